@@ -1,0 +1,108 @@
+#include "check/quiz_check.h"
+
+#include <memory>
+#include <sstream>
+
+namespace {
+
+const char* SeverityName(Severity severity) {
+    return severity == Severity::Error ? "error" : "warning";
+}
+
+constexpr const char* kUsage =
+    "使い方: burimora-check [--json] ファイル...\n"
+    "問題ファイルを、ブリモラが読むとおりに読んで確かめます。\n";
+
+}  // namespace
+
+nlohmann::json QuizReportJson(const std::string& file, const QuizReadResult& result,
+                              const QuestionTable& questions) {
+    nlohmann::json report;
+    report["file"] = file;
+    report["ok"] = result.ok;
+    report["title"] = result.title;
+    report["recordCount"] = result.recordCount;
+    report["totalPoints"] = result.totalPoints;
+    report["endMarker"] = result.endMarker ? nlohmann::json(*result.endMarker) : nullptr;
+
+    nlohmann::json list = nlohmann::json::array();
+    for (std::size_t q = 0; q < result.questionLines.size(); ++q) {
+        const int slot = static_cast<int>(q) + 1;
+        const QuestionRecord& record = questions[slot];
+        nlohmann::json answers = nlohmann::json::array();
+        for (int i = 1; i <= record.ChoiceCount; ++i) answers.push_back(record.Choices[i]);
+        list.push_back({{"slot", slot},
+                        {"line", result.questionLines[q]},
+                        {"choiceCount", record.ChoiceCount},
+                        {"points", record.Points},
+                        {"text", record.QuestionText},
+                        {"answers", answers}});
+    }
+    report["questions"] = list;
+
+    nlohmann::json problems = nlohmann::json::array();
+    for (const ReadProblem& problem : result.problems) {
+        problems.push_back({{"line", problem.line},
+                            {"severity", SeverityName(problem.severity)},
+                            {"message", problem.message}});
+    }
+    report["problems"] = problems;
+    return report;
+}
+
+std::string QuizReportText(const std::string& file, const QuizReadResult& result) {
+    std::ostringstream text;
+    text << file << ": " << (result.ok ? "読み込めます" : "読み込めません") << "\n";
+    if (!result.unopened) {
+        text << "  題名: " << result.title << "\n";
+        if (result.ok) {
+            text << "  問題数: " << result.recordCount - 1 << " 問（配点の合計 "
+                 << result.totalPoints << " 点）\n";
+            text << "  終わりの印: " << (result.endMarker ? *result.endMarker : "なし") << "\n";
+        }
+    }
+    for (const ReadProblem& problem : result.problems) {
+        text << "  ";
+        if (problem.line > 0) text << problem.line << " 行目 ";
+        text << (problem.severity == Severity::Error ? "エラー" : "注意") << ": "
+             << problem.message << "\n";
+    }
+    return text.str();
+}
+
+int RunQuizCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    bool json = false;
+    std::vector<std::string> files;
+    for (const std::string& arg : args) {
+        if (arg == "--json") {
+            json = true;
+        } else if (arg == "--help" || arg == "-h") {
+            out << kUsage;
+            return 0;
+        } else {
+            files.push_back(arg);
+        }
+    }
+    if (files.empty()) {
+        err << kUsage;
+        return 2;
+    }
+
+    int status = 0;
+    for (const std::string& file : files) {
+        // A fresh table per file, so one file's questions never show up in another's report.
+        auto questions = std::make_unique<QuestionTable>();
+        const QuizReadResult result = ReadQuizFile(file, *questions);
+        if (json) {
+            out << QuizReportJson(file, result, *questions).dump() << "\n";
+        } else {
+            out << QuizReportText(file, result);
+        }
+        if (result.unopened) {
+            status = 2;
+        } else if (!result.ok && status == 0) {
+            status = 1;
+        }
+    }
+    return status;
+}

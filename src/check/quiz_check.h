@@ -1,0 +1,21 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "quiz/quiz_file_reader.h"
+
+// How the program reads one quiz file, as a JSON object for tools.
+nlohmann::json QuizReportJson(const std::string& file, const QuizReadResult& result,
+                              const QuestionTable& questions);
+
+// The same, as a short Japanese summary for quiz authors.
+std::string QuizReportText(const std::string& file, const QuizReadResult& result);
+
+// The checker's command line: `burimora-check [--json] FILE...`. Returns the exit status:
+// 0 when every file loads, 1 when one would be refused, 2 for a usage error or a file that
+// cannot be opened.
+int RunQuizCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -1,0 +1,76 @@
+#include "play/quiz_loader.h"
+
+#include <cmath>
+#include <string>
+
+#include "play/choosing.h"
+#include "quiz/quiz_file_reader.h"
+
+namespace {
+
+std::string FailureMessage(const std::string& fileName, const QuizReadResult& result) {
+    std::string message = "問題ファイル「" + fileName + "」を読み込めません。";
+    const ReadProblem& problem = result.problems.back();
+    message += "\r\n\r\n";
+    if (problem.line > 0) message += std::to_string(problem.line) + " 行目：";
+    message += problem.message;
+    return message;
+}
+
+}  // namespace
+
+QuizLoader::QuizLoader(QuizState& state, WindowOperations& window, RandomSource& random,
+                       const bool& unloaded)
+    : state_(state), window_(window), random_(random), unloaded_(unloaded) {}
+
+bool QuizLoader::LoadQuiz() {
+    random_.ReseedFromClock();
+    window_.Hide(Control::File1);
+    window_.SetOkEnabled(false);
+    window_.SetLabelText(kLoadingText);
+    window_.SetBusyPointer(true);
+    state_.RecordCount = 0;
+
+    const std::string fileName = window_.SelectedFileName();
+    QuizReadResult result;
+    // The file is read into a copy of the table, so a file that turns out broken halfway leaves
+    // the table exactly as the last good quiz left it.
+    QuestionTable questions = state_.Questions;
+    if (fileName.empty()) {
+        result.problems.push_back({0, Severity::Error, "問題ファイルが選ばれていません。"});
+    } else {
+        result = ReadQuizFile(state_.QuizFolder + fileName, questions, [this] {
+            window_.ProcessPendingEvents();
+            return !unloaded_;
+        });
+    }
+    if (unloaded_) return false;
+    if (!result.ok) {
+        ReportFailure(fileName, result);
+        return false;
+    }
+
+    state_.Questions = std::move(questions);
+    state_.QuizTitle = result.title;
+    state_.RecordCount = result.recordCount;
+    for (std::int16_t i = 1; i <= state_.RecordCount; ++i) state_.QuestionOrder[i] = i;
+    for (std::int16_t i = 1; i <= state_.RecordCount - 1; ++i) DealOrderStep(i);
+
+    window_.SetOkEnabled(true);
+    window_.SetBusyPointer(false);
+    return true;
+}
+
+void QuizLoader::DealOrderStep(std::int16_t i) {
+    const auto j = static_cast<std::int16_t>(std::floor(random_.Next() * i) + 1);
+    std::swap(state_.QuestionOrder[i], state_.QuestionOrder[j]);
+}
+
+void QuizLoader::ReportFailure(const std::string& fileName, const QuizReadResult& result) {
+    window_.SetBusyPointer(false);
+    window_.SetLabelText("");
+    window_.MessageBox(FailureMessage(fileName, result), window_.ApplicationTitle(),
+                       MessageIcon::Stop);
+    window_.SetOkEnabled(true);
+    ReturnToChoosing(state_, window_);
+}

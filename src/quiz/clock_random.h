@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+#include "quiz/random_source.h"
+
+class ClockRandom : public RandomSource {
+public:
+    void ReseedFromClock() override;
+    double Next() override;
+
+private:
+    std::mt19937_64 engine_{0};
+};

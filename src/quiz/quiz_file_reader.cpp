@@ -1,0 +1,180 @@
+#include "quiz/quiz_file_reader.h"
+
+#include <cerrno>
+#include <fstream>
+#include <string_view>
+#include <system_error>
+
+#include "quiz/quiz_format.h"
+#include "quiz/quiz_text_reader.h"
+
+namespace {
+
+// Keeps a quoted piece of the file short enough for a message box.
+std::string Excerpt(const std::string& text) {
+    constexpr std::size_t kMaxBytes = 40;
+    if (text.size() <= kMaxBytes) return text;
+    std::size_t cut = kMaxBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // UTF-8 boundary
+    return text.substr(0, cut) + "…";
+}
+
+class QuizParser {
+public:
+    QuizParser(std::istream& in, QuestionTable& questions, const std::function<bool()>& after)
+        : reader_(in), questions_(questions), afterEachQuestion_(after) {}
+
+    QuizReadResult Parse() {
+        result_.title = reader_.ReadField().text;
+        ReadQuestions();
+        if (Failed() || result_.abandoned) return std::move(result_);
+        CloseQuiz();
+        if (!Failed()) result_.ok = true;
+        return std::move(result_);
+    }
+
+private:
+    bool Failed() const {
+        return !result_.problems.empty() && result_.problems.back().severity == Severity::Error;
+    }
+
+    void Report(int line, Severity severity, std::string message) {
+        result_.problems.push_back({line, severity, std::move(message)});
+    }
+
+    void ReadQuestions() {
+        std::int16_t& count = result_.recordCount;
+        count = 0;
+        for (;;) {
+            // A file may stop where a question would begin: authors forget the end marker, and the
+            // questions read so far are whole.
+            if (reader_.OnlyBlanksLeft()) {
+                ++count;
+                Report(reader_.Line(), Severity::Warning,
+                       "終わりの印（[END] など）がありません。ファイルの終わりまでの " +
+                           std::to_string(count - 1) + " 問を読み込みました。");
+                return;
+            }
+            const QuizTextReader::Item head = reader_.ReadField();
+            ++count;
+            if (count > kMaxQuestions) {
+                if (!IsEndMarker(head.text)) {
+                    Report(head.line, Severity::Warning,
+                           "問題は 1000 問までです。ここから後は読み込まれません。");
+                }
+                return;
+            }
+            if (IsEndMarker(head.text)) {
+                result_.endMarker = head.text;
+                return;
+            }
+            if (!ReadQuestion(questions_[count], head)) return;
+            result_.questionLines.push_back(head.line);
+            if (afterEachQuestion_ && !afterEachQuestion_()) {
+                result_.abandoned = true;
+                return;
+            }
+        }
+    }
+
+    bool ReadQuestion(QuestionRecord& record, const QuizTextReader::Item& head) {
+        const double choiceCount = HeadNumber(head.text);
+        if (choiceCount > QuestionRecord::kMaxChoiceCount || choiceCount < INT16_MIN) {
+            Report(head.line, Severity::Error,
+                   "解答の行数が「" + Excerpt(head.text) + "」になっています。解答は 5 行までです。");
+            return false;
+        }
+        record.ChoiceCount = static_cast<std::int16_t>(choiceCount);
+
+        const QuizTextReader::Item points = reader_.ReadField();
+        if (points.atEnd) return EndedInside(head, "配点");
+        const std::optional<std::int16_t> value = ParsePoints(points.text);
+        if (!value) {
+            Report(points.line, Severity::Error,
+                   "配点「" + Excerpt(points.text) +
+                       "」が整数（-32768～32767）ではありません。");
+            return false;
+        }
+        record.Points = *value;
+
+        const QuizTextReader::Item text = reader_.ReadLine();
+        if (text.atEnd) return EndedInside(head, "問題文");
+        record.QuestionText = text.text;
+
+        for (int i = 1; i <= record.ChoiceCount; ++i) {
+            const QuizTextReader::Item answer = reader_.ReadLine();
+            if (answer.atEnd) {
+                return EndedInside(head, "解答の " + std::to_string(i) + " 行目");
+            }
+            record.Choices[static_cast<std::size_t>(i)] = answer.text;
+        }
+        record.Choices[0] = record.Choices[1];
+        return true;
+    }
+
+    bool EndedInside(const QuizTextReader::Item& head, const std::string& missing) {
+        Report(reader_.Line(), Severity::Error,
+               std::to_string(head.line) + " 行目からの問題の途中でファイルが終わっています（" +
+                   missing + "がありません）。");
+        return false;
+    }
+
+    void CloseQuiz() {
+        const std::int16_t closing = result_.recordCount;
+        std::int32_t total = 0;
+        for (int slot = 1; slot < closing; ++slot) total += questions_[slot].Points;
+        result_.totalPoints = total;
+        if (total < INT16_MIN || total > INT16_MAX) {
+            Report(result_.questionLines.empty() ? reader_.Line() : result_.questionLines.back(),
+                   Severity::Error,
+                   "配点の合計が " + std::to_string(total) +
+                       " 点になり、扱える範囲（-32768～32767 点）を超えています。");
+            return;
+        }
+        QuestionRecord& record = questions_[closing];
+        record.QuestionText = kClosingRecordText;
+        record.Points = static_cast<std::int16_t>(total);
+    }
+
+    QuizTextReader reader_;
+    QuestionTable& questions_;
+    const std::function<bool()>& afterEachQuestion_;
+    QuizReadResult result_;
+};
+
+QuizReadResult Unopened(std::string message) {
+    QuizReadResult result;
+    result.unopened = true;
+    result.problems.push_back({0, Severity::Error, std::move(message)});
+    return result;
+}
+
+}  // namespace
+
+QuizReadResult ReadQuiz(std::istream& in, QuestionTable& questions,
+                        const std::function<bool()>& afterEachQuestion) {
+    return QuizParser(in, questions, afterEachQuestion).Parse();
+}
+
+QuizReadResult ReadQuizFile(const std::filesystem::path& path, QuestionTable& questions,
+                            const std::function<bool()>& afterEachQuestion) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status)) {
+        return Unopened("ファイルが見つかりません。消されたか、名前が変えられた可能性があります。");
+    }
+    if (std::filesystem::is_directory(status)) {
+        return Unopened("これはフォルダーです。問題ファイルではありません。");
+    }
+    // A device or a pipe named like a quiz file could block the program for good.
+    if (!std::filesystem::is_regular_file(status)) {
+        return Unopened("普通のファイルではないので読み込めません。");
+    }
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (errno == EACCES) return Unopened("ファイルを読む権限がありません。");
+        return Unopened("ファイルを開けません。");
+    }
+    return ReadQuiz(in, questions, afterEachQuestion);
+}

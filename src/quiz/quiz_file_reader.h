@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "quiz/quiz_state.h"
+
+enum class Severity { Warning, Error };
+
+struct ReadProblem {
+    int line = 0;  // 1-based; 0 when the problem belongs to no line (the file cannot be opened)
+    Severity severity = Severity::Error;
+    std::string message;  // Japanese, for quiz authors and students
+};
+
+struct QuizReadResult {
+    // False when the file cannot be used as a quiz: then `problems` holds one error, and the table
+    // may have been partly overwritten.
+    bool ok = false;
+    // The file could not be opened at all.
+    bool unopened = false;
+    // The reading was broken off by the caller (the window was closed).
+    bool abandoned = false;
+    std::string title;
+    std::int16_t recordCount = 0;  // questions read + 1
+    std::int32_t totalPoints = 0;
+    std::optional<std::string> endMarker;  // the head that ended the questions, as read
+    std::vector<int> questionLines;  // the line of each whole question's head, in file order
+    std::vector<ReadProblem> problems;
+};
+
+// Reads a quiz file into slots 1 to recordCount of the table: the questions in file order, then
+// the closing record "最高得点" with the sum of all points. Only the fields a question has are
+// overwritten, and of the closing record only its text and points.
+//
+// `afterEachQuestion` runs after every question read; returning false breaks the reading off.
+QuizReadResult ReadQuizFile(const std::filesystem::path& path, QuestionTable& questions,
+                            const std::function<bool()>& afterEachQuestion = {});
+
+// The same, from bytes already open (the checker and the fuzzer use this).
+QuizReadResult ReadQuiz(std::istream& in, QuestionTable& questions,
+                        const std::function<bool()>& afterEachQuestion = {});

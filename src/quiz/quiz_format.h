@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The end markers, tested in this order. Letters A to Z compare without regard to case.
+inline constexpr std::string_view kEndMarkers[] = {
+    "[fine]", "[end]", "[終]", "[end of data]", "[eod]", "[end of quiz]", "[eoq]",
+};
+
+bool IsEndMarker(std::string_view head);
+
+// The decimal number a head begins with (optional sign, digits, optional fraction), rounded to the
+// nearest whole number with halves to the even neighbour; 0 when the head does not begin with one.
+// Only plain decimals count: "1e3" is 1, "&H10" is 0 and "1 0" is 1.
+double HeadNumber(std::string_view head);
+
+// A points field: a whole number in the 16-bit range, optionally signed, surrounded by nothing
+// but blanks ("10.0" is accepted as 10). Empty when the field is anything else.
+std::optional<std::int16_t> ParsePoints(std::string_view field);

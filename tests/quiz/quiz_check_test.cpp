@@ -1,0 +1,71 @@
+#include "check/quiz_check.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "support/quiz_files.h"
+
+namespace {
+
+std::vector<nlohmann::json> JsonLines(const std::string& text) {
+    std::vector<nlohmann::json> objects;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) objects.push_back(nlohmann::json::parse(line));
+    return objects;
+}
+
+TEST(QuizCheck, JsonOfTheWorldCapitalsExample) {
+    const std::string file = std::string(BURIMORA_FIXTURES) + "/world_capitals.tst";
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuizCheck({"--json", file}, out, err), 0);
+    const auto reports = JsonLines(out.str());
+    ASSERT_EQ(reports.size(), 1u);
+    const nlohmann::json& report = reports[0];
+    EXPECT_EQ(report["file"], file);
+    EXPECT_EQ(report["ok"], true);
+    EXPECT_EQ(report["title"], "World capitals");
+    EXPECT_EQ(report["recordCount"], 3);
+    EXPECT_EQ(report["totalPoints"], 15);
+    EXPECT_EQ(report["endMarker"], "[END]");
+    ASSERT_EQ(report["questions"].size(), 2u);
+    EXPECT_EQ(report["questions"][0],
+              nlohmann::json::parse(R"json({"slot": 1, "line": 2, "choiceCount": 2, "points": 10,
+                  "text": "Capital of France?\\n(one word)", "answers": ["Paris", "Lyon"]})json"));
+    EXPECT_EQ(report["questions"][1]["line"], 6);
+    EXPECT_EQ(report["problems"], nlohmann::json::array());
+}
+
+TEST(QuizCheck, ReportsProblemsAndExitStatus) {
+    TempFolder folder;
+    const auto good = folder.Write("good.tst", QuizLines({"日本の首都", "1,5", "首都は？", "東京"}));
+    const auto bad = folder.Write("bad.qz", QuizLines({"T", "7,1", "Q"}));
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuizCheck({"--json", good.string(), bad.string()}, out, err), 1);
+    const auto reports = JsonLines(out.str());
+    ASSERT_EQ(reports.size(), 2u);
+
+    EXPECT_EQ(reports[0]["ok"], true);
+    EXPECT_EQ(reports[0]["title"], "日本の首都");
+    EXPECT_EQ(reports[0]["endMarker"], nullptr);
+    ASSERT_EQ(reports[0]["problems"].size(), 1u);
+    EXPECT_EQ(reports[0]["problems"][0]["severity"], "warning");
+
+    EXPECT_EQ(reports[1]["ok"], false);
+    EXPECT_EQ(reports[1]["questions"], nlohmann::json::array());
+    EXPECT_EQ(reports[1]["problems"][0]["severity"], "error");
+    EXPECT_EQ(reports[1]["problems"][0]["line"], 2);
+
+    std::ostringstream text;
+    EXPECT_EQ(RunQuizCheck({bad.string()}, text, err), 1);
+    EXPECT_NE(text.str().find("2 行目 エラー"), std::string::npos) << text.str();
+}
+
+TEST(QuizCheck, UsageAndUnopenedFiles) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuizCheck({}, out, err), 2);
+    EXPECT_NE(err.str().find("使い方"), std::string::npos);
+    EXPECT_EQ(RunQuizCheck({"/nonexistent/quiz.tst"}, out, err), 2);
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+#include "quiz/quiz_file_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+
+#include "support/quiz_files.h"
+
+namespace {
+
+struct Loaded {
+    std::unique_ptr<QuestionTable> questions = std::make_unique<QuestionTable>();
+    QuizReadResult result;
+};
+
+Loaded Read(const std::string& bytes, std::unique_ptr<QuestionTable> table = nullptr) {
+    Loaded loaded;
+    if (table) loaded.questions = std::move(table);
+    std::istringstream in(bytes);
+    loaded.result = ReadQuiz(in, *loaded.questions);
+    return loaded;
+}
+
+// A quiz of n typed questions "Qi" with answer "Ai" and i points, without an end marker.
+std::string TypedQuestions(int n) {
+    std::string text = "Many\r\n";
+    for (int i = 1; i <= n; ++i) {
+        text += "1," + std::to_string(i % 7) + "\r\nQ" + std::to_string(i) + "\r\nA" +
+                std::to_string(i) + "\r\n";
+    }
+    return text;
+}
+
+TEST(QuizFileReader, ReadsTheWorldCapitalsExample) {
+    auto questions = std::make_unique<QuestionTable>();
+    const QuizReadResult result =
+        ReadQuizFile(std::string(BURIMORA_FIXTURES) + "/world_capitals.tst", *questions);
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.title, "World capitals");
+    EXPECT_EQ(result.recordCount, 3);
+    EXPECT_EQ(result.endMarker, "[END]");
+    EXPECT_TRUE(result.problems.empty());
+
+    const QuestionRecord& first = (*questions)[1];
+    EXPECT_EQ(first.ChoiceCount, 2);
+    EXPECT_EQ(first.Points, 10);
+    EXPECT_EQ(first.QuestionText, "Capital of France?\\n(one word)");
+    EXPECT_EQ(first.Choices[0], "Paris");
+    EXPECT_EQ(first.Choices[1], "Paris");
+    EXPECT_EQ(first.Choices[2], "Lyon");
+
+    const QuestionRecord& second = (*questions)[2];
+    EXPECT_EQ(second.ChoiceCount, 1);
+    EXPECT_EQ(second.Points, 5);
+    EXPECT_EQ(second.QuestionText, "Capital of Japan?");
+    EXPECT_EQ(second.Choices[0], "Tokyo");
+
+    EXPECT_EQ((*questions)[3].QuestionText, "最高得点");
+    EXPECT_EQ((*questions)[3].Points, 15);
+    EXPECT_EQ(result.totalPoints, 15);
+}
+
+TEST(QuizFileReader, EveryEndMarkerEndsTheQuestions) {
+    for (const char* marker : {"[EOQ]", "[End Of Data]", "[終]", "   [end]", "[FINE]", "[eod]"}) {
+        const Loaded loaded =
+            Read(QuizLines({"T", "1,1", "Q", "A", marker, "1,1", "never read", "x"}));
+        ASSERT_TRUE(loaded.result.ok) << marker;
+        EXPECT_EQ(loaded.result.recordCount, 2) << marker;
+        EXPECT_EQ((*loaded.questions)[2].QuestionText, "最高得点");
+    }
+}
+
+TEST(QuizFileReader, HeadDecidesHowManyAnswerLinesFollow) {
+    const Loaded loaded = Read(QuizLines({"T", "3", "1", "Three", "a", "b", "c",  //
+                                          "2.5,1", "Two", "a", "b",               //
+                                          "3.5,1", "Four", "a", "b", "c", "d",    //
+                                          "none,1", "Zero",                       //
+                                          "-2,1", "Negative", "[eoq]"}));
+    ASSERT_TRUE(loaded.result.ok) << loaded.result.problems.back().message;
+    const QuestionTable& q = *loaded.questions;
+    EXPECT_EQ(q[1].ChoiceCount, 3);
+    EXPECT_EQ(q[2].ChoiceCount, 2);
+    EXPECT_EQ(q[3].ChoiceCount, 4);
+    EXPECT_EQ(q[3].Choices[4], "d");
+    EXPECT_EQ(q[4].ChoiceCount, 0);
+    EXPECT_EQ(q[4].QuestionText, "Zero");
+    EXPECT_EQ(q[5].ChoiceCount, -2);
+    EXPECT_EQ(q[5].QuestionText, "Negative");
+    EXPECT_EQ(loaded.result.recordCount, 6);
+}
+
+TEST(QuizFileReader, FieldsAndLinesShareLines) {
+    const Loaded loaded =
+        Read(QuizLines({"\"Quiz, the first\"", "1,5,Capital of Japan?", "Tokyo, \"the\" capital",
+                        "1", "2", "He said \"hi\", then left", "a,b", "[end]"}));
+    ASSERT_TRUE(loaded.result.ok);
+    EXPECT_EQ(loaded.result.title, "Quiz, the first");
+    EXPECT_EQ((*loaded.questions)[1].Points, 5);
+    EXPECT_EQ((*loaded.questions)[1].QuestionText, "Capital of Japan?");
+    EXPECT_EQ((*loaded.questions)[1].Choices[0], "Tokyo, \"the\" capital");
+    EXPECT_EQ((*loaded.questions)[2].QuestionText, "He said \"hi\", then left");
+    EXPECT_EQ((*loaded.questions)[2].Choices[0], "a,b");
+}
+
+TEST(QuizFileReader, TitleWithUnquotedCommaSpillsIntoTheFirstHead) {
+    // "A, 1" is title A; the rest, " 1", is the first head.
+    const Loaded loaded = Read(QuizLines({"A, 1", "5", "Q", "ans", "[end]"}));
+    ASSERT_TRUE(loaded.result.ok);
+    EXPECT_EQ(loaded.result.title, "A");
+    EXPECT_EQ((*loaded.questions)[1].ChoiceCount, 1);
+    EXPECT_EQ((*loaded.questions)[1].Choices[0], "ans");
+}
+
+TEST(QuizFileReader, NoQuestionsGivesTheClosingRecordAlone) {
+    const Loaded loaded = Read(QuizLines({"Empty", "[end]"}));
+    ASSERT_TRUE(loaded.result.ok);
+    EXPECT_EQ(loaded.result.recordCount, 1);
+    EXPECT_EQ((*loaded.questions)[1].QuestionText, "最高得点");
+    EXPECT_EQ((*loaded.questions)[1].Points, 0);
+}
+
+TEST(QuizFileReader, MissingEndMarkerIsOnlyAWarning) {
+    for (const std::string& ending : {std::string(""), std::string("\r\n\r\n  \r\n\x1A")}) {
+        const Loaded loaded = Read(TypedQuestions(3) + ending);
+        ASSERT_TRUE(loaded.result.ok);
+        EXPECT_EQ(loaded.result.recordCount, 4);
+        EXPECT_FALSE(loaded.result.endMarker.has_value());
+        ASSERT_EQ(loaded.result.problems.size(), 1u);
+        EXPECT_EQ(loaded.result.problems[0].severity, Severity::Warning);
+    }
+}
+
+TEST(QuizFileReader, ReadsAtMostAThousandQuestions) {
+    // 1000 questions and a marker, and 1200 questions: both stop at the 1001st head.
+    const Loaded exact = Read(TypedQuestions(1000) + "[end]\r\n");
+    const Loaded over = Read(TypedQuestions(1200) + "[end]\r\n");
+    for (const Loaded* loaded : {&exact, &over}) {
+        ASSERT_TRUE(loaded->result.ok);
+        EXPECT_EQ(loaded->result.recordCount, 1001);
+        EXPECT_EQ((*loaded->questions)[1000].QuestionText, "Q1000");
+        EXPECT_EQ((*loaded->questions)[1001].QuestionText, "最高得点");
+    }
+    EXPECT_TRUE(exact.result.problems.empty());
+    ASSERT_EQ(over.result.problems.size(), 1u);
+    EXPECT_EQ(over.result.problems[0].severity, Severity::Warning);
+    EXPECT_EQ(over.result.problems[0].line, 1 + 3 * 1000 + 1);
+}
+
+TEST(QuizFileReader, AShorterQuizLeavesStaleSlotsBehind) {
+    std::unique_ptr<QuestionTable> table = Read(QuizLines({"Five",
+                                                           "1,1", "Q1", "A1",
+                                                           "1,1", "Q2", "A2",
+                                                           "3,1", "Q3", "x", "y", "z",
+                                                           "1,1", "Q4", "A4",
+                                                           "1,1", "Q5", "A5", "[end]"}))
+                                               .questions;
+    const Loaded second = Read(QuizLines({"Two", "1,2", "R1", "B1", "1,3", "R2", "B2", "[end]"}),
+                               std::move(table));
+    ASSERT_TRUE(second.result.ok);
+    const QuestionRecord& closing = (*second.questions)[3];
+    EXPECT_EQ(closing.QuestionText, "最高得点");
+    EXPECT_EQ(closing.Points, 5);
+    EXPECT_EQ(closing.ChoiceCount, 3);
+    EXPECT_EQ(closing.Choices[0], "x");
+    EXPECT_EQ(closing.Choices[3], "z");
+    EXPECT_EQ((*second.questions)[4].QuestionText, "Q4");
+}
+
+struct BrokenCase {
+    const char* name;
+    std::string bytes;
+    int line;
+    const char* messagePart;
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+
+class BrokenQuizTest : public testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenQuizTest, IsRefusedWithTheLineAndTheReason) {
+    const Loaded loaded = Read(GetParam().bytes);
+    EXPECT_FALSE(loaded.result.ok);
+    ASSERT_FALSE(loaded.result.problems.empty());
+    const ReadProblem& problem = loaded.result.problems.back();
+    EXPECT_EQ(problem.severity, Severity::Error);
+    EXPECT_EQ(problem.line, GetParam().line);
+    EXPECT_NE(problem.message.find(GetParam().messagePart), std::string::npos) << problem.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenQuizTest,
+    testing::Values(
+        BrokenCase{"EndsBeforePoints", "T\r\n1,1\r\nQ\r\nA\r\n2", 5, "配点がありません"},
+        BrokenCase{"EndsBeforeText", "T\r\n1,1\r\nQ\r\nA\r\n2,3\r\n", 6, "問題文がありません"},
+        BrokenCase{"EndsBeforeAnAnswer", "T\r\n3,1\r\nQ\r\na\r\nb\r\n", 6,
+                   "解答の 3 行目がありません"},
+        BrokenCase{"SixAnswerLines", "T\r\n1,1\r\nQ\r\nA\r\n6,1\r\nQ\r\n", 5, "5 行まで"},
+        BrokenCase{"HugeHead", "T\r\n99999,1\r\nQ\r\n", 2, "5 行まで"},
+        BrokenCase{"PointsNotANumber", "T\r\n1\r\nten\r\nQ\r\nA\r\n[end]\r\n", 3, "「ten」"},
+        BrokenCase{"PointsOutOfRange", "T\r\n1,40000\r\nQ\r\nA\r\n[end]\r\n", 2, "「40000」"},
+        BrokenCase{"SumOutOfRange",
+                   "T\r\n1,30000\r\nQ\r\nA\r\n1,30000\r\nQ\r\nA\r\n[end]\r\n", 5, "60000"}),
+    [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
+
+TEST(QuizFileReader, FilesThatCannotBeOpened) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / "folder.tst");
+    QuestionTable questions;
+    for (const auto& path : {folder.Path() / "missing.tst", folder.Path() / "folder.tst"}) {
+        const QuizReadResult result = ReadQuizFile(path, questions);
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.unopened);
+        ASSERT_EQ(result.problems.size(), 1u);
+        EXPECT_EQ(result.problems[0].line, 0);
+    }
+}
+
+TEST(QuizFileReader, CallerMayBreakTheReadingOff) {
+    int calls = 0;
+    QuestionTable questions;
+    std::istringstream in(TypedQuestions(10));
+    const QuizReadResult result = ReadQuiz(in, questions, [&] { return ++calls < 3; });
+    EXPECT_EQ(calls, 3);
+    EXPECT_TRUE(result.abandoned);
+    EXPECT_FALSE(result.ok);
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include "support/fake_window.h"
+
+const char* ControlName(Control control) {
+    switch (control) {
+        case Control::Label1: return "Label1";
+        case Control::Text1: return "Text1";
+        case Control::Combo1: return "Combo1";
+        case Control::File1: return "File1";
+        case Control::OKButton: return "OKButton";
+    }
+    return "?";
+}
+
+namespace {
+const char* IconName(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Exclamation: return "Exclamation";
+        case MessageIcon::Stop: return "Stop";
+        case MessageIcon::Information: return "Information";
+    }
+    return "?";
+}
+}  // namespace
+
+FakeWindow::FakeWindow() {
+    // The design state of the window.
+    visible = {{Control::Label1, true},  {Control::Text1, false},   {Control::Combo1, false},
+               {Control::File1, true},   {Control::OKButton, true}};
+    geometry = {{Control::Label1, {1080, 120, 3195, 1260}},
+                {Control::Text1, {1080, 1080, 3255, 264}},
+                {Control::Combo1, {1080, 1080, 3255, 300}},
+                {Control::File1, {1080, 120, 3255, 1170}},
+                {Control::OKButton, {120, 960, 852, 375}}};
+    caption = "問題を選んでください";
+}
+
+void FakeWindow::SetCaption(const std::string& text) {
+    caption = text;
+    log.push_back("SetCaption " + text);
+}
+
+void FakeWindow::SetOuterWidth(int twips) {
+    outerWidth = twips;
+    log.push_back("SetOuterWidth " + std::to_string(twips));
+}
+
+void FakeWindow::SetOuterHeight(int twips) {
+    outerHeight = twips;
+    log.push_back("SetOuterHeight " + std::to_string(twips));
+}
+
+void FakeWindow::Show(Control control) {
+    visible[control] = true;
+    log.push_back(std::string("Show ") + ControlName(control));
+}
+
+void FakeWindow::Hide(Control control) {
+    visible[control] = false;
+    if (focus == control) focus.reset();
+    log.push_back(std::string("Hide ") + ControlName(control));
+}
+
+void FakeWindow::Move(Control control, int left, int top, std::optional<int> width,
+                      std::optional<int> height) {
+    Geometry& g = geometry[control];
+    g.left = left;
+    g.top = top;
+    if (width) g.width = *width;
+    if (height) g.height = *height;
+    log.push_back(std::string("Move ") + ControlName(control) + " " + std::to_string(g.left) + " " +
+                  std::to_string(g.top) + " " + std::to_string(g.width) + " " +
+                  std::to_string(g.height));
+}
+
+void FakeWindow::SetFocus(Control control) {
+    focus = control;
+    log.push_back(std::string("SetFocus ") + ControlName(control));
+}
+
+void FakeWindow::SetLabelText(const std::string& text) {
+    labelText = text;
+    log.push_back("SetLabelText " + text);
+}
+
+void FakeWindow::SetAnswerText(const std::string& text) {
+    answerText = text;
+    log.push_back("SetAnswerText " + text);
+}
+
+void FakeWindow::ClearChoices() {
+    choices.clear();
+    selectedChoice = -1;
+    log.push_back("ClearChoices");
+}
+
+void FakeWindow::AddChoice(const std::string& text) {
+    choices.push_back(text);
+    log.push_back("AddChoice " + text);
+}
+
+std::string FakeWindow::SelectedChoice() const {
+    if (selectedChoice < 0 || selectedChoice >= static_cast<int>(choices.size())) return "";
+    return choices[static_cast<std::size_t>(selectedChoice)];
+}
+
+void FakeWindow::SetFileFolder(const std::string& folder) {
+    fileFolder = folder;
+    log.push_back("SetFileFolder " + folder);
+}
+
+void FakeWindow::SetOkEnabled(bool enabled) {
+    okEnabled = enabled;
+    log.push_back(enabled ? "EnableOK" : "DisableOK");
+}
+
+void FakeWindow::SetBusyPointer(bool isBusy) {
+    busy = isBusy;
+    log.push_back(isBusy ? "BusyPointer" : "NormalPointer");
+}
+
+void FakeWindow::MessageBox(const std::string& text, const std::string& title, MessageIcon icon) {
+    boxes.push_back({text, title, icon});
+    log.push_back(std::string("MessageBox ") + IconName(icon) + " [" + title + "] " + text);
+    if (onMessageBox) onMessageBox(boxes.back());
+}
+
+void FakeWindow::Beep() {
+    ++beeps;
+    log.push_back("Beep");
+}
+
+void FakeWindow::ProcessPendingEvents() {
+    ++pumps;
+    log.push_back("ProcessPendingEvents");
+    if (onProcessEvents) onProcessEvents();
+}
+
+std::vector<std::string> FakeWindow::LogLines(const std::string& prefix) const {
+    std::vector<std::string> lines;
+    for (const std::string& line : log) {
+        if (line.rfind(prefix, 0) == 0) lines.push_back(line);
+    }
+    return lines;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// UTF-8 text in code page 932, as quiz files are written. Test texts are readable this way.
+std::string Cp932(std::string_view utf8);
+
+// Lines joined with CR LF, each one ended by it, in code page 932.
+std::string QuizLines(std::initializer_list<std::string_view> lines);
+
+// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    // The folder as the program keeps it: with the path separator at its end.
+    std::string WithSeparator() const;
+    std::filesystem::path Write(const std::string& name, std::string_view bytes) const;
+
+private:
+    std::filesystem::path path_;
+};
