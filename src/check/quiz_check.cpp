@@ -64,8 +64,8 @@ std::string QuizReportText(const std::string& file, const QuizReadResult& result
     for (const ReadProblem& problem : result.problems) {
         text << "  ";
         if (problem.line > 0) text << problem.line << " 行目 ";
-        text << (problem.severity == Severity::Error ? "エラー" : "注意") << ": "
-             << problem.message << "\n";
+        text << (problem.severity == Severity::Error ? "エラー" : "注意") << ": " << problem.message
+             << "\n";
     }
     return text.str();
 }

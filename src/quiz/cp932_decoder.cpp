@@ -10,12 +10,18 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 // Single bytes that Windows maps but iconv's CP932 table leaves undefined.
 std::string_view WindowsOnlySingleByte(unsigned char byte) {
     switch (byte) {
-        case 0x80: return "\xC2\x80";      // U+0080
-        case 0xA0: return "\xEF\xA3\xB0";  // U+F8F0
-        case 0xFD: return "\xEF\xA3\xB1";  // U+F8F1
-        case 0xFE: return "\xEF\xA3\xB2";  // U+F8F2
-        case 0xFF: return "\xEF\xA3\xB3";  // U+F8F3
-        default: return {};
+        case 0x80:
+            return "\xC2\x80";  // U+0080
+        case 0xA0:
+            return "\xEF\xA3\xB0";  // U+F8F0
+        case 0xFD:
+            return "\xEF\xA3\xB1";  // U+F8F1
+        case 0xFE:
+            return "\xEF\xA3\xB2";  // U+F8F2
+        case 0xFF:
+            return "\xEF\xA3\xB3";  // U+F8F3
+        default:
+            return {};
     }
 }
 

@@ -15,7 +15,8 @@ std::string Excerpt(const std::string& text) {
     constexpr std::size_t kMaxBytes = 40;
     if (text.size() <= kMaxBytes) return text;
     std::size_t cut = kMaxBytes;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // UTF-8 boundary
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;  // UTF-8 boundary
     return text.substr(0, cut) + "…";
 }
 
@@ -80,8 +81,9 @@ private:
     bool ReadQuestion(QuestionRecord& record, const QuizTextReader::Item& head) {
         const double choiceCount = HeadNumber(head.text);
         if (choiceCount > QuestionRecord::kMaxChoiceCount || choiceCount < INT16_MIN) {
-            Report(head.line, Severity::Error,
-                   "解答の行数が「" + Excerpt(head.text) + "」になっています。解答は 5 行までです。");
+            Report(
+                head.line, Severity::Error,
+                "解答の行数が「" + Excerpt(head.text) + "」になっています。解答は 5 行までです。");
             return false;
         }
         record.ChoiceCount = static_cast<std::int16_t>(choiceCount);
@@ -91,8 +93,7 @@ private:
         const std::optional<std::int16_t> value = ParsePoints(points.text);
         if (!value) {
             Report(points.line, Severity::Error,
-                   "配点「" + Excerpt(points.text) +
-                       "」が整数（-32768～32767）ではありません。");
+                   "配点「" + Excerpt(points.text) + "」が整数（-32768～32767）ではありません。");
             return false;
         }
         record.Points = *value;

@@ -29,7 +29,7 @@ struct QuizReadResult {
     std::int16_t recordCount = 0;  // questions read + 1
     std::int32_t totalPoints = 0;
     std::optional<std::string> endMarker;  // the head that ended the questions, as read
-    std::vector<int> questionLines;  // the line of each whole question's head, in file order
+    std::vector<int> questionLines;        // the line of each whole question's head, in file order
     std::vector<ReadProblem> problems;
 };
 

@@ -19,7 +19,8 @@ inline const std::string kClosingRecordText = "最高得点";
 // only ever overwritten in place, so a slot that a load does not reach keeps what an earlier,
 // longer quiz left in it.
 struct QuizState {
-    // Slots 1 to RecordCount - 1: the questions in file order; slot RecordCount: the closing record.
+    // Slots 1 to RecordCount - 1: the questions in file order; slot RecordCount: the closing
+    // record.
     QuestionTable Questions;
     // Position p holds the slot of the record shown p-th; the closing record is always last.
     OrderTable QuestionOrder;
@@ -32,5 +33,6 @@ struct QuizState {
     std::int32_t Score = 0;
     std::int32_t PossibleScore = 0;
     std::string QuizFolder;  // always ends with the path separator
-    std::int16_t InQuiz = 0;  // 1 from the OK press that starts a load until the results are dismissed
+    std::int16_t InQuiz =
+        0;  // 1 from the OK press that starts a load until the results are dismissed
 };

@@ -36,7 +36,8 @@ void QuizTextReader::ConsumeLineEnd() {
 
 std::string QuizTextReader::TakeUntilLineEnd() {
     std::string bytes;
-    for (int c = Peek(); c != kEnd && !IsLineEnd(c); c = Peek()) bytes.push_back(static_cast<char>(Get()));
+    for (int c = Peek(); c != kEnd && !IsLineEnd(c); c = Peek())
+        bytes.push_back(static_cast<char>(Get()));
     return bytes;
 }
 

@@ -11,8 +11,8 @@
 class QuizTextReader {
 public:
     struct Item {
-        std::string text;  // UTF-8
-        int line = 0;      // 1-based line where the item starts
+        std::string text;    // UTF-8
+        int line = 0;        // 1-based line where the item starts
         bool atEnd = false;  // the file had nothing left to read
     };
 

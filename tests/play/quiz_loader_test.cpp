@@ -31,13 +31,17 @@ protected:
 };
 
 TEST_F(QuizLoaderTest, ShowsTheLoadingLookAndDealsTheOrder) {
-    ASSERT_TRUE(Load("capitals.tst",
-                     QuizLines({"Capitals", "1,1", "Q1", "A", "1,2", "Q2", "A", "1,3", "Q3", "A",
-                                "[end]"})));
-    const std::vector<std::string> expected = {
-        "Hide File1", "DisableOK", "SetLabelText ファイルを読み込んでいます・・・・", "BusyPointer",
-        "ProcessPendingEvents", "ProcessPendingEvents", "ProcessPendingEvents",
-        "EnableOK", "NormalPointer"};
+    ASSERT_TRUE(Load("capitals.tst", QuizLines({"Capitals", "1,1", "Q1", "A", "1,2", "Q2", "A",
+                                                "1,3", "Q3", "A", "[end]"})));
+    const std::vector<std::string> expected = {"Hide File1",
+                                               "DisableOK",
+                                               "SetLabelText ファイルを読み込んでいます・・・・",
+                                               "BusyPointer",
+                                               "ProcessPendingEvents",
+                                               "ProcessPendingEvents",
+                                               "ProcessPendingEvents",
+                                               "EnableOK",
+                                               "NormalPointer"};
     EXPECT_EQ(window.log, expected);
     EXPECT_EQ(random.reseeds, 1);
     EXPECT_EQ(random.draws, 3);  // one per question, the step for position 1 included

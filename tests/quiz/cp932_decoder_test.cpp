@@ -21,22 +21,25 @@ TEST_P(Cp932DecodeTest, DecodesAsWindowsDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Cp932DecodeTest,
-    testing::Values(
-        DecodeCase{"Ascii", "Capital?,\"x\"", "Capital?,\"x\""},
-        DecodeCase{"BackslashStaysBackslash", "\x5C" "n", "\\n"},
-        DecodeCase{"Hiragana", "\x82\xA0\x82\xA2", "あい"},
-        DecodeCase{"KanjiWithBackslashTrailByte", "\x83\x5C\x95\x5C", "ソ表"},
-        DecodeCase{"HalfwidthKatakana", "\xB1\xB2", "ｱｲ"},
-        DecodeCase{"NecSpecialCircledOne", "\x87\x40", "①"},
-        DecodeCase{"IbmExtension", "\xFA\x40", "ⅰ"},
-        DecodeCase{"WaveDashAsWindowsHasIt", "\x81\x60", "～"},
-        DecodeCase{"WindowsOnlySingleBytes", "\x80\xA0\xFD\xFE\xFF",
-                   "\u0080\uF8F0\uF8F1\uF8F2\uF8F3"},
-        DecodeCase{"LeadByteBeforeSpace", "\x82 a", "\uFFFD a"},
-        DecodeCase{"LeadByteCutOffAtEnd", "ab\x82", "ab\uFFFD"},
-        DecodeCase{"TextGoesOnAfterBadByte", "\x82\xA0\x82\x0D\x82\xA2", "あ\uFFFD\rい"},
-        DecodeCase{"ControlCodesUnchanged", std::string("\x1A\x1C\x7F\0", 4),
-                   std::string("\x1A\x1C\x7F\0", 4)}),
+    testing::Values(DecodeCase{"Ascii", "Capital?,\"x\"", "Capital?,\"x\""},
+                    DecodeCase{"BackslashStaysBackslash",
+                               "\x5C"
+                               "n",
+                               "\\n"},
+                    DecodeCase{"Hiragana", "\x82\xA0\x82\xA2", "あい"},
+                    DecodeCase{"KanjiWithBackslashTrailByte", "\x83\x5C\x95\x5C", "ソ表"},
+                    DecodeCase{"HalfwidthKatakana", "\xB1\xB2", "ｱｲ"},
+                    DecodeCase{"NecSpecialCircledOne", "\x87\x40", "①"},
+                    DecodeCase{"IbmExtension", "\xFA\x40", "ⅰ"},
+                    DecodeCase{"WaveDashAsWindowsHasIt", "\x81\x60", "～"},
+                    DecodeCase{"WindowsOnlySingleBytes", "\x80\xA0\xFD\xFE\xFF",
+                               "\u0080\uF8F0\uF8F1\uF8F2\uF8F3"},
+                    DecodeCase{"LeadByteBeforeSpace", "\x82 a", "\uFFFD a"},
+                    DecodeCase{"LeadByteCutOffAtEnd", "ab\x82", "ab\uFFFD"},
+                    DecodeCase{"TextGoesOnAfterBadByte", "\x82\xA0\x82\x0D\x82\xA2",
+                               "あ\uFFFD\rい"},
+                    DecodeCase{"ControlCodesUnchanged", std::string("\x1A\x1C\x7F\0", 4),
+                               std::string("\x1A\x1C\x7F\0", 4)}),
     [](const testing::TestParamInfo<DecodeCase>& info) { return info.param.name; });
 
 TEST(Cp932Decoder, LongTextCrossesTheConversionBuffer) {

@@ -11,7 +11,8 @@ namespace {
 std::vector<nlohmann::json> JsonLines(const std::string& text) {
     std::vector<nlohmann::json> objects;
     std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) objects.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(lines, line);)
+        objects.push_back(nlohmann::json::parse(line));
     return objects;
 }
 
@@ -38,7 +39,8 @@ TEST(QuizCheck, JsonOfTheWorldCapitalsExample) {
 
 TEST(QuizCheck, ReportsProblemsAndExitStatus) {
     TempFolder folder;
-    const auto good = folder.Write("good.tst", QuizLines({"日本の首都", "1,5", "首都は？", "東京"}));
+    const auto good =
+        folder.Write("good.tst", QuizLines({"日本の首都", "1,5", "首都は？", "東京"}));
     const auto bad = folder.Write("bad.qz", QuizLines({"T", "7,1", "Q"}));
     std::ostringstream out, err;
     EXPECT_EQ(RunQuizCheck({"--json", good.string(), bad.string()}, out, err), 1);

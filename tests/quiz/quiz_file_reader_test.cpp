@@ -72,11 +72,11 @@ TEST(QuizFileReader, EveryEndMarkerEndsTheQuestions) {
 }
 
 TEST(QuizFileReader, HeadDecidesHowManyAnswerLinesFollow) {
-    const Loaded loaded = Read(QuizLines({"T", "3", "1", "Three", "a", "b", "c",  //
-                                          "2.5,1", "Two", "a", "b",               //
-                                          "3.5,1", "Four", "a", "b", "c", "d",    //
-                                          "none,1", "Zero",                       //
-                                          "-2,1", "Negative", "[eoq]"}));
+    const Loaded loaded = Read(QuizLines({"T",      "3",        "1",    "Three", "a", "b", "c",  //
+                                          "2.5,1",  "Two",      "a",    "b",                     //
+                                          "3.5,1",  "Four",     "a",    "b",     "c", "d",       //
+                                          "none,1", "Zero",                                      //
+                                          "-2,1",   "Negative", "[eoq]"}));
     ASSERT_TRUE(loaded.result.ok) << loaded.result.problems.back().message;
     const QuestionTable& q = *loaded.questions;
     EXPECT_EQ(q[1].ChoiceCount, 3);
@@ -148,15 +148,12 @@ TEST(QuizFileReader, ReadsAtMostAThousandQuestions) {
 }
 
 TEST(QuizFileReader, AShorterQuizLeavesStaleSlotsBehind) {
-    std::unique_ptr<QuestionTable> table = Read(QuizLines({"Five",
-                                                           "1,1", "Q1", "A1",
-                                                           "1,1", "Q2", "A2",
-                                                           "3,1", "Q3", "x", "y", "z",
-                                                           "1,1", "Q4", "A4",
-                                                           "1,1", "Q5", "A5", "[end]"}))
-                                               .questions;
-    const Loaded second = Read(QuizLines({"Two", "1,2", "R1", "B1", "1,3", "R2", "B2", "[end]"}),
-                               std::move(table));
+    std::unique_ptr<QuestionTable> table =
+        Read(QuizLines({"Five", "1,1", "Q1", "A1", "1,1", "Q2", "A2", "3,1", "Q3", "x", "y", "z",
+                        "1,1", "Q4", "A4", "1,1", "Q5", "A5", "[end]"}))
+            .questions;
+    const Loaded second =
+        Read(QuizLines({"Two", "1,2", "R1", "B1", "1,3", "R2", "B2", "[end]"}), std::move(table));
     ASSERT_TRUE(second.result.ok);
     const QuestionRecord& closing = (*second.questions)[3];
     EXPECT_EQ(closing.QuestionText, "最高得点");
@@ -199,8 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"HugeHead", "T\r\n99999,1\r\nQ\r\n", 2, "5 行まで"},
         BrokenCase{"PointsNotANumber", "T\r\n1\r\nten\r\nQ\r\nA\r\n[end]\r\n", 3, "「ten」"},
         BrokenCase{"PointsOutOfRange", "T\r\n1,40000\r\nQ\r\nA\r\n[end]\r\n", 2, "「40000」"},
-        BrokenCase{"SumOutOfRange",
-                   "T\r\n1,30000\r\nQ\r\nA\r\n1,30000\r\nQ\r\nA\r\n[end]\r\n", 5, "60000"}),
+        BrokenCase{"SumOutOfRange", "T\r\n1,30000\r\nQ\r\nA\r\n1,30000\r\nQ\r\nA\r\n[end]\r\n", 5,
+                   "60000"}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
 
 TEST(QuizFileReader, FilesThatCannotBeOpened) {

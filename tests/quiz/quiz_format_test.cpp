@@ -5,8 +5,8 @@
 namespace {
 
 TEST(QuizFormat, EndMarkersIgnoreTheCaseOfAToZOnly) {
-    for (const char* head : {"[fine]", "[END]", "[End]", "[終]", "[End Of Data]", "[EOD]",
-                             "[end of quiz]", "[EOQ]"}) {
+    for (const char* head :
+         {"[fine]", "[END]", "[End]", "[終]", "[End Of Data]", "[EOD]", "[end of quiz]", "[EOQ]"}) {
         EXPECT_TRUE(IsEndMarker(head)) << head;
     }
     for (const char* head : {"", "end", "[end", "[end ]", " [end]", "[ＥＮＤ]", "[eoq]x", "1"}) {
