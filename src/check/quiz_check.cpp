@@ -92,7 +92,7 @@ int RunQuizCheck(const std::vector<std::string>& args, std::ostream& out, std::o
     for (const std::string& file : files) {
         // A fresh table per file, so one file's questions never show up in another's report.
         auto questions = std::make_unique<QuestionTable>();
-        const QuizReadResult result = ReadQuizFile(file, *questions);
+        const QuizReadResult result = ReadQuizFile(PathFromUtf8(file), *questions);
         if (json) {
             out << QuizReportJson(file, result, *questions).dump() << "\n";
         } else {

@@ -39,7 +39,7 @@ bool QuizLoader::LoadQuiz() {
     if (fileName.empty()) {
         result.problems.push_back({0, Severity::Error, "問題ファイルが選ばれていません。"});
     } else {
-        result = ReadQuizFile(state_.QuizFolder + fileName, questions, [this] {
+        result = ReadQuizFile(PathFromUtf8(state_.QuizFolder + fileName), questions, [this] {
             window_.ProcessPendingEvents();
             return !unloaded_;
         });

@@ -157,6 +157,10 @@ QuizReadResult ReadQuiz(std::istream& in, QuestionTable& questions,
     return QuizParser(in, questions, afterEachQuestion).Parse();
 }
 
+std::filesystem::path PathFromUtf8(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
 QuizReadResult ReadQuizFile(const std::filesystem::path& path, QuestionTable& questions,
                             const std::function<bool()>& afterEachQuestion) {
     std::error_code error;

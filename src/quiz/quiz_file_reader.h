@@ -41,6 +41,10 @@ struct QuizReadResult {
 QuizReadResult ReadQuizFile(const std::filesystem::path& path, QuestionTable& questions,
                             const std::function<bool()>& afterEachQuestion = {});
 
+// The path of a file whose name is UTF-8, on every system (Windows would read a narrow string in
+// its ANSI code page).
+std::filesystem::path PathFromUtf8(const std::string& utf8);
+
 // The same, from bytes already open (the checker and the fuzzer use this).
 QuizReadResult ReadQuiz(std::istream& in, QuestionTable& questions,
                         const std::function<bool()>& afterEachQuestion = {});

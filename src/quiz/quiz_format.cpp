@@ -1,6 +1,5 @@
 #include "quiz/quiz_format.h"
 
-#include <cfenv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -44,8 +43,8 @@ double HeadNumber(std::string_view head) {
 
     const std::string number(head.substr(0, end));
     const double value = std::strtod(number.c_str(), nullptr);  // inf for absurd lengths
-    // nearbyint rounds halves to even in the default rounding mode.
-    std::fesetround(FE_TONEAREST);
+    // nearbyint rounds halves to even in the default rounding mode, which the program never
+    // changes.
     return std::nearbyint(value);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "quiz/random_source.h"
