@@ -12,7 +12,8 @@ namespace {
 
 const std::string kCorrectNotice = "正解です！";
 
-// The text shown after a wrong answer. The break is a lone LF, which message boxes accept.
+// Names the correct answer in quotes on a line of its own. Its break is a single LF, which a
+// message box shows as a line break all the same.
 std::string WrongAnswerNotice(const std::string& correctAnswer) {
     return "残念！　正解は、\n\"" + correctAnswer + "\"でした。";
 }

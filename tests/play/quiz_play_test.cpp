@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -174,7 +175,7 @@ TEST_F(QuizPlayTest, LabelShowsExpandedTextAndPointsAfterOneBeep) {
         ASSERT_EQ(shown.size(), 1u);
         // The beep sounds as the question appears, before the label changes.
         const auto label = std::find(window.log.begin(), window.log.end(), shown[0]);
-        EXPECT_EQ(label[-1] == "Beep", c.beeps == 1);
+        EXPECT_EQ(*std::prev(label) == "Beep", c.beeps == 1);
         // The record keeps its text as written.
         EXPECT_EQ(State().Questions[1].QuestionText, c.written);
         Type("A");
