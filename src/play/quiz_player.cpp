@@ -1,14 +1,120 @@
 #include "play/quiz_player.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
+
+#include "play/choosing.h"
+#include "play/escape_expansion.h"
+#include "play/score_report.h"
+
+namespace {
+
+const std::string kCorrectNotice = "正解です！";
+
+// Names the correct answer in quotes on a line of its own. Its break is a single LF, which a
+// message box shows as a line break all the same.
+std::string WrongAnswerNotice(const std::string& correctAnswer) {
+    return "残念！　正解は、\n\"" + correctAnswer + "\"でした。";
+}
+
+std::string QuestionLabel(const std::string& shownText, std::int16_t points) {
+    return shownText + "(" + std::to_string(points) + "点)";
+}
+
+// The reader never gives a record more answer lines than it has slots; the bound keeps a record
+// that says otherwise from reaching past them.
+int AnswerSlotsInUse(const QuestionRecord& record) {
+    return std::clamp<int>(record.ChoiceCount, 0, QuestionRecord::kMaxChoiceCount);
+}
+
+}  // namespace
 
 QuizPlayer::QuizPlayer(QuizState& state, WindowOperations& window, RandomSource& random)
     : state_(state), window_(window), random_(random) {}
 
-void QuizPlayer::StartQuiz() {}  // TODO
-void QuizPlayer::ShowNextQuestion() {}  // TODO
-void QuizPlayer::CheckAnswer() {}  // TODO
-void QuizPlayer::ShowQuizNotice(const std::string&) {}  // TODO
-void QuizPlayer::ShowResult() {}  // TODO
+void QuizPlayer::StartQuiz() {
+    window_.SetCaption(state_.QuizTitle);
+    state_.CurrentNumber = 0;
+    state_.Score = 0;
+    state_.PossibleScore = 0;
+    ShowNextQuestion();
+}
+
+void QuizPlayer::ShowNextQuestion() {
+    ++state_.CurrentNumber;
+    QuestionRecord& r = RecordOnShow();
+
+    const ExpandedText shown = ExpandEscapes(r.QuestionText);
+    if (shown.beep) window_.Beep();
+    window_.SetLabelText(QuestionLabel(shown.text, r.Points));
+
+    window_.Hide(Control::Text1);
+    window_.Hide(Control::Combo1);
+    if (r.ChoiceCount == 1) {
+        OfferTextBox();
+    } else {
+        OfferList(r);
+    }
+
+    // The closing record takes no answer: showing it ends the quiz.
+    if (state_.CurrentNumber == state_.RecordCount) ShowResult();
+}
+
+void QuizPlayer::CheckAnswer() {
+    const QuestionRecord& r = RecordOnShow();
+    // Compared exactly as typed or listed: letter case counts and nothing is trimmed.
+    const std::string answer = r.ChoiceCount == 1 ? window_.AnswerText() : window_.SelectedChoice();
+    if (answer == r.Choices[0]) {
+        ShowQuizNotice(kCorrectNotice);
+        state_.Score += r.Points;
+    } else {
+        window_.MessageBox(WrongAnswerNotice(r.Choices[0]), state_.QuizTitle, MessageIcon::Stop);
+    }
+    state_.PossibleScore += r.Points;
+    ShowNextQuestion();
+}
+
+void QuizPlayer::ShowQuizNotice(const std::string& text) {
+    window_.MessageBox(text, state_.QuizTitle, MessageIcon::Exclamation);
+}
+
+void QuizPlayer::ShowResult() {
+    window_.MessageBox(ScoreReport(state_.Score, state_.PossibleScore), window_.ApplicationTitle(),
+                       MessageIcon::Information);
+    ReturnToChoosing(state_, window_);
+}
 
 void QuizPlayer::SwapValues(std::string& a, std::string& b) { std::swap(a, b); }
+
+QuestionRecord& QuizPlayer::RecordOnShow() {
+    return state_.Questions[state_.QuestionOrder[state_.CurrentNumber]];
+}
+
+void QuizPlayer::OfferTextBox() {
+    // Emptied so that the answer typed for the previous question is gone.
+    window_.SetAnswerText("");
+    window_.Show(Control::Text1);
+    window_.SetFocus(Control::Text1);
+}
+
+void QuizPlayer::OfferList(QuestionRecord& r) {
+    window_.ClearChoices();
+    ShuffleAnswers(r);
+    const int count = AnswerSlotsInUse(r);
+    for (int i = 1; i <= count; ++i) window_.AddChoice(r.Choices[i]);
+    // Nothing is selected, so an answer has to be picked; OK without one judges the empty answer.
+    window_.Show(Control::Combo1);
+    window_.SetFocus(Control::Combo1);
+}
+
+// Shuffles answer lines 1 to ChoiceCount in place, forward, one random number per step (the step
+// for the first line included). Slot 0, the correct answer, stays where it is.
+void QuizPlayer::ShuffleAnswers(QuestionRecord& r) {
+    const int count = AnswerSlotsInUse(r);
+    for (int i = 1; i <= count; ++i) {
+        // A source that ever gave 1.0 would point one past i; j stays within the lines shuffled.
+        const int j = std::min(static_cast<int>(std::floor(random_.Next() * i)) + 1, i);
+        SwapValues(r.Choices[i], r.Choices[j]);
+    }
+}

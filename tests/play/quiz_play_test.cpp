@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "play/main_form.h"
+#include "support/fake_window.h"
+#include "support/fixed_random.h"
+#include "support/quiz_files.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+const std::string kReportStart = "MessageBox Information [ブリモラ] あなたの得点は、\r\n";
+const Log kBackToChoosing = {"Hide Text1", "Hide Combo1", "Show File1", "SetFocus File1",
+                             "SetCaption 問題を選んでください"};
+
+Log Joined(std::initializer_list<Log> parts) {
+    Log all;
+    for (const Log& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// Plays a user at the quiz window: picks files, presses OK, types or picks answers.
+class QuizPlayTest : public testing::Test {
+protected:
+    QuizPlayTest() {
+        form->Form_Load();
+        form->State().QuizFolder = folder.WithSeparator();
+    }
+
+    // Writes the quiz file, clicks it and presses OK. The log and the boxes then hold only what
+    // that press did.
+    void StartQuiz(const std::string& name, const std::string& bytes) {
+        folder.Write(name, bytes);
+        window.selectedFile = name;
+        form->File1_Click();
+        PressOk();
+    }
+
+    void PressOk() {
+        window.log.clear();
+        window.boxes.clear();
+        form->OKButton_Click();
+    }
+
+    void Type(const std::string& answer) {
+        window.answerText = answer;
+        PressOk();
+    }
+
+    void Pick(const std::string& answer) {
+        const auto found = std::find(window.choices.begin(), window.choices.end(), answer);
+        ASSERT_NE(found, window.choices.end()) << answer << " is not offered";
+        window.selectedChoice = static_cast<int>(found - window.choices.begin());
+        PressOk();
+    }
+
+    const QuizState& State() const { return form->State(); }
+
+    TempFolder folder;
+    FakeWindow window;
+    // 0.9 leaves every order as it is: j = floor(0.9 * i) + 1 = i.
+    FixedRandom random{{0.9}};
+    std::unique_ptr<MainForm> form = std::make_unique<MainForm>(window, random);
+};
+
+const std::string kCapitals = QuizLines({"Capitals",                                    //
+                                         "1,2", "Capital of France?", "Paris",          //
+                                         "2,3", "Capital of Japan?", "Tokyo", "Osaka",  //
+                                         "1,4", "Capital of Italy?", "Rome",            //
+                                         "[end]"});
+
+TEST_F(QuizPlayTest, WholeQuizFromOkToTheFileList) {
+    // Dealing the order takes 0.0, 0.0, 0.5: [1,2,3] -> [2,1,3] -> [2,3,1]. Shuffling the two
+    // answers of question 2 takes 0.0, 0.0: the second step swaps slots 2 and 1.
+    random = FixedRandom{{0.0, 0.0, 0.5, 0.0, 0.0}};
+    StartQuiz("capitals.tst", kCapitals);
+    EXPECT_EQ(
+        window.log,
+        (Log{"Hide File1", "DisableOK", "SetLabelText ファイルを読み込んでいます・・・・",
+             "BusyPointer", "ProcessPendingEvents", "ProcessPendingEvents", "ProcessPendingEvents",
+             "EnableOK", "NormalPointer", "SetCaption Capitals",
+             "SetLabelText Capital of Japan?(3点)", "Hide Text1", "Hide Combo1", "ClearChoices",
+             "AddChoice Osaka", "AddChoice Tokyo", "Show Combo1", "SetFocus Combo1"}));
+    EXPECT_EQ(window.SelectedChoice(), "");
+    // The list shows the shuffled slots; the correct answer stays in slot 0.
+    EXPECT_EQ(State().Questions[2].Choices[0], "Tokyo");
+    EXPECT_EQ(State().Questions[2].Choices[1], "Osaka");
+
+    const Log textBox = {"Hide Text1", "Hide Combo1", "SetAnswerText ", "Show Text1",
+                         "SetFocus Text1"};
+    Pick("Tokyo");
+    EXPECT_EQ(window.log, Joined({{"MessageBox Exclamation [Capitals] 正解です！",
+                                   "SetLabelText Capital of Italy?(4点)"},
+                                  textBox}));
+    Type("Rome");
+    EXPECT_EQ(window.log, Joined({{"MessageBox Exclamation [Capitals] 正解です！",
+                                   "SetLabelText Capital of France?(2点)"},
+                                  textBox}));
+    EXPECT_EQ(window.answerText, "") << "the previous answer is gone";
+    Type("Pari");
+    // The closing record lies in a slot no quiz used before: its list is empty.
+    EXPECT_EQ(window.log, Joined({{"MessageBox Stop [Capitals] 残念！　正解は、\n\"Paris\"でした。",
+                                   "SetLabelText 最高得点(9点)", "Hide Text1", "Hide Combo1",
+                                   "ClearChoices", "Show Combo1", "SetFocus Combo1",
+                                   kReportStart + "トータル：7点\r\n100点満点中：77点"},
+                                  kBackToChoosing}));
+    ASSERT_EQ(window.boxes.size(), 2u);
+    EXPECT_EQ(window.boxes[1].title, "ブリモラ");
+    EXPECT_EQ(window.boxes[1].icon, MessageIcon::Information);
+    EXPECT_EQ(window.boxes[1].text, "あなたの得点は、\r\nトータル：7点\r\n100点満点中：77点");
+
+    EXPECT_EQ(random.draws, 5);
+    EXPECT_EQ(State().InQuiz, 0);
+    EXPECT_EQ(State().Score, 7);
+    EXPECT_EQ(State().PossibleScore, 9);
+    EXPECT_EQ(window.caption, "問題を選んでください");
+    EXPECT_EQ(window.focus, Control::File1);
+    EXPECT_TRUE(window.IsVisible(Control::File1));
+    EXPECT_FALSE(window.IsVisible(Control::Text1));
+    EXPECT_FALSE(window.IsVisible(Control::Combo1));
+    EXPECT_TRUE(window.okEnabled);
+}
+
+TEST_F(QuizPlayTest, SecondQuizStartsFromZeroedCounters) {
+    StartQuiz("capitals.tst", kCapitals);
+    Type("Paris");
+    Pick("Tokyo");
+    Type("Rome");
+    ASSERT_EQ(State().InQuiz, 0);
+    ASSERT_EQ(State().Score, 9);
+
+    StartQuiz("rivers.tst", QuizLines({"Rivers", "1,4", "Longest river?", "Nile", "1,6",
+                                       "Longest river in Japan?", "信濃川", "[end]"}));
+    EXPECT_EQ(State().CurrentNumber, 1);
+    EXPECT_EQ(State().Score, 0);
+    EXPECT_EQ(State().PossibleScore, 0);
+    EXPECT_EQ(window.caption, "Rivers");
+    EXPECT_EQ(window.labelText, "Longest river?(4点)");
+    Type("Nile");
+    Type("信濃川");
+    ASSERT_EQ(window.boxes.size(), 2u);
+    EXPECT_EQ(window.boxes[0].text, "正解です！");
+    EXPECT_EQ(window.boxes[0].title, "Rivers");
+    EXPECT_EQ(window.boxes[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(window.boxes[1].text, "あなたの得点は、\r\nトータル：10点\r\n100点満点中：100点");
+    EXPECT_EQ(State().InQuiz, 0);
+}
+
+TEST_F(QuizPlayTest, LabelShowsExpandedTextAndPointsAfterOneBeep) {
+    struct LabelCase {
+        std::string written;
+        std::string points;
+        std::string label;
+        int beeps;
+    };
+    const LabelCase cases[] = {
+        {"Capital?", "10", "Capital?(10点)", 0},
+        {R"(two\nlines)", "1", "two\r\nlines(1点)", 0},
+        {R"(\aring\a twice\a)", "0", "ring twice(0点)", 1},
+        {R"(lose \\a)", "-5", R"(lose \a(-5点))", 0},
+        {R"(\a負け)", "-32768", "負け(-32768点)", 1},
+    };
+    for (const LabelCase& c : cases) {
+        SCOPED_TRACE(c.written);
+        window.beeps = 0;
+        StartQuiz("label.tst", QuizLines({"Labels", "1," + c.points, c.written, "A", "[end]"}));
+        EXPECT_EQ(window.beeps, c.beeps);
+        const Log shown = window.LogLines("SetLabelText " + c.label);
+        ASSERT_EQ(shown.size(), 1u);
+        // The beep sounds as the question appears, before the label changes.
+        const auto label = std::find(window.log.begin(), window.log.end(), shown[0]);
+        EXPECT_EQ(*std::prev(label) == "Beep", c.beeps == 1);
+        // The record keeps its text as written.
+        EXPECT_EQ(State().Questions[1].QuestionText, c.written);
+        Type("A");
+    }
+}
+
+TEST_F(QuizPlayTest, ListIsOfferedWithoutSelectionAndNoPickIsTheEmptyAnswer) {
+    window.selectedChoice = 1;  // left over from an earlier list
+    StartQuiz("japan.tst",
+              QuizLines({"Japan", "3,5", "Capital of Japan?", "Tokyo", "Osaka", "Kyoto", "[end]"}));
+    EXPECT_EQ(window.choices, (Log{"Tokyo", "Osaka", "Kyoto"}));
+    EXPECT_EQ(window.SelectedChoice(), "");
+    EXPECT_EQ(window.focus, Control::Combo1);
+
+    PressOk();
+    ASSERT_EQ(window.boxes.size(), 2u);
+    EXPECT_EQ(window.boxes[0].text, "残念！　正解は、\n\"Tokyo\"でした。");
+    EXPECT_EQ(window.boxes[0].title, "Japan");
+    EXPECT_EQ(window.boxes[0].icon, MessageIcon::Stop);
+    EXPECT_EQ(window.boxes[1].text, "あなたの得点は、\r\nトータル：0点\r\n100点満点中：0点");
+}
+
+TEST_F(QuizPlayTest, TypedAnswerMustMatchExactly) {
+    struct TypedCase {
+        std::string typed;
+        bool right;
+    };
+    const TypedCase cases[] = {
+        {"Paris", true},  {"Paris ", false},     {" Paris", false}, {"paris", false},
+        {"PARIS", false}, {"Ｐａｒｉｓ", false}, {"", false},
+    };
+    for (const TypedCase& c : cases) {
+        SCOPED_TRACE("[" + c.typed + "]");
+        StartQuiz("france.tst",
+                  QuizLines({"France", "1,2", "Capital of France?", "Paris", "[end]"}));
+        Type(c.typed);
+        ASSERT_EQ(window.boxes.size(), 2u);
+        EXPECT_EQ(window.boxes[0].text,
+                  c.right ? "正解です！" : "残念！　正解は、\n\"Paris\"でした。");
+        EXPECT_EQ(State().Score, c.right ? 2 : 0);
+        EXPECT_EQ(State().PossibleScore, 2);
+    }
+}
+
+TEST_F(QuizPlayTest, ClosingRecordShowsTheListAnEarlierLongerQuizLeftInItsSlot) {
+    StartQuiz("long.tst", QuizLines({"Long", "1,1", "Q1", "A", "1,1", "Q2", "A", "3,1", "Q3", "X",
+                                     "Y", "Z", "[end]"}));
+    Type("A");
+    Type("A");
+    Pick("X");
+    ASSERT_EQ(State().InQuiz, 0);
+
+    StartQuiz("short.tst", QuizLines({"Short", "1,4", "R1", "B", "1,6", "R2", "B", "[end]"}));
+    Type("B");
+    Type("B");
+    EXPECT_EQ(window.log,
+              Joined({{"MessageBox Exclamation [Short] 正解です！", "SetLabelText 最高得点(10点)",
+                       "Hide Text1", "Hide Combo1", "ClearChoices", "AddChoice X", "AddChoice Y",
+                       "AddChoice Z", "Show Combo1", "SetFocus Combo1",
+                       kReportStart + "トータル：10点\r\n100点満点中：100点"},
+                      kBackToChoosing}));
+}
+
+TEST_F(QuizPlayTest, QuizWithoutQuestionsGoesStraightToTheReport) {
+    StartQuiz("empty.tst", QuizLines({"Empty", "[end]"}));
+    EXPECT_EQ(window.log,
+              Joined({{"Hide File1", "DisableOK", "SetLabelText ファイルを読み込んでいます・・・・",
+                       "BusyPointer", "EnableOK", "NormalPointer", "SetCaption Empty",
+                       "SetLabelText 最高得点(0点)", "Hide Text1", "Hide Combo1", "ClearChoices",
+                       "Show Combo1", "SetFocus Combo1",
+                       kReportStart +
+                           "トータル：0点\r\n100点満点中：計算できません（配点の合計が0点です）"},
+                      kBackToChoosing}));
+    EXPECT_EQ(State().InQuiz, 0);
+}
+
+TEST_F(QuizPlayTest, ReportHoldsForLargeNegativeAndZeroPointQuizzes) {
+    struct ReportCase {
+        std::string name;
+        std::vector<std::string> points;   // one typed question per entry, answer "A"
+        std::vector<std::string> answers;  // typed in file order
+        std::string lastLines;
+    };
+    const ReportCase cases[] = {
+        {"above 327",
+         {"200", "200", "100"},
+         {"A", "A", "B"},
+         "トータル：400点\r\n100点満点中：80点"},
+        {"full range", {"30000", "2767"}, {"A", "B"}, "トータル：30000点\r\n100点満点中：91点"},
+        {"negative", {"15", "-5"}, {"B", "A"}, "トータル：-5点\r\n100点満点中：-50点"},
+        {"negative floored", {"4", "-1"}, {"B", "A"}, "トータル：-1点\r\n100点満点中：-34点"},
+        {"all worth 0",
+         {"0"},
+         {"A"},
+         "トータル：0点\r\n100点満点中：計算できません（配点の合計が0点です）"},
+        {"points cancel out",
+         {"5", "-5"},
+         {"A", "B"},
+         "トータル：5点\r\n100点満点中：計算できません（配点の合計が0点です）"},
+    };
+    for (const ReportCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string file = "Scores\r\n";
+        for (const std::string& points : c.points) file += "1," + points + "\r\nQ\r\nA\r\n";
+        StartQuiz("scores.tst", file + "[end]\r\n");
+        for (const std::string& answer : c.answers) Type(answer);
+        ASSERT_FALSE(window.boxes.empty());
+        EXPECT_EQ(window.boxes.back().text, "あなたの得点は、\r\n" + c.lastLines);
+        EXPECT_EQ(window.boxes.back().icon, MessageIcon::Information);
+        EXPECT_EQ(State().InQuiz, 0);
+    }
+}
+
+}  // namespace
