@@ -109,7 +109,16 @@ private:
             }
             record.Choices[static_cast<std::size_t>(i)] = answer.text;
         }
-        record.Choices[0] = record.Choices[1];
+        if (record.ChoiceCount >= 1) {
+            record.Choices[0] = record.Choices[1];
+        } else {
+            // No answer line was read, so slot 1 still holds whatever an earlier quiz left there;
+            // that must not become this question's correct answer. An empty list offers nothing,
+            // and OK on it gives the empty answer.
+            record.Choices[0].clear();
+            Report(head.line, Severity::Warning,
+                   "解答の行数が 0 以下なので、この問題には選べる解答がありません。");
+        }
         return true;
     }
 

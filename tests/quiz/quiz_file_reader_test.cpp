@@ -88,6 +88,9 @@ TEST(QuizFileReader, HeadDecidesHowManyAnswerLinesFollow) {
     EXPECT_EQ(q[5].ChoiceCount, -2);
     EXPECT_EQ(q[5].QuestionText, "Negative");
     EXPECT_EQ(loaded.result.recordCount, 6);
+    // Questions without answer lines load, with a warning each for the author.
+    EXPECT_EQ(loaded.result.problems.size(), 2u);
+    EXPECT_EQ(loaded.result.problems[0].line, 18);
 }
 
 TEST(QuizFileReader, FieldsAndLinesShareLines) {
@@ -162,6 +165,16 @@ TEST(QuizFileReader, AShorterQuizLeavesStaleSlotsBehind) {
     EXPECT_EQ(closing.Choices[0], "x");
     EXPECT_EQ(closing.Choices[3], "z");
     EXPECT_EQ((*second.questions)[4].QuestionText, "Q4");
+}
+
+TEST(QuizFileReader, QuestionWithoutAnswerLinesTakesNoAnswerFromAnEarlierQuiz) {
+    std::unique_ptr<QuestionTable> table =
+        Read(QuizLines({"First", "1,1", "Q1", "old answer", "[end]"})).questions;
+    const Loaded second =
+        Read(QuizLines({"Second", "0,1", "No answers", "[end]"}), std::move(table));
+    ASSERT_TRUE(second.result.ok);
+    EXPECT_EQ((*second.questions)[1].ChoiceCount, 0);
+    EXPECT_EQ((*second.questions)[1].Choices[0], "");
 }
 
 struct BrokenCase {
