@@ -1,0 +1,80 @@
+#include "bench_quiz_files.h"
+
+#include <iconv.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace {
+
+std::string Cp932(std::string_view utf8) {
+    iconv_t cd = iconv_open("CP932", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no CP932 in iconv");
+    std::string out(utf8.size() * 2 + 4, '\0');
+    char* in = const_cast<char*>(utf8.data());
+    std::size_t inLeft = utf8.size();
+    char* outPtr = out.data();
+    std::size_t outLeft = out.size();
+    const std::size_t result = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+    iconv_close(cd);
+    if (result == static_cast<std::size_t>(-1)) throw std::runtime_error("text not in CP932");
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+// Question n of a realistic mix: typed answers and lists of four, Japanese and English text,
+// escapes, points on the head's line or on their own.
+std::string Question(int n) {
+    const std::string number = std::to_string(n);
+    if (n % 2 == 0) {
+        return Cp932("1,10\r\n第" + number + "問：日本でいちばん高い山は？\\n（ひらがなで）\r\n" +
+                     "ふじさん\r\n");
+    }
+    return Cp932("4\r\n5\r\nQuestion " + number +
+                 ": which city is the capital of Australia, \"the bush capital\"?\r\n" +
+                 "Canberra\r\nSydney\r\nMelbourne\r\nPerth\r\n");
+}
+
+void WriteQuiz(const std::filesystem::path& file, std::uintmax_t minBytes, bool endMarker) {
+    std::ofstream out(file, std::ios::binary);
+    std::string chunk = Cp932("ベンチマーク用の問題\r\n");
+    std::uintmax_t written = 0;
+    int n = 1;
+    auto flush = [&] {
+        out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        written += chunk.size();
+        chunk.clear();
+    };
+    for (; n <= 1000; ++n) chunk += Question(n);
+    flush();
+    while (written < minBytes) {
+        for (int k = 0; k < 1000; ++k, ++n) chunk += Question(n);
+        flush();
+    }
+    if (endMarker) chunk += "[END]\r\n";
+    flush();
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+}  // namespace
+
+const BenchQuizFiles& BenchQuizFiles::Get() {
+    static const BenchQuizFiles files;
+    return files;
+}
+
+BenchQuizFiles::BenchQuizFiles() {
+    folder_ =
+        std::filesystem::temp_directory_path() / ("burimora-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+    WriteQuiz(folder_ / kThousand, 0, true);
+    WriteQuiz(folder_ / kHuge, kHugeBytes, true);
+}
+
+BenchQuizFiles::~BenchQuizFiles() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+// The quiz files the benchmarks load, written once per run into a temporary folder that is
+// removed when the program ends.
+class BenchQuizFiles {
+public:
+    static const BenchQuizFiles& Get();
+
+    BenchQuizFiles(const BenchQuizFiles&) = delete;
+    BenchQuizFiles& operator=(const BenchQuizFiles&) = delete;
+    ~BenchQuizFiles();
+
+    const std::filesystem::path& Folder() const { return folder_; }
+    // 1000 questions and an end marker: the most a quiz can hold.
+    static constexpr const char* kThousand = "thousand.tst";
+    // The same 1000 questions followed by many more, about 100 MB in all.
+    static constexpr const char* kHuge = "huge.tst";
+    static constexpr std::uintmax_t kHugeBytes = 100'000'000;
+
+private:
+    BenchQuizFiles();
+
+    std::filesystem::path folder_;
+};

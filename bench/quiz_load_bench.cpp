@@ -1,0 +1,61 @@
+// How long a quiz takes to load. The huge file holds the same first 1000 questions as the
+// thousand-question one and then about 100 MB more; since reading stops at the 1001st head, both
+// must cost about the same.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench_quiz_files.h"
+#include "null_window.h"
+#include "play/quiz_loader.h"
+#include "quiz/clock_random.h"
+#include "quiz/quiz_file_reader.h"
+
+namespace {
+
+void ReportFileSize(benchmark::State& state, const std::filesystem::path& file) {
+    state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(file)) / 1e6;
+}
+
+// The reader alone, as the checker uses it.
+void BM_ReadQuizFile(benchmark::State& state, const char* name) {
+    const std::filesystem::path file = BenchQuizFiles::Get().Folder() / name;
+    auto questions = std::make_unique<QuestionTable>();
+    for (auto _ : state) {
+        QuizReadResult result = ReadQuizFile(file, *questions);
+        if (!result.ok || result.recordCount != kMaxRecords) {
+            state.SkipWithError("the quiz did not load 1000 questions");
+            break;
+        }
+        benchmark::DoNotOptimize(result);
+    }
+    ReportFileSize(state, file);
+}
+
+// The whole load as the OK button runs it: the loading look, the read, the asking order.
+void BM_LoadQuiz(benchmark::State& state, const char* name) {
+    const BenchQuizFiles& files = BenchQuizFiles::Get();
+    auto quiz = std::make_unique<QuizState>();
+    quiz->QuizFolder = (files.Folder() / "").string();
+    NullWindow window(name);
+    ClockRandom random;
+    const bool unloaded = false;
+    QuizLoader loader(*quiz, window, random, unloaded);
+    for (auto _ : state) {
+        if (!loader.LoadQuiz() || quiz->RecordCount != kMaxRecords) {
+            state.SkipWithError("the quiz did not load 1000 questions");
+            break;
+        }
+        benchmark::ClobberMemory();
+    }
+    ReportFileSize(state, files.Folder() / name);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_ReadQuizFile, thousand_questions, BenchQuizFiles::kThousand)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadQuizFile, huge_file, BenchQuizFiles::kHuge)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadQuiz, thousand_questions, BenchQuizFiles::kThousand)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadQuiz, huge_file, BenchQuizFiles::kHuge)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,235 @@
+// Quiz files as people really have them: empty, damaged, huge, oddly named or gone. Each is chosen
+// in the window and started with OK. It either loads and can be played to its end, or it is
+// refused with a stop box that names it; and either way the next quiz starts as usual.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "play/main_form.h"
+#include "support/fake_window.h"
+#include "support/fixed_random.h"
+#include "support/quiz_files.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+enum class Outcome { Loads, Refused, LoadsOrRefused };
+
+// Where the file is when OK is pressed.
+enum class Placement {
+    InFolder,
+    SymlinkToFileElsewhere,
+    SymlinkToNothing,
+    RemovedAfterChoosing,
+};
+
+struct HostileFile {
+    std::string name;  // of the test case
+    std::string fileName;
+    std::function<std::string()> bytes;
+    Outcome outcome;
+    int questions = 0;  // when it loads
+    Placement placement = Placement::InFolder;
+};
+
+std::ostream& operator<<(std::ostream& out, const HostileFile& file) { return out << file.name; }
+
+std::string Repeated(std::string_view piece, std::size_t times) {
+    std::string text;
+    text.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+std::string Garbage() {
+    std::mt19937 engine(932);
+    std::string bytes(64 * 1024, '\0');
+    for (char& c : bytes) c = static_cast<char>(engine() & 0xFF);
+    return bytes;
+}
+
+constexpr std::size_t kTenMegabytes = 10 * 1024 * 1024;
+
+const HostileFile kHostileFiles[] = {
+    {"Empty", "empty.tst", [] { return std::string(); }, Outcome::Loads, 0},
+    {"OnlyATitle", "title.tst", [] { return QuizLines({"題名だけ"}); }, Outcome::Loads, 0},
+    {"BinaryGarbage", "garbage.qz", Garbage, Outcome::LoadsOrRefused},
+    {"NulBytes", "nul.tst", [] { return "N\0L\r\n1,5\r\nQ\0\0\r\n\0A\r\n[end]\r\n"s; },
+     Outcome::Loads, 1},
+    {"InvalidCodePage932", "invalid.tst",
+     [] {
+         // Lead bytes without a trail byte, unassigned pairs, lone bytes Windows maps itself, and
+         // a lead byte right before the comma and the line end that end a field.
+         return std::string(
+             "T\x81\r\n1,5\r\n\x81\x20\xEF\xFC\x85\x40 \xA0\xFD\r\n\xFF\x81\r\n"
+             "\x82,3\r\nQ\x81\r\n[end]\r\n");
+     },
+     Outcome::Loads, 2},
+    {"BareLineFeeds", "lf.tst", [] { return std::string("LF\n1,5\nQ\nA\n2,3\nQ2\nA\nB\n[end]\n"); },
+     Outcome::Loads, 2},
+    {"CarriageReturnsOnly", "cr.tst",
+     [] { return std::string("CR\r1,5\rQ\rA\r2,3\rQ2\rA\rB\r[end]\r"); }, Outcome::Loads, 2},
+    {"TenMegabyteLineOfTitle", "longtitle.tst",
+     [] { return Repeated(Cp932("あ"), kTenMegabytes / 2); }, Outcome::Loads, 0},
+    {"TenMegabyteLineEndingInsideAQuestion", "longline.tst",
+     [] { return "T,1,5," + Repeated("x", kTenMegabytes); }, Outcome::Refused},
+    {"UnterminatedDoubleQuote", "quote.tst",
+     [] {
+         return QuizLines({"\"Open title", "1,\"5", "He said \"hi", "A", "[end]"});
+     },
+     Outcome::Loads, 1},
+    {"HeadOf99999", "head.tst",
+     [] {
+         return QuizLines({"T", "99999,5", "Q", "A", "[end]"});
+     },
+     Outcome::Refused},
+    {"PointsOf40000", "points.tst",
+     [] {
+         return QuizLines({"T", "1,40000", "Q", "A", "[end]"});
+     },
+     Outcome::Refused},
+    {"TitleOf100000Characters", "bigtitle.tst",
+     [] {
+         return Cp932(Repeated("問", 100000)) + QuizLines({"", "1,5", "Q", "A", "[end]"});
+     },
+     Outcome::Loads, 1},
+    {"NameWithSpacesAndJapanese", "my 日本語 クイズ.tst",
+     [] {
+         return QuizLines({"名前", "1,5", "Q", "A", "[end]"});
+     },
+     Outcome::Loads, 1},
+    {"SymlinkToAFileOutsideTheFolder", "link.tst",
+     [] {
+         return QuizLines({"外", "1,5", "Q", "A", "[end]"});
+     },
+     Outcome::Loads, 1, Placement::SymlinkToFileElsewhere},
+    {"SymlinkToNothing", "dangling.tst", [] { return std::string(); }, Outcome::Refused, 0,
+     Placement::SymlinkToNothing},
+    {"VanishesBetweenListingAndLoading", "vanishing.tst",
+     [] {
+         return QuizLines({"T", "1,5", "Q", "A", "[end]"});
+     },
+     Outcome::Refused, 0, Placement::RemovedAfterChoosing},
+};
+
+class HostileFileTest : public testing::TestWithParam<HostileFile> {
+protected:
+    HostileFileTest() {
+        form->Form_Load();
+        // The quizzes lie in the test's folder.
+        form->State().QuizFolder = folder.WithSeparator();
+    }
+
+    void Place(const HostileFile& file) {
+        const std::filesystem::path path = folder.Path() / file.fileName;
+        switch (file.placement) {
+            case Placement::InFolder:
+            case Placement::RemovedAfterChoosing:
+                folder.Write(file.fileName, file.bytes());
+                break;
+            case Placement::SymlinkToFileElsewhere:
+                std::filesystem::create_symlink(elsewhere.Write("outside.tst", file.bytes()), path);
+                break;
+            case Placement::SymlinkToNothing:
+                std::filesystem::create_symlink(elsewhere.Path() / "never-written.tst", path);
+                break;
+        }
+    }
+
+    void Choose(const std::string& fileName) {
+        window.selectedFile = fileName;
+        form->File1_Click();
+    }
+
+    bool RefusedWithItsName(const std::string& fileName) const {
+        for (const FakeWindow::Box& box : window.boxes) {
+            if (box.icon == MessageIcon::Stop &&
+                box.text.find("「" + fileName + "」を読み込めません") != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Presses OK without answering until the quiz is over; one press per question is enough.
+    void PlayToTheEnd() {
+        for (int presses = 0; form->State().InQuiz != 0 && presses <= kMaxRecords; ++presses) {
+            form->OKButton_Click();
+        }
+    }
+
+    void ExpectChoosing() const {
+        EXPECT_EQ(form->State().InQuiz, 0);
+        EXPECT_TRUE(window.IsVisible(Control::File1));
+        EXPECT_EQ(window.focus, Control::File1);
+        EXPECT_TRUE(window.okEnabled);
+        EXPECT_FALSE(window.busy);
+        EXPECT_EQ(window.caption, "問題を選んでください");
+    }
+
+    void ExpectPlayedToTheResults() {
+        PlayToTheEnd();
+        ASSERT_FALSE(window.boxes.empty()) << "no results box";
+        EXPECT_EQ(window.boxes.back().icon, MessageIcon::Information);
+        EXPECT_TRUE(window.boxes.back().text.starts_with("あなたの得点は、"));
+        ExpectChoosing();
+    }
+
+    TempFolder folder;
+    TempFolder elsewhere;
+    FakeWindow window;
+    FixedRandom random{{0.0, 0.37, 0.81, 0.5}};
+    std::unique_ptr<MainForm> form = std::make_unique<MainForm>(window, random);
+};
+
+TEST_P(HostileFileTest, LoadsOrIsRefusedAndTheNextQuizStarts) {
+    const HostileFile& file = GetParam();
+    Place(file);
+    Choose(file.fileName);
+    if (file.placement == Placement::RemovedAfterChoosing) {
+        std::filesystem::remove(folder.Path() / file.fileName);
+    }
+    form->OKButton_Click();
+
+    const bool refused = RefusedWithItsName(file.fileName);
+    if (file.outcome != Outcome::LoadsOrRefused) {
+        EXPECT_EQ(refused, file.outcome == Outcome::Refused);
+    }
+    if (refused) {
+        EXPECT_EQ(window.boxes.size(), 1u);
+        ExpectChoosing();
+    } else {
+        if (file.outcome == Outcome::Loads) {
+            EXPECT_EQ(form->State().RecordCount, file.questions + 1);
+        }
+        ExpectPlayedToTheResults();
+    }
+
+    // A good quiz after it: started, answered right, finished.
+    folder.Write("good.tst", QuizLines({"良いクイズ", "1,10", "首都は？", "東京", "[end]"}));
+    Choose("good.tst");
+    const std::size_t boxesBefore = window.boxes.size();
+    form->OKButton_Click();
+    EXPECT_EQ(window.boxes.size(), boxesBefore);
+    EXPECT_EQ(form->State().InQuiz, 1);
+    EXPECT_EQ(window.caption, "良いクイズ");
+    EXPECT_TRUE(window.IsVisible(Control::Text1));
+    window.answerText = "東京";
+    form->OKButton_Click();
+    ASSERT_EQ(window.boxes.size(), boxesBefore + 2);
+    EXPECT_EQ(window.boxes[boxesBefore].text, "正解です！");
+    EXPECT_NE(window.boxes.back().text.find("100点満点中：100点"), std::string::npos);
+    ExpectChoosing();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, testing::ValuesIn(kHostileFiles),
+                         [](const testing::TestParamInfo<HostileFile>& info) {
+                             return info.param.name;
+                         });
+
+}  // namespace
