@@ -26,8 +26,13 @@ public:
         : reader_(in), questions_(questions), afterEachQuestion_(after) {}
 
     QuizReadResult Parse() {
-        result_.title = reader_.ReadField().text;
-        ReadQuestions();
+        try {
+            result_.title = reader_.ReadField().text;
+            ReadQuestions();
+        } catch (const QuizTextReader::ItemTooLong& tooLong) {
+            Report(tooLong.line, Severity::Error,
+                   "1 行が長すぎます（16MB を超えています）。問題ファイルではないようです。");
+        }
         if (Failed() || result_.abandoned) return std::move(result_);
         CloseQuiz();
         if (!Failed()) result_.ok = true;

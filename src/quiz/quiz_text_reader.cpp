@@ -34,10 +34,14 @@ void QuizTextReader::ConsumeLineEnd() {
     }
 }
 
-std::string QuizTextReader::TakeUntilLineEnd() {
+template <typename StopAt>
+std::string QuizTextReader::Take(StopAt stopAt) {
     std::string bytes;
-    for (int c = Peek(); c != kEnd && !IsLineEnd(c); c = Peek())
+    for (int c = Peek(); c != kEnd && !stopAt(c); c = Peek()) {
+        // Nothing a quiz needs comes near this; a file that does would only exhaust memory.
+        if (bytes.size() == kMaxItemBytes) throw ItemTooLong{line_};
         bytes.push_back(static_cast<char>(Get()));
+    }
     return bytes;
 }
 
@@ -55,16 +59,12 @@ QuizTextReader::Item QuizTextReader::ReadField() {
         Get();
         // A quoted field ends at the next double quote. One left open ends with its line, so a
         // missing quote spoils that line only and not the rest of the file.
-        for (int c = Peek(); c != kEnd && c != '"' && !IsLineEnd(c); c = Peek()) {
-            bytes.push_back(static_cast<char>(Get()));
-        }
+        bytes = Take([](int c) { return c == '"' || IsLineEnd(c); });
         if (Peek() == '"') Get();
         // Whatever stands between the closing quote and the delimiter is not part of the value.
         for (int c = Peek(); c != kEnd && c != ',' && !IsLineEnd(c); c = Peek()) Get();
     } else {
-        for (int c = Peek(); c != kEnd && c != ',' && !IsLineEnd(c); c = Peek()) {
-            bytes.push_back(static_cast<char>(Get()));
-        }
+        bytes = Take([](int c) { return c == ',' || IsLineEnd(c); });
         // "[END]  " and "10 " mean what they say.
         TrimTrailingBlanks(bytes);
     }
@@ -84,7 +84,7 @@ QuizTextReader::Item QuizTextReader::ReadLine() {
         item.atEnd = true;
         return item;
     }
-    item.text = decoder_.Decode(TakeUntilLineEnd());
+    item.text = decoder_.Decode(Take(IsLineEnd));
     ConsumeLineEnd();
     return item;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <string>
 
@@ -15,6 +16,12 @@ public:
         int line = 0;        // 1-based line where the item starts
         bool atEnd = false;  // the file had nothing left to read
     };
+
+    // Thrown by a read whose value would pass kMaxItemBytes.
+    struct ItemTooLong {
+        int line;
+    };
+    static constexpr std::size_t kMaxItemBytes = 16 * 1024 * 1024;
 
     explicit QuizTextReader(std::istream& in);
 
@@ -33,7 +40,9 @@ private:
     int Get();
     bool AtLineEnd();
     void ConsumeLineEnd();
-    std::string TakeUntilLineEnd();
+    // The bytes up to the first one stopAt accepts, or to the end of the file.
+    template <typename StopAt>
+    std::string Take(StopAt stopAt);
 
     std::streambuf& in_;
     Cp932Decoder decoder_;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 
+#include "quiz/quiz_text_reader.h"
 #include "support/quiz_files.h"
 
 namespace {
@@ -209,6 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"HugeHead", "T\r\n99999,1\r\nQ\r\n", 2, "5 行まで"},
         BrokenCase{"PointsNotANumber", "T\r\n1\r\nten\r\nQ\r\nA\r\n[end]\r\n", 3, "「ten」"},
         BrokenCase{"PointsOutOfRange", "T\r\n1,40000\r\nQ\r\nA\r\n[end]\r\n", 2, "「40000」"},
+        BrokenCase{"LineOverTheLimit",
+                   "T\r\n1,1\r\n" + std::string(QuizTextReader::kMaxItemBytes + 1, 'q'), 3,
+                   "長すぎます"},
         BrokenCase{"SumOutOfRange", "T\r\n1,30000\r\nQ\r\nA\r\n1,30000\r\nQ\r\nA\r\n[end]\r\n", 5,
                    "60000"}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });

@@ -69,6 +69,23 @@ TEST(QuizTextReader, DecodesEachValue) {
     EXPECT_EQ(Reads("\x83\x5C\x82\xA0,\x93\xFA\r\n", "FF"), (Values{"ソあ", "日"}));
 }
 
+TEST(QuizTextReader, ValuesHaveALengthLimit) {
+    const std::string longest(QuizTextReader::kMaxItemBytes, 'x');
+    EXPECT_EQ(Reads(longest + "\r\nnext", "LL"), (Values{longest, "next"}));
+
+    for (const std::string& tooLong : {"a\r\n" + longest + "x", "a\r\n\"" + longest + "x\""}) {
+        std::istringstream in(tooLong);
+        QuizTextReader reader(in);
+        reader.ReadLine();
+        try {
+            reader.ReadField();
+            ADD_FAILURE() << "no limit";
+        } catch (const QuizTextReader::ItemTooLong& error) {
+            EXPECT_EQ(error.line, 2);
+        }
+    }
+}
+
 TEST(QuizTextReader, OnlyBlanksLeft) {
     std::istringstream in("a\r\n \r\n\x1A");
     QuizTextReader reader(in);
