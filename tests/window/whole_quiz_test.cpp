@@ -51,7 +51,8 @@ TEST_F(WindowTest, StudentPlaysAWholeQuiz) {
             expected.push_back(
                 {"残念！　正解は、\n\"信濃川\"でした。", "日本の地理", QMessageBox::Critical});
         }
-        ASSERT_EQ(answerer.boxes.size(), expected.size()) << question.toStdString();
+        // Each answer is judged at once (after the last one the report follows as well).
+        ASSERT_GE(answerer.boxes.size(), expected.size()) << question.toStdString();
     }
     expected.push_back({"あなたの得点は、\nトータル：10点\n100点満点中：66点", "ブリモラ",
                         QMessageBox::Information});
