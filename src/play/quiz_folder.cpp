@@ -1,6 +1,6 @@
 #include "play/quiz_folder.h"
 
 std::string AddBackslash(const std::string& path) {
-    if (!path.empty() && path.back() == '\\') return path;
-    return path + '\\';
+    if (!path.empty() && path.back() == kPathSeparator) return path;
+    return path + kPathSeparator;
 }

@@ -2,5 +2,14 @@
 
 #include <string>
 
-// The path with a backslash appended unless it already ends with one.
+// The character that ends the quiz folder's path: the backslash on Windows; elsewhere the
+// platform's own separator, "/", since a backslash there would be part of a file name.
+#ifdef _WIN32
+inline constexpr char kPathSeparator = '\\';
+#else
+inline constexpr char kPathSeparator = '/';
+#endif
+
+// The path with the path separator (kPathSeparator) appended unless it already ends with one.
+// The name is kept from the Windows program, where the separator is the backslash.
 std::string AddBackslash(const std::string& path);

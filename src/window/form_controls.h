@@ -1,0 +1,25 @@
+#pragma once
+
+#include "play/window_operations.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+class QuizFileList;
+
+// The controls of the quiz window, created in their design state: the question label, the answer
+// box and list (hidden), the file list over the label, and the disabled OK button, the default
+// one. Each widget's object name is its control name.
+struct FormControls {
+    explicit FormControls(QWidget& form);
+
+    QWidget* Widget(Control control) const;
+
+    QLabel* label1;
+    QLineEdit* text1;
+    QComboBox* combo1;
+    QuizFileList* file1;
+    QPushButton* okButton;
+};

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+#include <string>
+
+#include "play/main_form.h"
+#include "play/window_operations.h"
+#include "quiz/clock_random.h"
+#include "window/composition_guard.h"
+#include "window/form_controls.h"
+
+inline const std::string kApplicationTitle = "ブリモラ";
+
+// The program's one window. It carries out the quiz logic's window operations on real widgets
+// and hands every event of its own to the MainForm it owns. A dialog, because only a dialog
+// gives Enter to its default button from the answer box and the closed list while leaving Enter
+// in an open list to pick.
+class MainWindow : public QDialog, public WindowOperations {
+    Q_OBJECT
+
+public:
+    // Lists the quiz files of `programFolder` (UTF-8), the program's own folder unless a test
+    // gives another.
+    explicit MainWindow(const std::string& programFolder);
+    ~MainWindow() override;
+
+    const MainForm& Form() const { return *form_; }
+
+    void SetCaption(const std::string& caption) override;
+    bool IsMinimized() const override;
+    int OuterWidth() const override;
+    int OuterHeight() const override;
+    void SetOuterWidth(int twips) override;
+    void SetOuterHeight(int twips) override;
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+
+    void Show(Control control) override;
+    void Hide(Control control) override;
+    void Move(Control control, int left, int top, std::optional<int> width,
+              std::optional<int> height) override;
+    int Left(Control control) const override;
+    int Top(Control control) const override;
+    int Width(Control control) const override;
+    int Height(Control control) const override;
+    void SetFocus(Control control) override;
+
+    void SetLabelText(const std::string& text) override;
+    void SetAnswerText(const std::string& text) override;
+    std::string AnswerText() const override;
+    void ClearChoices() override;
+    void AddChoice(const std::string& text) override;
+    std::string SelectedChoice() const override;
+    void SetFileFolder(const std::string& folder) override;
+    std::string SelectedFileName() const override;
+    void SetOkEnabled(bool enabled) override;
+
+    void SetBusyPointer(bool busy) override;
+    void MessageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
+    void Beep() override;
+    void ProcessPendingEvents() override;
+    std::string ProgramFolder() const override { return programFolder_; }
+    std::string ApplicationTitle() const override { return kApplicationTitle; }
+
+public slots:
+    // Escape would close a dialog, and a student would lose the quiz: nothing rejects this window.
+    void reject() override {}
+
+signals:
+    // The window has been closed; the program is to end.
+    void Unloaded();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    int ToPixelsX(int twips) const;
+    int ToPixelsY(int twips) const;
+    int ToTwipsX(int pixels) const;
+    int ToTwipsY(int pixels) const;
+    void ConnectEvents();
+
+    std::string programFolder_;
+    FormControls controls_;
+    CompositionGuard compositionGuard_;
+    ClockRandom random_;
+    std::unique_ptr<MainForm> form_;
+    bool busy_ = false;
+};

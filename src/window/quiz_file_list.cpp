@@ -1,0 +1,57 @@
+#include "window/quiz_file_list.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// The exact bytes of the name, kept beside the text shown, since the loader opens the file by them.
+constexpr int kFileNameRole = Qt::UserRole;
+
+}  // namespace
+
+QuizFileList::QuizFileList(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUniformItemSizes(true);
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!selectedItems().isEmpty()) emit FileClicked();
+    });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this] { emit FileDoubleClicked(); });
+}
+
+void QuizFileList::SetFolder(const std::string& folder) {
+    clear();
+    // Without QDir::CaseSensitive the patterns match in any letter case; IgnoreCase sorts
+    // "a.qz" before "B.tst" as the files' owners expect.
+    const QDir dir(QFile::decodeName(QByteArray::fromStdString(folder)));
+    const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.tst"), QStringLiteral("*.qz")},
+                                                  QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& file : files) {
+        auto* item = new QListWidgetItem(file.fileName(), this);
+        item->setData(kFileNameRole, QFile::encodeName(file.fileName()));
+    }
+}
+
+std::string QuizFileList::SelectedFileName() const {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    if (selected.isEmpty()) return "";
+    return selected.front()->data(kFileNameRole).toByteArray().toStdString();
+}
+
+QItemSelectionModel::SelectionFlags QuizFileList::selectionCommand(const QModelIndex& index,
+                                                                   const QEvent* event) const {
+    // Ctrl+click and Ctrl+Space would leave no file picked while OK stays enabled, and a click on
+    // empty space would do the same; neither undoes the pick here.
+    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    if (!index.isValid() || command.testFlag(QItemSelectionModel::Deselect))
+        return QItemSelectionModel::NoUpdate;
+    return command;
+}
+
+void QuizFileList::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    // Qt marks the first file as current on focus without picking it; the first arrow key would
+    // then skip it. With no current file, the first key press picks the first file.
+    if (selectedItems().isEmpty()) selectionModel()->clearCurrentIndex();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QListWidget>
+#include <string>
+
+// The list of the quiz files in one folder: names ending in .tst or .qz in any letter case (as on
+// the system the quizzes come from, QUIZ.TST is one), sorted by name. A file is picked with the
+// mouse or the arrow keys; once picked, some file stays picked.
+class QuizFileList : public QListWidget {
+    Q_OBJECT
+
+public:
+    explicit QuizFileList(QWidget* parent = nullptr);
+
+    // Lists the folder afresh, with no file picked.
+    void SetFolder(const std::string& folder);
+    // The picked file's name as the file system spells it, without its folder; "" when none is.
+    std::string SelectedFileName() const;
+
+signals:
+    // A file has been picked, by a click or from the keyboard.
+    void FileClicked();
+    // A file has been double-clicked; double-clicks on empty space are not reported.
+    void FileDoubleClicked();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+};

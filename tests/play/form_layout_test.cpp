@@ -1,0 +1,132 @@
+#include "play/form_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/fake_window.h"
+
+namespace {
+
+struct Edges {
+    int left, top, right, bottom;
+};
+
+Edges EdgesOf(const FakeWindow& window, Control control) {
+    const FakeWindow::Geometry& g = window.geometry.at(control);
+    return {g.left, g.top, g.left + g.width, g.top + g.height};
+}
+
+FakeWindow WindowOfOuterSize(int width, int height) {
+    FakeWindow window;
+    window.outerWidth = width;
+    window.outerHeight = height;
+    return window;
+}
+
+TEST(FormLayoutTest, LaysOutTheSmallestWindow) {
+    FakeWindow window = WindowOfOuterSize(4575, 1875);  // client 4455 x 1470
+    LayOutForm(window);
+    const std::vector<std::string> expected = {
+        "Move OKButton 120 975 852 375", "Move Label1 1092 120 3243 846",
+        "Move Combo1 1092 1086 3243 300", "Move Text1 1092 1086 3243 264",
+        "Move File1 1092 120 3243 1230"};
+    EXPECT_EQ(window.log, expected);
+}
+
+class FormLayoutEdgesTest : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(FormLayoutEdgesTest, KeepsTheMarginsAtEverySize) {
+    FakeWindow window = WindowOfOuterSize(GetParam().first, GetParam().second);
+    LayOutForm(window);
+    const int right = window.ClientWidth() - 120;
+    const int bottom = window.ClientHeight() - 120;
+
+    const Edges ok = EdgesOf(window, Control::OKButton);
+    EXPECT_EQ(ok.left, 120);
+    EXPECT_EQ(ok.bottom, bottom);
+    EXPECT_EQ(ok.right - ok.left, 852);  // the button keeps its size
+    EXPECT_EQ(ok.bottom - ok.top, 375);
+
+    const Edges label = EdgesOf(window, Control::Label1);
+    const Edges text = EdgesOf(window, Control::Text1);
+    const Edges combo = EdgesOf(window, Control::Combo1);
+    const Edges files = EdgesOf(window, Control::File1);
+    EXPECT_EQ(label.left, ok.right + 120);
+    EXPECT_EQ(label.top, 120);
+    EXPECT_EQ(text.top, label.bottom + 120);
+    EXPECT_EQ(text.bottom, bottom);
+    EXPECT_EQ(text.bottom - text.top, 264);
+    EXPECT_EQ(combo.top, text.top);
+    EXPECT_EQ(combo.bottom - combo.top, 300);
+    EXPECT_EQ(files.top, 120);
+    EXPECT_EQ(files.bottom, bottom);
+    for (const Edges& e : {label, text, combo, files}) {
+        EXPECT_EQ(e.left, label.left);
+        EXPECT_EQ(e.right, right);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FormLayoutEdgesTest,
+                         testing::Values(std::pair{4575, 1875}, std::pair{4575, 6000},
+                                         std::pair{9000, 1875}, std::pair{15000, 11000}));
+
+TEST(FormLayoutTest, GrowingTheWindowGrowsTheRightColumnAndMovesTheEntryDown) {
+    FakeWindow small = WindowOfOuterSize(6000, 3000);
+    FakeWindow large = WindowOfOuterSize(6000 + 700, 3000 + 450);
+    LayOutForm(small);
+    LayOutForm(large);
+    for (Control c : {Control::Label1, Control::Text1, Control::Combo1, Control::File1}) {
+        EXPECT_EQ(large.Width(c), small.Width(c) + 700) << ControlName(c);
+        EXPECT_EQ(large.Left(c), small.Left(c)) << ControlName(c);
+    }
+    for (Control c : {Control::OKButton, Control::Text1, Control::Combo1})
+        EXPECT_EQ(large.Top(c), small.Top(c) + 450) << ControlName(c);
+    for (Control c : {Control::Label1, Control::File1})
+        EXPECT_EQ(large.Height(c), small.Height(c) + 450) << ControlName(c);
+}
+
+struct TooSmall {
+    int width, height;
+    std::vector<std::string> sizing;  // the size changes the layout asks for, in order
+};
+
+class FormLayoutMinimumTest : public testing::TestWithParam<TooSmall> {};
+
+TEST_P(FormLayoutMinimumTest, BringsBackTheDimensionThatWasTooSmall) {
+    FakeWindow window = WindowOfOuterSize(GetParam().width, GetParam().height);
+    LayOutForm(window);
+    EXPECT_EQ(window.LogLines("SetOuter"), GetParam().sizing);
+    EXPECT_EQ(window.outerWidth, std::max(GetParam().width, 4575));
+    EXPECT_EQ(window.outerHeight, std::max(GetParam().height, 1875));
+    // The controls are laid out for the corrected size.
+    EXPECT_EQ(EdgesOf(window, Control::OKButton).bottom, window.ClientHeight() - 120);
+    EXPECT_EQ(EdgesOf(window, Control::File1).right, window.ClientWidth() - 120);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FormLayoutMinimumTest,
+                         testing::Values(TooSmall{4574, 3000, {"SetOuterWidth 4575"}},
+                                         TooSmall{8000, 1874, {"SetOuterHeight 1875"}},
+                                         TooSmall{
+                                             0, 0, {"SetOuterWidth 4575", "SetOuterHeight 1875"}},
+                                         TooSmall{4575, 1875, {}}));
+
+TEST(FormLayoutTest, MinimizedWindowMovesNothing) {
+    FakeWindow window = WindowOfOuterSize(1000, 500);
+    window.minimized = true;
+    const auto before = window.geometry;
+    LayOutForm(window);
+    EXPECT_TRUE(window.log.empty());
+    EXPECT_EQ(window.outerWidth, 1000);
+    for (const auto& [control, g] : before) {
+        EXPECT_EQ(window.Left(control), g.left);
+        EXPECT_EQ(window.Top(control), g.top);
+    }
+
+    window.minimized = false;  // restored
+    LayOutForm(window);
+    EXPECT_EQ(window.outerWidth, 4575);
+    EXPECT_EQ(EdgesOf(window, Control::OKButton).bottom, window.ClientHeight() - 120);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include <QAccessible>
+#include <QTest>
+#include <QWindow>
+
+#include "box_answerer.h"
+#include "window_fixture.h"
+
+namespace {
+
+TEST_F(WindowTest, OpensInItsDesignState) {
+    OpenWindow();
+    EXPECT_EQ(window->windowTitle(), "問題を選んでください");
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(File1()->isVisible());
+    EXPECT_TRUE(Label1()->text().isEmpty());
+    EXPECT_FALSE(Text1()->isVisible());
+    EXPECT_FALSE(Combo1()->isVisible());
+    EXPECT_FALSE(OkButton()->isEnabled());
+    EXPECT_TRUE(OkButton()->isDefault());
+    EXPECT_EQ(OkButton()->text(), "OK");
+    EXPECT_FALSE(Combo1()->isEditable());
+    EXPECT_TRUE(Label1()->wordWrap());
+    EXPECT_EQ(window->ApplicationTitle(), "ブリモラ");
+}
+
+TEST_F(WindowTest, ScreenReadersHearJapaneseNamesAndTheQuestionItself) {
+    OpenWindow();
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Text1(), Combo1(), File1(), OkButton()}) {
+        const QString name = control->accessibleName();
+        EXPECT_FALSE(name.isEmpty()) << control->objectName().toStdString();
+        // Some kana or kanji in it, so that a Japanese voice reads it naturally.
+        EXPECT_TRUE(std::any_of(name.begin(), name.end(), [](QChar c) {
+            return c.unicode() >= 0x3040;
+        })) << name.toStdString();
+    }
+    window->SetLabelText("首都は？(10点)");
+    EXPECT_TRUE(Label1()->accessibleName().isEmpty());
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(Label1());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(QAccessible::Name), "首都は？(10点)");
+}
+
+TEST_F(WindowTest, AFilledListHasNoChoicePicked) {
+    OpenWindow();
+    for (int round = 0; round < 2; ++round) {
+        window->ClearChoices();
+        for (const char* choice : {"ア", "イ", "ウ"}) window->AddChoice(choice);
+        EXPECT_EQ(Combo1()->count(), 3);
+        EXPECT_EQ(Combo1()->currentIndex(), -1);
+        EXPECT_TRUE(Combo1()->currentText().isEmpty());
+        EXPECT_EQ(window->SelectedChoice(), "");
+        Combo1()->setCurrentIndex(2);  // the student's pick, dropped by the next filling
+        EXPECT_EQ(window->SelectedChoice(), "ウ");
+    }
+}
+
+TEST_F(WindowTest, TextsWithMarkupAreShownAsWritten) {
+    OpenWindow();
+    const std::string markup = "<b>太字</b> & <img src=\"x.png\"> [*]";
+    const QString shown = QString::fromStdString(markup);
+
+    window->SetLabelText(markup + "\r\n2行目");
+    EXPECT_EQ(Label1()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(Label1()->text(), shown + "\n2行目");
+
+    window->ClearChoices();
+    window->AddChoice(markup);
+    EXPECT_EQ(Combo1()->itemText(0), shown);
+
+    window->SetCaption(markup);
+    EXPECT_EQ(window->windowHandle()->title(), shown);
+
+    BoxAnswerer answerer;
+    window->MessageBox(markup, markup, MessageIcon::Stop);
+    ASSERT_EQ(answerer.boxes.size(), 1u);
+    EXPECT_EQ(answerer.boxes[0].format, Qt::PlainText);
+    EXPECT_EQ(answerer.boxes[0].text, shown);
+    EXPECT_EQ(answerer.boxes[0].title, shown);
+    EXPECT_EQ(answerer.boxes[0].icon, QMessageBox::Critical);
+}
+
+TEST_F(WindowTest, MessageBoxesCarryTheirIcons) {
+    OpenWindow();
+    BoxAnswerer answerer;
+    window->MessageBox("a", "t", MessageIcon::Exclamation);
+    window->MessageBox("b", "t", MessageIcon::Stop);
+    window->MessageBox("c", "t", MessageIcon::Information);
+    ASSERT_EQ(answerer.boxes.size(), 3u);
+    EXPECT_EQ(answerer.boxes[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(answerer.boxes[1].icon, QMessageBox::Critical);
+    EXPECT_EQ(answerer.boxes[2].icon, QMessageBox::Information);
+    for (const BoxAnswerer::Box& box : answerer.boxes) {
+        EXPECT_EQ(box.buttons, QMessageBox::Ok);
+        EXPECT_TRUE(box.applicationModal);
+    }
+}
+
+TEST_F(WindowTest, BusyPointerIsShownAndTakenBack) {
+    OpenWindow();
+    window->SetBusyPointer(true);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    window->SetBusyPointer(false);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace

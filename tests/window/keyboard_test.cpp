@@ -1,0 +1,90 @@
+#include <QInputMethodEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "box_answerer.h"
+#include "window_fixture.h"
+
+namespace {
+
+// Enter reaches the OK button from the answer box and from the closed list, as a student playing
+// by keyboard needs. The quiz is started for real; the answer entry is then put on show through
+// the window's operations, as the quiz logic does.
+class EnterKeyTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WriteQuiz("q.tst", {"T", "1,1", "Q1", "A", "1,1", "Q2", "A", "1,1", "Q3", "A", "[END]"});
+        OpenWindow();
+        ClickFile("q.tst");
+        ClickOk();
+        spy = std::make_unique<QSignalSpy>(OkButton(), &QPushButton::clicked);
+    }
+
+    void ShowAnswerBox() {
+        window->Hide(Control::Combo1);
+        window->Show(Control::Text1);
+        window->SetFocus(Control::Text1);
+    }
+
+    void ShowChoices() {
+        window->Hide(Control::Text1);
+        window->ClearChoices();
+        for (const char* choice : {"北", "南", "東"}) window->AddChoice(choice);
+        window->Show(Control::Combo1);
+        window->SetFocus(Control::Combo1);
+    }
+
+    BoxAnswerer answerer;  // the press may well judge the answer
+    std::unique_ptr<QSignalSpy> spy;
+};
+
+TEST_F(EnterKeyTest, EnterInTheAnswerBoxPressesOk) {
+    ShowAnswerBox();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        spy->clear();
+        window->SetOkEnabled(true);
+        QTest::keyClick(Text1(), key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(spy->count(), 1) << key;
+    }
+}
+
+TEST_F(EnterKeyTest, EnterInTheClosedListPressesOkAndInTheOpenListOnlyPicks) {
+    ShowChoices();
+    Combo1()->showPopup();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(Combo1()->view(), Qt::Key_Down);
+    const QString highlighted = Combo1()->view()->currentIndex().data().toString();
+    ASSERT_FALSE(highlighted.isEmpty());
+    QTest::keyClick(Combo1()->view(), Qt::Key_Return);
+    EXPECT_EQ(spy->count(), 0);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(window->SelectedChoice(), highlighted.toStdString());
+
+    PressReturn(Combo1());
+    EXPECT_EQ(spy->count(), 1);
+}
+
+TEST_F(EnterKeyTest, EnterThatCommitsACompositionDoesNotPressOk) {
+    ShowAnswerBox();
+    QInputMethodEvent composing("ふじさん", {});
+    QApplication::sendEvent(Text1(), &composing);
+    PressReturn(Text1());
+    EXPECT_EQ(spy->count(), 0);
+
+    QInputMethodEvent commit;
+    commit.setCommitString("富士山");
+    QApplication::sendEvent(Text1(), &commit);
+    EXPECT_EQ(window->AnswerText(), "富士山");
+    PressReturn(Text1());
+    EXPECT_EQ(spy->count(), 1);
+}
+
+TEST_F(EnterKeyTest, EscapeLeavesTheWindowOpen) {
+    ShowAnswerBox();
+    QTest::keyClick(Text1(), Qt::Key_Escape);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->Form().Unloaded());
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include "window_fixture.h"
+
+#include <QTest>
+
+WindowTest::~WindowTest() = default;
+
+void WindowTest::WriteQuiz(const std::string& name, std::initializer_list<std::string_view> lines) {
+    folder.Write(name, QuizLines(lines));
+}
+
+void WindowTest::OpenWindow() {
+    window = std::make_unique<MainWindow>(folder.Path().string());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+}
+
+QLabel* WindowTest::Label1() const { return window->findChild<QLabel*>("Label1"); }
+QLineEdit* WindowTest::Text1() const { return window->findChild<QLineEdit*>("Text1"); }
+QComboBox* WindowTest::Combo1() const { return window->findChild<QComboBox*>("Combo1"); }
+QuizFileList* WindowTest::File1() const { return window->findChild<QuizFileList*>("File1"); }
+QPushButton* WindowTest::OkButton() const { return window->findChild<QPushButton*>("OKButton"); }
+
+QStringList WindowTest::ListedFiles() const {
+    QStringList names;
+    for (int row = 0; row < File1()->count(); ++row) names << File1()->item(row)->text();
+    return names;
+}
+
+namespace {
+
+QPoint CentreOf(QuizFileList* list, const QString& name) {
+    const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
+    EXPECT_EQ(items.size(), 1) << name.toStdString();
+    return items.isEmpty() ? QPoint() : list->visualItemRect(items.front()).center();
+}
+
+}  // namespace
+
+void WindowTest::ClickFile(const QString& name) {
+    QTest::mouseClick(File1()->viewport(), Qt::LeftButton, {}, CentreOf(File1(), name));
+}
+
+void WindowTest::DoubleClickFile(const QString& name) {
+    const QPoint at = CentreOf(File1(), name);
+    QTest::mouseClick(File1()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(File1()->viewport(), Qt::LeftButton, {}, at);
+}
+
+void WindowTest::ClickOk() { QTest::mouseClick(OkButton(), Qt::LeftButton); }
+
+void WindowTest::Type(QWidget* widget, const QString& text) {
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), {});
+}
+
+void WindowTest::PressReturn(QWidget* widget) { QTest::keyClick(widget, Qt::Key_Return); }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "support/quiz_files.h"
+#include "window/main_window.h"
+#include "window/quiz_file_list.h"
+
+// Test failures show texts as they read.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+inline void PrintTo(const QStringList& texts, std::ostream* out) {
+    *out << texts.join(" | ").toStdString();
+}
+
+// A real window listing a fresh folder, shown on the offscreen platform, with its controls found
+// by their names as a user finds them by sight.
+class WindowTest : public testing::Test {
+protected:
+    ~WindowTest() override;
+
+    // Writes the quiz files (UTF-8 lines, written in code page 932) before the window opens.
+    void WriteQuiz(const std::string& name, std::initializer_list<std::string_view> lines);
+    // Opens the window on the folder and waits until it is on screen.
+    void OpenWindow();
+
+    QLabel* Label1() const;
+    QLineEdit* Text1() const;
+    QComboBox* Combo1() const;
+    QuizFileList* File1() const;
+    QPushButton* OkButton() const;
+
+    QStringList ListedFiles() const;
+    void ClickFile(const QString& name);
+    void DoubleClickFile(const QString& name);
+    void ClickOk();
+    // Types text of any script, one character at a time, as an input method would deliver it.
+    static void Type(QWidget* widget, const QString& text);
+    static void PressReturn(QWidget* widget);
+
+    TempFolder folder;
+    std::unique_ptr<MainWindow> window;
+};
