@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-// UTF-8 text in code page 932, as quiz files are written. Test texts are readable this way.
-std::string Cp932(std::string_view utf8);
+#include "support/cp932_text.h"
+
 
 // Lines joined with CR LF, each one ended by it, in code page 932.
 std::string QuizLines(std::initializer_list<std::string_view> lines);
