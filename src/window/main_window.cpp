@@ -132,7 +132,7 @@ void MainWindow::ClearChoices() { controls_.combo1->clear(); }
 
 void MainWindow::AddChoice(const std::string& text) {
     controls_.combo1->addItem(QString::fromStdString(text));
-    // Qt picks the first item added to an empty list; the student is to pick it himself.
+    // Qt selects the first item added to an empty list; the student is to make the pick.
     controls_.combo1->setCurrentIndex(-1);
 }
 
