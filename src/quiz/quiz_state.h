@@ -33,6 +33,6 @@ struct QuizState {
     std::int32_t Score = 0;
     std::int32_t PossibleScore = 0;
     std::string QuizFolder;  // always ends with the path separator
-    std::int16_t InQuiz =
-        0;  // 1 from the OK press that starts a load until the results are dismissed
+    // 1 from the OK press that starts a load until the results are dismissed, else 0.
+    std::int16_t InQuiz = 0;
 };

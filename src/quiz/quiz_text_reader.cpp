@@ -19,8 +19,6 @@ int QuizTextReader::Peek() { return in_.sgetc(); }
 
 int QuizTextReader::Get() { return in_.sbumpc(); }
 
-bool QuizTextReader::AtLineEnd() { return IsLineEnd(Peek()); }
-
 // A line ends at CR LF, at a lone CR, or at a lone LF (files that passed through other systems).
 void QuizTextReader::ConsumeLineEnd() {
     const int c = Peek();

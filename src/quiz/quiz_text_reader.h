@@ -38,7 +38,6 @@ public:
 private:
     int Peek();
     int Get();
-    bool AtLineEnd();
     void ConsumeLineEnd();
     // The bytes up to the first one stopAt accepts, or to the end of the file.
     template <typename StopAt>
