@@ -2,8 +2,6 @@
 
 #include "support/cp932_text.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -53,14 +51,6 @@ const BenchQuizFiles& BenchQuizFiles::Get() {
 }
 
 BenchQuizFiles::BenchQuizFiles() {
-    folder_ =
-        std::filesystem::temp_directory_path() / ("burimora-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-    WriteQuiz(folder_ / kThousand, 0, true);
-    WriteQuiz(folder_ / kHuge, kHugeBytes, true);
-}
-
-BenchQuizFiles::~BenchQuizFiles() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    WriteQuiz(Folder() / kThousand, 0, true);
+    WriteQuiz(Folder() / kHuge, kHugeBytes, true);
 }

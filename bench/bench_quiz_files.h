@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "support/temp_folder.h"
+
 // The quiz files the benchmarks load, written once per run into a temporary folder that is
 // removed when the program ends.
 class BenchQuizFiles {
@@ -11,9 +13,8 @@ public:
 
     BenchQuizFiles(const BenchQuizFiles&) = delete;
     BenchQuizFiles& operator=(const BenchQuizFiles&) = delete;
-    ~BenchQuizFiles();
 
-    const std::filesystem::path& Folder() const { return folder_; }
+    const std::filesystem::path& Folder() const { return folder_.Path(); }
     // 1000 questions and an end marker: the most a quiz can hold.
     static constexpr const char* kThousand = "thousand.tst";
     // The same 1000 questions followed by many more, about 100 MB in all.
@@ -23,5 +24,5 @@ public:
 private:
     BenchQuizFiles();
 
-    std::filesystem::path folder_;
+    TempFolder folder_;
 };

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "bench_quiz_files.h"
-#include "null_window.h"
+#include "play/clock_random.h"
 #include "play/quiz_loader.h"
-#include "quiz/clock_random.h"
 #include "quiz/quiz_file_reader.h"
+#include "support/null_window.h"
 
 namespace {
 
@@ -39,8 +39,7 @@ void BM_LoadQuiz(benchmark::State& state, const char* name) {
     quiz->QuizFolder = (files.Folder() / "").string();
     NullWindow window(name);
     ClockRandom random;
-    const bool unloaded = false;
-    QuizLoader loader(*quiz, window, random, unloaded);
+    QuizLoader loader(*quiz, window, random);
     for (auto _ : state) {
         if (!loader.LoadQuiz() || quiz->RecordCount != kMaxRecords) {
             state.SkipWithError("the quiz did not load 1000 questions");

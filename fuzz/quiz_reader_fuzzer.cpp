@@ -1,22 +1,21 @@
 // Arbitrary bytes, as a hand-written or damaged quiz file may hold, go through the quiz reader,
 // through the checker's reports, and through the window's logic: the file is loaded and played to
 // its end twice in one window, the second time over the slots the first one left.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "check/quiz_check.h"
-#include "null_window.h"
 #include "play/main_form.h"
 #include "quiz/quiz_file_reader.h"
-#include "repeatable_random.h"
+#include "support/null_window.h"
+#include "support/play_through.h"
+#include "support/repeatable_random.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -55,63 +54,26 @@ void Report(const QuizReadResult& result, const QuestionTable& questions) {
     Require(!json.empty() && !text.empty(), "a report for every file");
 }
 
-class FuzzFolder {
-public:
-    FuzzFolder()
-        : path_(std::filesystem::temp_directory_path() /
-                ("burimora-fuzz-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(path_);
-    }
-    ~FuzzFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::filesystem::path Write(const std::uint8_t* data, std::size_t size) const {
-        const std::filesystem::path file = path_ / "fuzz.tst";
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        return file;
-    }
-    std::string WithSeparator() const { return (path_ / "").string(); }
-
-private:
-    std::filesystem::path path_;
-};
-
-// Chooses the file and presses OK.
-void Load(MainForm& form) {
-    form.File1_Click();
-    form.OKButton_Click();
-}
-
-// Keeps pressing OK with no answer given until the quiz is over. A quiz has at most 1000
-// questions, so the bound is never what ends a sound quiz.
-void PlayToTheEnd(MainForm& form) {
-    for (int presses = 0; form.State().InQuiz != 0 && presses <= kMaxRecords; ++presses) {
-        form.OKButton_Click();
-    }
-}
-
 // The window reads the same bytes from a file; it must come to what the reader said.
 void PlayInWindow(const std::uint8_t* data, std::size_t size, const QuizReadResult& expected) {
-    static const FuzzFolder folder;
-    folder.Write(data, size);
+    static const TempFolder folder;
+    folder.Write("fuzz.tst", std::string_view(reinterpret_cast<const char*>(data), size));
     NullWindow window("fuzz.tst");
     RepeatableRandom random;
-    auto form = std::make_unique<MainForm>(window, random);
-    form->Form_Load();
-    // The window's own folder is of no use here; the file lies in the fuzzer's folder.
-    form->State().QuizFolder = folder.WithSeparator();
+    auto form = std::make_unique<MainForm>(window, random, folder.WithSeparator());
+    form->OnLoad();
     for (int round = 0; round < 2; ++round) {
-        Load(*form);
+        // Chooses the file and presses OK.
+        form->OnFileSelected();
+        form->OnOk();
         if (expected.ok) {
             Require(form->State().RecordCount == expected.recordCount &&
                         form->State().QuizTitle == expected.title,
                     "the window loads what the reader read");
         } else {
-            Require(form->State().InQuiz == 0, "a refused file leaves the window choosing");
+            Require(!form->State().InQuiz, "a refused file leaves the window choosing");
         }
-        PlayToTheEnd(*form);
+        PressOkUntilChoosing(*form);
     }
 }
 

@@ -1,10 +1,12 @@
 #include "play/choosing.h"
 
+#include "play/form_design.h"
+
 void ReturnToChoosing(QuizState& state, WindowOperations& window) {
-    state.InQuiz = 0;
-    window.Hide(Control::Text1);
-    window.Hide(Control::Combo1);
-    window.Show(Control::File1);
-    window.SetFocus(Control::File1);
+    state.InQuiz = false;
+    window.Hide(Control::AnswerBox);
+    window.Hide(Control::AnswerList);
+    window.Show(Control::FileList);
+    window.SetFocus(Control::FileList);
     window.SetCaption(kChoosingCaption);
 }

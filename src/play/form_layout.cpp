@@ -1,11 +1,13 @@
 #include "play/form_layout.h"
 
+#include "play/form_design.h"
+
 namespace {
 
 // The gap kept around the inside of the window and between the controls.
 constexpr int kMargin = 120;
 
-void KeepMinimumSize(WindowOperations& window) {
+void KeepMinimumSize(WindowGeometry& window) {
     // Each change raises a further resize, which lays the window out again.
     if (window.OuterWidth() < kMinOuterWidth) window.SetOuterWidth(kMinOuterWidth);
     if (window.OuterHeight() < kMinOuterHeight) window.SetOuterHeight(kMinOuterHeight);
@@ -13,21 +15,22 @@ void KeepMinimumSize(WindowOperations& window) {
 
 }  // namespace
 
-void LayOutForm(WindowOperations& window) {
+void LayOutForm(WindowGeometry& window) {
     // A minimized window has no client area worth laying out; restoring it raises a resize.
     if (window.IsMinimized()) return;
     KeepMinimumSize(window);
 
     // Every length is read at the moment it is used, so each step builds on the ones before it.
-    window.Move(Control::OKButton, kMargin,
-                window.ClientHeight() - kMargin - window.Height(Control::OKButton));
-    window.Move(Control::Label1, window.Width(Control::OKButton) + 2 * kMargin, kMargin,
-                window.ClientWidth() - 3 * kMargin - window.Width(Control::OKButton),
-                window.ClientHeight() - 3 * kMargin - window.Height(Control::Text1));
-    window.Move(Control::Combo1, window.Left(Control::Label1),
-                2 * kMargin + window.Height(Control::Label1), window.Width(Control::Label1));
-    window.Move(Control::Text1, window.Left(Control::Label1), window.Top(Control::Combo1),
-                window.Width(Control::Label1));
-    window.Move(Control::File1, window.Left(Control::Label1), kMargin,
-                window.Width(Control::Label1), window.ClientHeight() - 2 * kMargin);
+    window.Move(Control::OkButton, kMargin,
+                window.ClientHeight() - kMargin - window.Height(Control::OkButton));
+    window.Move(Control::QuestionLabel, window.Width(Control::OkButton) + 2 * kMargin, kMargin,
+                window.ClientWidth() - 3 * kMargin - window.Width(Control::OkButton),
+                window.ClientHeight() - 3 * kMargin - window.Height(Control::AnswerBox));
+    window.Move(Control::AnswerList, window.Left(Control::QuestionLabel),
+                2 * kMargin + window.Height(Control::QuestionLabel),
+                window.Width(Control::QuestionLabel));
+    window.Move(Control::AnswerBox, window.Left(Control::QuestionLabel),
+                window.Top(Control::AnswerList), window.Width(Control::QuestionLabel));
+    window.Move(Control::FileList, window.Left(Control::QuestionLabel), kMargin,
+                window.Width(Control::QuestionLabel), window.ClientHeight() - 2 * kMargin);
 }

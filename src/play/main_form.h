@@ -1,39 +1,36 @@
 #pragma once
 
+#include <string>
+
 #include "play/quiz_loader.h"
 #include "play/quiz_player.h"
+#include "play/quiz_state.h"
+#include "play/random_source.h"
 #include "play/window_operations.h"
-#include "quiz/quiz_state.h"
-#include "quiz/random_source.h"
 
-// The program's one window object: it holds the quiz state and answers the window's events.
-// The window itself is reached only through WindowOperations; the real one forwards its events
-// here, one at a time.
+// The logic behind the quiz window: it holds the quiz state and answers the window's events,
+// reaching the window only through WindowOperations. The window forwards its events here, one at
+// a time. In the window's design they are Form_Load (OnLoad), File1_Click (OnFileSelected),
+// File1_DblClick (OnFileDoubleClicked) and OKButton_Click (OnOk); the window lays itself out on
+// resize (LayOutForm) and ends the program when it is closed, which needs nothing from here.
 class MainForm {
 public:
-    MainForm(WindowOperations& window, RandomSource& random);
+    // `programFolder` is the folder whose quiz files are listed.
+    MainForm(WindowOperations& window, RandomSource& random, std::string programFolder);
 
-    // Window events.
-    void Form_Load();
-    void Form_Resize();
-    void File1_Click();
-    void File1_DblClick();
-    void OKButton_Click();
-    void Form_Unload();
+    void OnLoad();
+    void OnFileSelected();
+    void OnFileDoubleClicked();
+    // Run by the OK button and by Enter: loads and starts the selected quiz while choosing,
+    // judges the answer during a quiz.
+    void OnOk();
 
     const QuizState& State() const { return state_; }
-    QuizState& State() { return state_; }
-    // True once the window has been closed: nothing more may touch it.
-    bool Unloaded() const { return unloaded_; }
 
 private:
-    // Run by the OK button, by Enter, and by a double-click on a file.
-    void PressOk();
-    void SetQuizFolder();
-
     WindowOperations& window_;
+    std::string programFolder_;
     QuizState state_;
-    bool unloaded_ = false;
     QuizLoader loader_;
     QuizPlayer player_;
 };

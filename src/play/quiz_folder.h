@@ -11,5 +11,5 @@ inline constexpr char kPathSeparator = '/';
 #endif
 
 // The path with the path separator (kPathSeparator) appended unless it already ends with one.
-// The name is kept from the Windows program, where the separator is the backslash.
+// Named for the backslash that ends the quiz folder on Windows; elsewhere the separator is "/".
 std::string AddBackslash(const std::string& path);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "play/choosing.h"
+#include "play/form_design.h"
 #include "quiz/quiz_file_reader.h"
 
 namespace {
@@ -19,13 +20,12 @@ std::string FailureMessage(const std::string& fileName, const QuizReadResult& re
 
 }  // namespace
 
-QuizLoader::QuizLoader(QuizState& state, WindowOperations& window, RandomSource& random,
-                       const bool& unloaded)
-    : state_(state), window_(window), random_(random), unloaded_(unloaded) {}
+QuizLoader::QuizLoader(QuizState& state, WindowOperations& window, RandomSource& random)
+    : state_(state), window_(window), random_(random) {}
 
 bool QuizLoader::LoadQuiz() {
     random_.ReseedFromClock();
-    window_.Hide(Control::File1);
+    window_.Hide(Control::FileList);
     window_.SetOkEnabled(false);
     window_.SetLabelText(kLoadingText);
     window_.SetBusyPointer(true);
@@ -39,12 +39,11 @@ bool QuizLoader::LoadQuiz() {
     if (fileName.empty()) {
         result.problems.push_back({0, Severity::Error, "問題ファイルが選ばれていません。"});
     } else {
-        result = ReadQuizFile(PathFromUtf8(state_.QuizFolder + fileName), questions, [this] {
-            window_.ProcessPendingEvents();
-            return !unloaded_;
-        });
+        // The window stays responsive while a long file loads; closing it breaks the reading off.
+        result = ReadQuizFile(PathFromUtf8(state_.QuizFolder + fileName), questions,
+                              [this] { return window_.ProcessPendingEvents(); });
     }
-    if (unloaded_) return false;
+    if (result.abandoned) return false;
     if (!result.ok) {
         ReportFailure(fileName, result);
         return false;
@@ -69,8 +68,8 @@ void QuizLoader::DealOrderStep(std::int16_t i) {
 void QuizLoader::ReportFailure(const std::string& fileName, const QuizReadResult& result) {
     window_.SetBusyPointer(false);
     window_.SetLabelText("");
-    window_.MessageBox(FailureMessage(fileName, result), window_.ApplicationTitle(),
-                       MessageIcon::Stop);
+    if (!window_.MessageBox(FailureMessage(fileName, result), kApplicationTitle, MessageIcon::Stop))
+        return;
     window_.SetOkEnabled(true);
     ReturnToChoosing(state_, window_);
 }

@@ -6,6 +6,7 @@
 
 #include "play/choosing.h"
 #include "play/escape_expansion.h"
+#include "play/form_design.h"
 #include "play/score_report.h"
 
 namespace {
@@ -49,8 +50,8 @@ void QuizPlayer::ShowNextQuestion() {
     if (shown.beep) window_.Beep();
     window_.SetLabelText(QuestionLabel(shown.text, r.Points));
 
-    window_.Hide(Control::Text1);
-    window_.Hide(Control::Combo1);
+    window_.Hide(Control::AnswerBox);
+    window_.Hide(Control::AnswerList);
     if (r.ChoiceCount == 1) {
         OfferTextBox();
     } else {
@@ -65,27 +66,25 @@ void QuizPlayer::CheckAnswer() {
     const QuestionRecord& r = RecordOnShow();
     // Compared exactly as typed or listed: letter case counts and nothing is trimmed.
     const std::string answer = r.ChoiceCount == 1 ? window_.AnswerText() : window_.SelectedChoice();
-    if (answer == r.Choices[0]) {
-        ShowQuizNotice(kCorrectNotice);
-        state_.Score += r.Points;
-    } else {
-        window_.MessageBox(WrongAnswerNotice(r.Choices[0]), state_.QuizTitle, MessageIcon::Stop);
-    }
+    const bool correct = answer == r.Choices[0];
+    const bool windowOpen = correct ? ShowQuizNotice(kCorrectNotice)
+                                    : window_.MessageBox(WrongAnswerNotice(r.Choices[0]),
+                                                         state_.QuizTitle, MessageIcon::Stop);
+    if (correct) state_.Score += r.Points;
     state_.PossibleScore += r.Points;
-    ShowNextQuestion();
+    if (windowOpen) ShowNextQuestion();
 }
 
-void QuizPlayer::ShowQuizNotice(const std::string& text) {
-    window_.MessageBox(text, state_.QuizTitle, MessageIcon::Exclamation);
+bool QuizPlayer::ShowQuizNotice(const std::string& text) {
+    return window_.MessageBox(text, state_.QuizTitle, MessageIcon::Exclamation);
 }
 
 void QuizPlayer::ShowResult() {
-    window_.MessageBox(ScoreReport(state_.Score, state_.PossibleScore), window_.ApplicationTitle(),
-                       MessageIcon::Information);
+    if (!window_.MessageBox(ScoreReport(state_.Score, state_.PossibleScore), kApplicationTitle,
+                            MessageIcon::Information))
+        return;
     ReturnToChoosing(state_, window_);
 }
-
-void QuizPlayer::SwapValues(std::string& a, std::string& b) { std::swap(a, b); }
 
 QuestionRecord& QuizPlayer::RecordOnShow() {
     return state_.Questions[state_.QuestionOrder[state_.CurrentNumber]];
@@ -94,8 +93,8 @@ QuestionRecord& QuizPlayer::RecordOnShow() {
 void QuizPlayer::OfferTextBox() {
     // Emptied so that the answer typed for the previous question is gone.
     window_.SetAnswerText("");
-    window_.Show(Control::Text1);
-    window_.SetFocus(Control::Text1);
+    window_.Show(Control::AnswerBox);
+    window_.SetFocus(Control::AnswerBox);
 }
 
 void QuizPlayer::OfferList(QuestionRecord& r) {
@@ -104,8 +103,8 @@ void QuizPlayer::OfferList(QuestionRecord& r) {
     const int count = AnswerSlotsInUse(r);
     for (int i = 1; i <= count; ++i) window_.AddChoice(r.Choices[i]);
     // Nothing is selected, so an answer has to be picked; OK without one judges the empty answer.
-    window_.Show(Control::Combo1);
-    window_.SetFocus(Control::Combo1);
+    window_.Show(Control::AnswerList);
+    window_.SetFocus(Control::AnswerList);
 }
 
 // Shuffles answer lines 1 to ChoiceCount in place, forward, one random number per step (the step
@@ -115,6 +114,6 @@ void QuizPlayer::ShuffleAnswers(QuestionRecord& r) {
     for (int i = 1; i <= count; ++i) {
         // A source that ever gave 1.0 would point one past i; j stays within the lines shuffled.
         const int j = std::min(static_cast<int>(std::floor(random_.Next() * i)) + 1, i);
-        SwapValues(r.Choices[i], r.Choices[j]);
+        std::swap(r.Choices[i], r.Choices[j]);
     }
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "quiz/quiz_state.h"
+#include "quiz/question_table.h"
 
 enum class Severity { Warning, Error };
 

@@ -11,15 +11,15 @@ class QuizFileList;
 
 // The controls of the quiz window, created in their design state: the question label, the answer
 // box and list (hidden), the file list over the label, and the disabled OK button, the default
-// one. Each widget's object name is its control name.
+// one. Each widget's object name is its control's name in the window's design.
 struct FormControls {
     explicit FormControls(QWidget& form);
 
     QWidget* Widget(Control control) const;
 
-    QLabel* label1;
-    QLineEdit* text1;
-    QComboBox* combo1;
-    QuizFileList* file1;
+    QLabel* questionLabel;
+    QLineEdit* answerBox;
+    QComboBox* answerList;
+    QuizFileList* fileList;
     QPushButton* okButton;
 };

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "play/clock_random.h"
 #include "window/main_window.h"
 #include "window/program_folder.h"
 
@@ -8,8 +9,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("burimora"));
     QApplication::setDesktopFileName(QStringLiteral("burimora"));
 
-    MainWindow window(ExecutableFolder());
-    QObject::connect(&window, &MainWindow::Unloaded, &app, &QCoreApplication::quit);
+    ClockRandom random;
+    MainWindow window(ExecutableFolder(), random);
+    QObject::connect(&window, &MainWindow::Closed, &app, &QCoreApplication::quit);
     window.show();
     return app.exec();
 }

@@ -7,65 +7,62 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "play/choosing.h"
+#include "play/form_design.h"
+#include "play/form_layout.h"
 #include "window/display_text.h"
 #include "window/message_box.h"
 #include "window/quiz_file_list.h"
 #include "window/twips.h"
 
-namespace {
-
-// The inside of the window at its first showing, in twips.
-constexpr int kDesignClientWidth = 4455;
-constexpr int kDesignClientHeight = 1470;
-
-}  // namespace
-
-MainWindow::MainWindow(const std::string& programFolder)
+MainWindow::MainWindow(const std::string& quizFolder, RandomSource& random)
     : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      programFolder_(programFolder),
       controls_(*this),
-      form_(std::make_unique<MainForm>(*this, random_)) {
+      form_(std::make_unique<MainForm>(*this, random, quizFolder)) {
     setWindowTitle(LiteralWindowTitle(kChoosingCaption));
     resize(ToPixelsX(kDesignClientWidth), ToPixelsY(kDesignClientHeight));
-    controls_.text1->installEventFilter(&compositionGuard_);
+    controls_.answerBox->installEventFilter(&compositionGuard_);
     ConnectEvents();
-    controls_.file1->setFocus();
-    form_->Form_Load();
+    controls_.fileList->setFocus();
+    form_->OnLoad();
 }
 
 MainWindow::~MainWindow() {
     // The controls outlive the form (Qt deletes them after this), and must not reach it meanwhile.
-    disconnect(controls_.file1, nullptr, this, nullptr);
+    disconnect(controls_.fileList, nullptr, this, nullptr);
     disconnect(controls_.okButton, nullptr, this, nullptr);
     if (busy_) QApplication::restoreOverrideCursor();
 }
 
 void MainWindow::ConnectEvents() {
-    connect(controls_.file1, &QuizFileList::FileClicked, this, [this] { form_->File1_Click(); });
-    connect(controls_.file1, &QuizFileList::FileDoubleClicked, this,
-            [this] { form_->File1_DblClick(); });
-    connect(controls_.okButton, &QPushButton::clicked, this, [this] { form_->OKButton_Click(); });
+    connect(controls_.fileList, &QuizFileList::FileClicked, this,
+            [this] { Forward(&MainForm::OnFileSelected); });
+    connect(controls_.fileList, &QuizFileList::FileDoubleClicked, this,
+            [this] { Forward(&MainForm::OnFileDoubleClicked); });
+    connect(controls_.okButton, &QPushButton::clicked, this, [this] { Forward(&MainForm::OnOk); });
+}
+
+void MainWindow::Forward(void (MainForm::*handler)()) {
+    if (!closed_) (form_.get()->*handler)();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    form_->Form_Resize();
+    LayOutForm(*this);
 }
 
 void MainWindow::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    // Minimizing and restoring are resizes to the quiz logic, whether or not the size changed.
-    if (event->type() == QEvent::WindowStateChange) form_->Form_Resize();
+    // Minimizing and restoring are resizes to the layout, whether or not the size changed.
+    if (event->type() == QEvent::WindowStateChange) LayOutForm(*this);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Closing ends the program in any phase, also while a quiz file loads: the loader sees the
-    // form unloaded when its event pump returns, and nothing more runs.
-    form_->Form_Unload();
+    // Closing ends the program in any phase, also while a quiz file loads or a box is open: the
+    // logic learns it when the event pump or the box returns, and nothing more runs.
+    closed_ = true;
     event->accept();
-    emit Unloaded();
+    emit Closed();
 }
 
 int MainWindow::ToPixelsX(int twips) const { return TwipsToPixels(twips, logicalDpiX()); }
@@ -119,31 +116,31 @@ void MainWindow::SetFocus(Control control) {
 }
 
 void MainWindow::SetLabelText(const std::string& text) {
-    controls_.label1->setText(DisplayText(text));
+    controls_.questionLabel->setText(DisplayText(text));
 }
 
 void MainWindow::SetAnswerText(const std::string& text) {
-    controls_.text1->setText(QString::fromStdString(text));
+    controls_.answerBox->setText(QString::fromStdString(text));
 }
 
-std::string MainWindow::AnswerText() const { return controls_.text1->text().toStdString(); }
+std::string MainWindow::AnswerText() const { return controls_.answerBox->text().toStdString(); }
 
-void MainWindow::ClearChoices() { controls_.combo1->clear(); }
+void MainWindow::ClearChoices() { controls_.answerList->clear(); }
 
 void MainWindow::AddChoice(const std::string& text) {
-    controls_.combo1->addItem(QString::fromStdString(text));
+    controls_.answerList->addItem(QString::fromStdString(text));
     // Qt selects the first item added to an empty list; the student is to make the pick.
-    controls_.combo1->setCurrentIndex(-1);
+    controls_.answerList->setCurrentIndex(-1);
 }
 
 std::string MainWindow::SelectedChoice() const {
-    const QComboBox& combo = *controls_.combo1;
+    const QComboBox& combo = *controls_.answerList;
     return combo.currentIndex() < 0 ? "" : combo.itemText(combo.currentIndex()).toStdString();
 }
 
-void MainWindow::SetFileFolder(const std::string& folder) { controls_.file1->SetFolder(folder); }
+void MainWindow::SetFileFolder(const std::string& folder) { controls_.fileList->SetFolder(folder); }
 
-std::string MainWindow::SelectedFileName() const { return controls_.file1->SelectedFileName(); }
+std::string MainWindow::SelectedFileName() const { return controls_.fileList->SelectedFileName(); }
 
 void MainWindow::SetOkEnabled(bool enabled) { controls_.okButton->setEnabled(enabled); }
 
@@ -156,14 +153,16 @@ void MainWindow::SetBusyPointer(bool busy) {
         QApplication::restoreOverrideCursor();
 }
 
-void MainWindow::MessageBox(const std::string& text, const std::string& title, MessageIcon icon) {
-    if (form_->Unloaded()) return;  // the program is ending
+bool MainWindow::MessageBox(const std::string& text, const std::string& title, MessageIcon icon) {
+    if (closed_) return false;  // the program is ending
     ShowMessageBox(this, text, title, icon);
+    return !closed_;
 }
 
 void MainWindow::Beep() { QApplication::beep(); }
 
-void MainWindow::ProcessPendingEvents() {
-    if (form_->Unloaded()) return;
+bool MainWindow::ProcessPendingEvents() {
+    if (closed_) return false;
     QCoreApplication::processEvents();
+    return !closed_;
 }

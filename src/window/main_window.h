@@ -5,47 +5,33 @@
 #include <string>
 
 #include "play/main_form.h"
+#include "play/random_source.h"
+#include "play/window_geometry.h"
 #include "play/window_operations.h"
-#include "quiz/clock_random.h"
 #include "window/composition_guard.h"
 #include "window/form_controls.h"
-
-inline const std::string kApplicationTitle = "ブリモラ";
 
 // The program's one window. It carries out the quiz logic's window operations on real widgets
 // and hands every event of its own to the MainForm it owns. A dialog, because only a dialog
 // gives Enter to its default button from the answer box and the closed list while leaving Enter
 // in an open list to pick.
-class MainWindow : public QDialog, public WindowOperations {
+class MainWindow : public QDialog, public WindowOperations, public WindowGeometry {
     Q_OBJECT
 
 public:
-    // Lists the quiz files of `programFolder` (UTF-8), the program's own folder unless a test
-    // gives another.
-    explicit MainWindow(const std::string& programFolder);
+    // Lists the quiz files of `quizFolder` (its bytes as the file system spells them) and draws
+    // the asking order and the answer lists' order from `random`.
+    MainWindow(const std::string& quizFolder, RandomSource& random);
     ~MainWindow() override;
 
     const MainForm& Form() const { return *form_; }
+    bool IsClosed() const { return closed_; }
 
+    // WindowOperations.
     void SetCaption(const std::string& caption) override;
-    bool IsMinimized() const override;
-    int OuterWidth() const override;
-    int OuterHeight() const override;
-    void SetOuterWidth(int twips) override;
-    void SetOuterHeight(int twips) override;
-    int ClientWidth() const override;
-    int ClientHeight() const override;
-
     void Show(Control control) override;
     void Hide(Control control) override;
-    void Move(Control control, int left, int top, std::optional<int> width,
-              std::optional<int> height) override;
-    int Left(Control control) const override;
-    int Top(Control control) const override;
-    int Width(Control control) const override;
-    int Height(Control control) const override;
     void SetFocus(Control control) override;
-
     void SetLabelText(const std::string& text) override;
     void SetAnswerText(const std::string& text) override;
     std::string AnswerText() const override;
@@ -55,13 +41,25 @@ public:
     void SetFileFolder(const std::string& folder) override;
     std::string SelectedFileName() const override;
     void SetOkEnabled(bool enabled) override;
-
     void SetBusyPointer(bool busy) override;
-    void MessageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
     void Beep() override;
-    void ProcessPendingEvents() override;
-    std::string ProgramFolder() const override { return programFolder_; }
-    std::string ApplicationTitle() const override { return kApplicationTitle; }
+    bool MessageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
+    bool ProcessPendingEvents() override;
+
+    // WindowGeometry.
+    bool IsMinimized() const override;
+    int OuterWidth() const override;
+    int OuterHeight() const override;
+    void SetOuterWidth(int twips) override;
+    void SetOuterHeight(int twips) override;
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    void Move(Control control, int left, int top, std::optional<int> width,
+              std::optional<int> height) override;
+    int Left(Control control) const override;
+    int Top(Control control) const override;
+    int Width(Control control) const override;
+    int Height(Control control) const override;
 
 public slots:
     // Escape would close a dialog, and a student would lose the quiz: nothing rejects this window.
@@ -69,7 +67,7 @@ public slots:
 
 signals:
     // The window has been closed; the program is to end.
-    void Unloaded();
+    void Closed();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -82,11 +80,13 @@ private:
     int ToTwipsX(int pixels) const;
     int ToTwipsY(int pixels) const;
     void ConnectEvents();
+    // Hands an event to the form, unless the window has been closed: the program is then ending
+    // and nothing more may run.
+    void Forward(void (MainForm::*handler)());
 
-    std::string programFolder_;
     FormControls controls_;
     CompositionGuard compositionGuard_;
-    ClockRandom random_;
     std::unique_ptr<MainForm> form_;
     bool busy_ = false;
+    bool closed_ = false;
 };

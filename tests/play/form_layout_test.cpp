@@ -28,9 +28,9 @@ TEST(FormLayoutTest, LaysOutTheSmallestWindow) {
     FakeWindow window = WindowOfOuterSize(4575, 1875);  // client 4455 x 1470
     LayOutForm(window);
     const std::vector<std::string> expected = {
-        "Move OKButton 120 975 852 375", "Move Label1 1092 120 3243 846",
-        "Move Combo1 1092 1086 3243 300", "Move Text1 1092 1086 3243 264",
-        "Move File1 1092 120 3243 1230"};
+        "Move OkButton 120 975 852 375", "Move QuestionLabel 1092 120 3243 846",
+        "Move AnswerList 1092 1086 3243 300", "Move AnswerBox 1092 1086 3243 264",
+        "Move FileList 1092 120 3243 1230"};
     EXPECT_EQ(window.log, expected);
 }
 
@@ -42,16 +42,16 @@ TEST_P(FormLayoutEdgesTest, KeepsTheMarginsAtEverySize) {
     const int right = window.ClientWidth() - 120;
     const int bottom = window.ClientHeight() - 120;
 
-    const Edges ok = EdgesOf(window, Control::OKButton);
+    const Edges ok = EdgesOf(window, Control::OkButton);
     EXPECT_EQ(ok.left, 120);
     EXPECT_EQ(ok.bottom, bottom);
     EXPECT_EQ(ok.right - ok.left, 852);  // the button keeps its size
     EXPECT_EQ(ok.bottom - ok.top, 375);
 
-    const Edges label = EdgesOf(window, Control::Label1);
-    const Edges text = EdgesOf(window, Control::Text1);
-    const Edges combo = EdgesOf(window, Control::Combo1);
-    const Edges files = EdgesOf(window, Control::File1);
+    const Edges label = EdgesOf(window, Control::QuestionLabel);
+    const Edges text = EdgesOf(window, Control::AnswerBox);
+    const Edges combo = EdgesOf(window, Control::AnswerList);
+    const Edges files = EdgesOf(window, Control::FileList);
     EXPECT_EQ(label.left, ok.right + 120);
     EXPECT_EQ(label.top, 120);
     EXPECT_EQ(text.top, label.bottom + 120);
@@ -76,13 +76,14 @@ TEST(FormLayoutTest, GrowingTheWindowGrowsTheRightColumnAndMovesTheEntryDown) {
     FakeWindow large = WindowOfOuterSize(6000 + 700, 3000 + 450);
     LayOutForm(small);
     LayOutForm(large);
-    for (Control c : {Control::Label1, Control::Text1, Control::Combo1, Control::File1}) {
+    for (Control c :
+         {Control::QuestionLabel, Control::AnswerBox, Control::AnswerList, Control::FileList}) {
         EXPECT_EQ(large.Width(c), small.Width(c) + 700) << ControlName(c);
         EXPECT_EQ(large.Left(c), small.Left(c)) << ControlName(c);
     }
-    for (Control c : {Control::OKButton, Control::Text1, Control::Combo1})
+    for (Control c : {Control::OkButton, Control::AnswerBox, Control::AnswerList})
         EXPECT_EQ(large.Top(c), small.Top(c) + 450) << ControlName(c);
-    for (Control c : {Control::Label1, Control::File1})
+    for (Control c : {Control::QuestionLabel, Control::FileList})
         EXPECT_EQ(large.Height(c), small.Height(c) + 450) << ControlName(c);
 }
 
@@ -100,8 +101,8 @@ TEST_P(FormLayoutMinimumTest, BringsBackTheDimensionThatWasTooSmall) {
     EXPECT_EQ(window.outerWidth, std::max(GetParam().width, 4575));
     EXPECT_EQ(window.outerHeight, std::max(GetParam().height, 1875));
     // The controls are laid out for the corrected size.
-    EXPECT_EQ(EdgesOf(window, Control::OKButton).bottom, window.ClientHeight() - 120);
-    EXPECT_EQ(EdgesOf(window, Control::File1).right, window.ClientWidth() - 120);
+    EXPECT_EQ(EdgesOf(window, Control::OkButton).bottom, window.ClientHeight() - 120);
+    EXPECT_EQ(EdgesOf(window, Control::FileList).right, window.ClientWidth() - 120);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FormLayoutMinimumTest,
@@ -126,7 +127,7 @@ TEST(FormLayoutTest, MinimizedWindowMovesNothing) {
     window.minimized = false;  // restored
     LayOutForm(window);
     EXPECT_EQ(window.outerWidth, 4575);
-    EXPECT_EQ(EdgesOf(window, Control::OKButton).bottom, window.ClientHeight() - 120);
+    EXPECT_EQ(EdgesOf(window, Control::OkButton).bottom, window.ClientHeight() - 120);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "play/main_form.h"
 #include "support/fake_window.h"
 #include "support/fixed_random.h"
+#include "support/play_through.h"
 #include "support/quiz_files.h"
 
 namespace {
@@ -119,11 +120,7 @@ const HostileFile kHostileFiles[] = {
 
 class HostileFileTest : public testing::TestWithParam<HostileFile> {
 protected:
-    HostileFileTest() {
-        form->Form_Load();
-        // The quizzes lie in the test's folder.
-        form->State().QuizFolder = folder.WithSeparator();
-    }
+    HostileFileTest() { form->OnLoad(); }
 
     void Place(const HostileFile& file) {
         const std::filesystem::path path = folder.Path() / file.fileName;
@@ -143,7 +140,7 @@ protected:
 
     void Choose(const std::string& fileName) {
         window.selectedFile = fileName;
-        form->File1_Click();
+        form->OnFileSelected();
     }
 
     bool RefusedWithItsName(const std::string& fileName) const {
@@ -156,24 +153,17 @@ protected:
         return false;
     }
 
-    // Presses OK without answering until the quiz is over; one press per question is enough.
-    void PlayToTheEnd() {
-        for (int presses = 0; form->State().InQuiz != 0 && presses <= kMaxRecords; ++presses) {
-            form->OKButton_Click();
-        }
-    }
-
     void ExpectChoosing() const {
-        EXPECT_EQ(form->State().InQuiz, 0);
-        EXPECT_TRUE(window.IsVisible(Control::File1));
-        EXPECT_EQ(window.focus, Control::File1);
+        EXPECT_FALSE(form->State().InQuiz);
+        EXPECT_TRUE(window.IsVisible(Control::FileList));
+        EXPECT_EQ(window.focus, Control::FileList);
         EXPECT_TRUE(window.okEnabled);
         EXPECT_FALSE(window.busy);
         EXPECT_EQ(window.caption, "問題を選んでください");
     }
 
     void ExpectPlayedToTheResults() {
-        PlayToTheEnd();
+        PressOkUntilChoosing(*form);
         ASSERT_FALSE(window.boxes.empty()) << "no results box";
         EXPECT_EQ(window.boxes.back().icon, MessageIcon::Information);
         EXPECT_TRUE(window.boxes.back().text.starts_with("あなたの得点は、"));
@@ -184,7 +174,8 @@ protected:
     TempFolder elsewhere;
     FakeWindow window;
     FixedRandom random{{0.0, 0.37, 0.81, 0.5}};
-    std::unique_ptr<MainForm> form = std::make_unique<MainForm>(window, random);
+    std::unique_ptr<MainForm> form =
+        std::make_unique<MainForm>(window, random, folder.WithSeparator());
 };
 
 TEST_P(HostileFileTest, LoadsOrIsRefusedAndTheNextQuizStarts) {
@@ -194,7 +185,7 @@ TEST_P(HostileFileTest, LoadsOrIsRefusedAndTheNextQuizStarts) {
     if (file.placement == Placement::RemovedAfterChoosing) {
         std::filesystem::remove(folder.Path() / file.fileName);
     }
-    form->OKButton_Click();
+    form->OnOk();
 
     const bool refused = RefusedWithItsName(file.fileName);
     if (file.outcome != Outcome::LoadsOrRefused) {
@@ -214,13 +205,13 @@ TEST_P(HostileFileTest, LoadsOrIsRefusedAndTheNextQuizStarts) {
     folder.Write("good.tst", QuizLines({"良いクイズ", "1,10", "首都は？", "東京", "[end]"}));
     Choose("good.tst");
     const std::size_t boxesBefore = window.boxes.size();
-    form->OKButton_Click();
+    form->OnOk();
     EXPECT_EQ(window.boxes.size(), boxesBefore);
-    EXPECT_EQ(form->State().InQuiz, 1);
+    EXPECT_TRUE(form->State().InQuiz);
     EXPECT_EQ(window.caption, "良いクイズ");
-    EXPECT_TRUE(window.IsVisible(Control::Text1));
+    EXPECT_TRUE(window.IsVisible(Control::AnswerBox));
     window.answerText = "東京";
-    form->OKButton_Click();
+    form->OnOk();
     ASSERT_EQ(window.boxes.size(), boxesBefore + 2);
     EXPECT_EQ(window.boxes[boxesBefore].text, "正解です！");
     EXPECT_NE(window.boxes.back().text.find("100点満点中：100点"), std::string::npos);

@@ -25,14 +25,13 @@ TEST(QuizFolderTest, AddBackslashAppendsTheSeparatorOnlyWhenMissing) {
 
 TEST(QuizFolderTest, LoadListsTheProgramFolder) {
     FakeWindow window;
-    window.programFolder = sep + "opt" + sep + "burimora";
+    const std::string programFolder = sep + "opt" + sep + "burimora";
     FixedRandom random;
-    auto form = std::make_unique<MainForm>(window, random);
-    form->State().InQuiz = 1;
-    form->Form_Load();
-    EXPECT_EQ(form->State().InQuiz, 0);
-    EXPECT_EQ(form->State().QuizFolder, window.programFolder + sep);
-    EXPECT_EQ(window.log, std::vector<std::string>{"SetFileFolder " + window.programFolder + sep});
+    auto form = std::make_unique<MainForm>(window, random, programFolder);
+    form->OnLoad();
+    EXPECT_FALSE(form->State().InQuiz);
+    EXPECT_EQ(form->State().QuizFolder, programFolder + sep);
+    EXPECT_EQ(window.log, std::vector<std::string>{"SetFileFolder " + programFolder + sep});
     EXPECT_FALSE(window.okEnabled);  // OK waits for a file to be clicked
 }
 

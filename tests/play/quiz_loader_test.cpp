@@ -25,15 +25,14 @@ protected:
     TempFolder folder;
     FakeWindow window;
     FixedRandom random{{0.0, 0.0, 0.5}};
-    bool unloaded = false;
     std::unique_ptr<QuizState> state = std::make_unique<QuizState>();
-    QuizLoader loader{*state, window, random, unloaded};
+    QuizLoader loader{*state, window, random};
 };
 
 TEST_F(QuizLoaderTest, ShowsTheLoadingLookAndDealsTheOrder) {
     ASSERT_TRUE(Load("capitals.tst", QuizLines({"Capitals", "1,1", "Q1", "A", "1,2", "Q2", "A",
                                                 "1,3", "Q3", "A", "[end]"})));
-    const std::vector<std::string> expected = {"Hide File1",
+    const std::vector<std::string> expected = {"Hide FileList",
                                                "DisableOK",
                                                "SetLabelText ファイルを読み込んでいます・・・・",
                                                "BusyPointer",
@@ -59,7 +58,7 @@ TEST_F(QuizLoaderTest, OrderIsAPermutationWithTheClosingRecordLast) {
     std::string bytes = "Many\r\n";
     for (int i = 1; i <= 50; ++i) bytes += "1,1\r\nQ\r\nA\r\n";
     FixedRandom spread{{0.13, 0.71, 0.42, 0.99, 0.0, 0.58}};
-    QuizLoader spreadLoader{*state, window, spread, unloaded};
+    QuizLoader spreadLoader{*state, window, spread};
     folder.Write("many.tst", bytes);
     window.selectedFile = "many.tst";
     ASSERT_TRUE(spreadLoader.LoadQuiz());
@@ -73,7 +72,7 @@ TEST_F(QuizLoaderTest, OrderIsAPermutationWithTheClosingRecordLast) {
 
 TEST_F(QuizLoaderTest, BrokenFileIsReportedAndTheWindowGoesBackToChoosing) {
     ASSERT_TRUE(Load("good.tst", QuizLines({"Good", "1,1", "Q1", "A1", "[end]"})));
-    state->InQuiz = 1;
+    state->InQuiz = true;
     EXPECT_FALSE(Load("bad.tst", QuizLines({"Bad", "1,1", "R1", "B1", "9,1", "R2"})));
 
     ASSERT_EQ(window.boxes.size(), 1u);
@@ -82,11 +81,11 @@ TEST_F(QuizLoaderTest, BrokenFileIsReportedAndTheWindowGoesBackToChoosing) {
     EXPECT_EQ(window.boxes[0].text,
               "問題ファイル「bad.tst」を読み込めません。\r\n\r\n"
               "5 行目：解答の行数が「9」になっています。解答は 5 行までです。");
-    EXPECT_EQ(state->InQuiz, 0);
+    EXPECT_FALSE(state->InQuiz);
     EXPECT_TRUE(window.okEnabled);
     EXPECT_FALSE(window.busy);
-    EXPECT_TRUE(window.IsVisible(Control::File1));
-    EXPECT_EQ(window.focus, Control::File1);
+    EXPECT_TRUE(window.IsVisible(Control::FileList));
+    EXPECT_EQ(window.focus, Control::FileList);
     EXPECT_EQ(window.caption, "問題を選んでください");
     // The pointer is normal before the box opens.
     const auto normal = std::find(window.log.begin(), window.log.end(), "NormalPointer");
@@ -102,20 +101,20 @@ TEST_F(QuizLoaderTest, UnopenableFilesAreReportedToo) {
     for (const char* name : {"gone.tst", "folder.qz", ""}) {
         window.boxes.clear();
         window.selectedFile = name;
-        state->InQuiz = 1;
+        state->InQuiz = true;
         EXPECT_FALSE(loader.LoadQuiz());
         ASSERT_EQ(window.boxes.size(), 1u) << name;
         EXPECT_EQ(window.boxes[0].icon, MessageIcon::Stop);
-        EXPECT_EQ(state->InQuiz, 0);
-        EXPECT_TRUE(window.IsVisible(Control::File1));
+        EXPECT_FALSE(state->InQuiz);
+        EXPECT_TRUE(window.IsVisible(Control::FileList));
     }
     EXPECT_NE(window.boxes[0].text.find("選ばれていません"), std::string::npos);
 }
 
 TEST_F(QuizLoaderTest, ClosingTheWindowDuringTheLoadStopsEverything) {
-    window.onProcessEvents = [this] { unloaded = true; };
+    window.onProcessEvents = [this] { window.Close(); };
     EXPECT_FALSE(Load("q.tst", QuizLines({"T", "1,1", "Q1", "A", "1,1", "Q2", "A", "[end]"})));
-    EXPECT_EQ(window.log.back(), "ProcessPendingEvents");
+    EXPECT_EQ(window.log.back(), "Closed");
     EXPECT_EQ(window.pumps, 1);
     EXPECT_TRUE(window.boxes.empty());
 }

@@ -16,8 +16,8 @@ namespace {
 using Log = std::vector<std::string>;
 
 const std::string kReportStart = "MessageBox Information [ブリモラ] あなたの得点は、\r\n";
-const Log kBackToChoosing = {"Hide Text1", "Hide Combo1", "Show File1", "SetFocus File1",
-                             "SetCaption 問題を選んでください"};
+const Log kBackToChoosing = {"Hide AnswerBox", "Hide AnswerList", "Show FileList",
+                             "SetFocus FileList", "SetCaption 問題を選んでください"};
 
 Log Joined(std::initializer_list<Log> parts) {
     Log all;
@@ -28,24 +28,21 @@ Log Joined(std::initializer_list<Log> parts) {
 // Plays a user at the quiz window: picks files, presses OK, types or picks answers.
 class QuizPlayTest : public testing::Test {
 protected:
-    QuizPlayTest() {
-        form->Form_Load();
-        form->State().QuizFolder = folder.WithSeparator();
-    }
+    QuizPlayTest() { form->OnLoad(); }
 
     // Writes the quiz file, clicks it and presses OK. The log and the boxes then hold only what
     // that press did.
     void StartQuiz(const std::string& name, const std::string& bytes) {
         folder.Write(name, bytes);
         window.selectedFile = name;
-        form->File1_Click();
+        form->OnFileSelected();
         PressOk();
     }
 
     void PressOk() {
         window.log.clear();
         window.boxes.clear();
-        form->OKButton_Click();
+        form->OnOk();
     }
 
     void Type(const std::string& answer) {
@@ -66,7 +63,8 @@ protected:
     FakeWindow window;
     // 0.9 leaves every order as it is: j = floor(0.9 * i) + 1 = i.
     FixedRandom random{{0.9}};
-    std::unique_ptr<MainForm> form = std::make_unique<MainForm>(window, random);
+    std::unique_ptr<MainForm> form =
+        std::make_unique<MainForm>(window, random, folder.WithSeparator());
 };
 
 const std::string kCapitals = QuizLines({"Capitals",                                    //
@@ -80,20 +78,20 @@ TEST_F(QuizPlayTest, WholeQuizFromOkToTheFileList) {
     // answers of question 2 takes 0.0, 0.0: the second step swaps slots 2 and 1.
     random = FixedRandom{{0.0, 0.0, 0.5, 0.0, 0.0}};
     StartQuiz("capitals.tst", kCapitals);
-    EXPECT_EQ(
-        window.log,
-        (Log{"Hide File1", "DisableOK", "SetLabelText ファイルを読み込んでいます・・・・",
-             "BusyPointer", "ProcessPendingEvents", "ProcessPendingEvents", "ProcessPendingEvents",
-             "EnableOK", "NormalPointer", "SetCaption Capitals",
-             "SetLabelText Capital of Japan?(3点)", "Hide Text1", "Hide Combo1", "ClearChoices",
-             "AddChoice Osaka", "AddChoice Tokyo", "Show Combo1", "SetFocus Combo1"}));
+    EXPECT_EQ(window.log,
+              (Log{"Hide FileList", "DisableOK", "SetLabelText ファイルを読み込んでいます・・・・",
+                   "BusyPointer", "ProcessPendingEvents", "ProcessPendingEvents",
+                   "ProcessPendingEvents", "EnableOK", "NormalPointer", "SetCaption Capitals",
+                   "SetLabelText Capital of Japan?(3点)", "Hide AnswerBox", "Hide AnswerList",
+                   "ClearChoices", "AddChoice Osaka", "AddChoice Tokyo", "Show AnswerList",
+                   "SetFocus AnswerList"}));
     EXPECT_EQ(window.SelectedChoice(), "");
     // The list shows the shuffled slots; the correct answer stays in slot 0.
     EXPECT_EQ(State().Questions[2].Choices[0], "Tokyo");
     EXPECT_EQ(State().Questions[2].Choices[1], "Osaka");
 
-    const Log textBox = {"Hide Text1", "Hide Combo1", "SetAnswerText ", "Show Text1",
-                         "SetFocus Text1"};
+    const Log textBox = {"Hide AnswerBox", "Hide AnswerList", "SetAnswerText ", "Show AnswerBox",
+                         "SetFocus AnswerBox"};
     Pick("Tokyo");
     EXPECT_EQ(window.log, Joined({{"MessageBox Exclamation [Capitals] 正解です！",
                                    "SetLabelText Capital of Italy?(4点)"},
@@ -105,25 +103,26 @@ TEST_F(QuizPlayTest, WholeQuizFromOkToTheFileList) {
     EXPECT_EQ(window.answerText, "") << "the previous answer is gone";
     Type("Pari");
     // The closing record lies in a slot no quiz used before: its list is empty.
-    EXPECT_EQ(window.log, Joined({{"MessageBox Stop [Capitals] 残念！　正解は、\n\"Paris\"でした。",
-                                   "SetLabelText 最高得点(9点)", "Hide Text1", "Hide Combo1",
-                                   "ClearChoices", "Show Combo1", "SetFocus Combo1",
-                                   kReportStart + "トータル：7点\r\n100点満点中：77点"},
-                                  kBackToChoosing}));
+    EXPECT_EQ(window.log,
+              Joined({{"MessageBox Stop [Capitals] 残念！　正解は、\n\"Paris\"でした。",
+                       "SetLabelText 最高得点(9点)", "Hide AnswerBox", "Hide AnswerList",
+                       "ClearChoices", "Show AnswerList", "SetFocus AnswerList",
+                       kReportStart + "トータル：7点\r\n100点満点中：77点"},
+                      kBackToChoosing}));
     ASSERT_EQ(window.boxes.size(), 2u);
     EXPECT_EQ(window.boxes[1].title, "ブリモラ");
     EXPECT_EQ(window.boxes[1].icon, MessageIcon::Information);
     EXPECT_EQ(window.boxes[1].text, "あなたの得点は、\r\nトータル：7点\r\n100点満点中：77点");
 
     EXPECT_EQ(random.draws, 5);
-    EXPECT_EQ(State().InQuiz, 0);
+    EXPECT_FALSE(State().InQuiz);
     EXPECT_EQ(State().Score, 7);
     EXPECT_EQ(State().PossibleScore, 9);
     EXPECT_EQ(window.caption, "問題を選んでください");
-    EXPECT_EQ(window.focus, Control::File1);
-    EXPECT_TRUE(window.IsVisible(Control::File1));
-    EXPECT_FALSE(window.IsVisible(Control::Text1));
-    EXPECT_FALSE(window.IsVisible(Control::Combo1));
+    EXPECT_EQ(window.focus, Control::FileList);
+    EXPECT_TRUE(window.IsVisible(Control::FileList));
+    EXPECT_FALSE(window.IsVisible(Control::AnswerBox));
+    EXPECT_FALSE(window.IsVisible(Control::AnswerList));
     EXPECT_TRUE(window.okEnabled);
 }
 
@@ -132,7 +131,7 @@ TEST_F(QuizPlayTest, SecondQuizStartsFromZeroedCounters) {
     Type("Paris");
     Pick("Tokyo");
     Type("Rome");
-    ASSERT_EQ(State().InQuiz, 0);
+    ASSERT_FALSE(State().InQuiz);
     ASSERT_EQ(State().Score, 9);
 
     StartQuiz("rivers.tst", QuizLines({"Rivers", "1,4", "Longest river?", "Nile", "1,6",
@@ -149,7 +148,7 @@ TEST_F(QuizPlayTest, SecondQuizStartsFromZeroedCounters) {
     EXPECT_EQ(window.boxes[0].title, "Rivers");
     EXPECT_EQ(window.boxes[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(window.boxes[1].text, "あなたの得点は、\r\nトータル：10点\r\n100点満点中：100点");
-    EXPECT_EQ(State().InQuiz, 0);
+    EXPECT_FALSE(State().InQuiz);
 }
 
 TEST_F(QuizPlayTest, LabelShowsExpandedTextAndPointsAfterOneBeep) {
@@ -188,7 +187,7 @@ TEST_F(QuizPlayTest, ListIsOfferedWithoutSelectionAndNoPickIsTheEmptyAnswer) {
               QuizLines({"Japan", "3,5", "Capital of Japan?", "Tokyo", "Osaka", "Kyoto", "[end]"}));
     EXPECT_EQ(window.choices, (Log{"Tokyo", "Osaka", "Kyoto"}));
     EXPECT_EQ(window.SelectedChoice(), "");
-    EXPECT_EQ(window.focus, Control::Combo1);
+    EXPECT_EQ(window.focus, Control::AnswerList);
 
     PressOk();
     ASSERT_EQ(window.boxes.size(), 2u);
@@ -226,30 +225,31 @@ TEST_F(QuizPlayTest, ClosingRecordShowsTheListAnEarlierLongerQuizLeftInItsSlot) 
     Type("A");
     Type("A");
     Pick("X");
-    ASSERT_EQ(State().InQuiz, 0);
+    ASSERT_FALSE(State().InQuiz);
 
     StartQuiz("short.tst", QuizLines({"Short", "1,4", "R1", "B", "1,6", "R2", "B", "[end]"}));
     Type("B");
     Type("B");
     EXPECT_EQ(window.log,
               Joined({{"MessageBox Exclamation [Short] 正解です！", "SetLabelText 最高得点(10点)",
-                       "Hide Text1", "Hide Combo1", "ClearChoices", "AddChoice X", "AddChoice Y",
-                       "AddChoice Z", "Show Combo1", "SetFocus Combo1",
+                       "Hide AnswerBox", "Hide AnswerList", "ClearChoices", "AddChoice X",
+                       "AddChoice Y", "AddChoice Z", "Show AnswerList", "SetFocus AnswerList",
                        kReportStart + "トータル：10点\r\n100点満点中：100点"},
                       kBackToChoosing}));
 }
 
 TEST_F(QuizPlayTest, QuizWithoutQuestionsGoesStraightToTheReport) {
     StartQuiz("empty.tst", QuizLines({"Empty", "[end]"}));
-    EXPECT_EQ(window.log,
-              Joined({{"Hide File1", "DisableOK", "SetLabelText ファイルを読み込んでいます・・・・",
-                       "BusyPointer", "EnableOK", "NormalPointer", "SetCaption Empty",
-                       "SetLabelText 最高得点(0点)", "Hide Text1", "Hide Combo1", "ClearChoices",
-                       "Show Combo1", "SetFocus Combo1",
-                       kReportStart +
-                           "トータル：0点\r\n100点満点中：計算できません（配点の合計が0点です）"},
-                      kBackToChoosing}));
-    EXPECT_EQ(State().InQuiz, 0);
+    EXPECT_EQ(
+        window.log,
+        Joined(
+            {{"Hide FileList", "DisableOK", "SetLabelText ファイルを読み込んでいます・・・・",
+              "BusyPointer", "EnableOK", "NormalPointer", "SetCaption Empty",
+              "SetLabelText 最高得点(0点)", "Hide AnswerBox", "Hide AnswerList", "ClearChoices",
+              "Show AnswerList", "SetFocus AnswerList",
+              kReportStart + "トータル：0点\r\n100点満点中：計算できません（配点の合計が0点です）"},
+             kBackToChoosing}));
+    EXPECT_FALSE(State().InQuiz);
 }
 
 TEST_F(QuizPlayTest, ReportHoldsForLargeNegativeAndZeroPointQuizzes) {
@@ -285,7 +285,7 @@ TEST_F(QuizPlayTest, ReportHoldsForLargeNegativeAndZeroPointQuizzes) {
         ASSERT_FALSE(window.boxes.empty());
         EXPECT_EQ(window.boxes.back().text, "あなたの得点は、\r\n" + c.lastLines);
         EXPECT_EQ(window.boxes.back().icon, MessageIcon::Information);
-        EXPECT_EQ(State().InQuiz, 0);
+        EXPECT_FALSE(State().InQuiz);
     }
 }
 

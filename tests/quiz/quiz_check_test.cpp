@@ -17,7 +17,7 @@ std::vector<nlohmann::json> JsonLines(const std::string& text) {
 }
 
 TEST(QuizCheck, JsonOfTheWorldCapitalsExample) {
-    const std::string file = std::string(BURIMORA_FIXTURES) + "/world_capitals.tst";
+    const std::string file = std::string(BURIMORA_EXAMPLES) + "/world_capitals.tst";
     std::ostringstream out, err;
     EXPECT_EQ(RunQuizCheck({"--json", file}, out, err), 0);
     const auto reports = JsonLines(out.str());

@@ -36,7 +36,7 @@ std::string TypedQuestions(int n) {
 TEST(QuizFileReader, ReadsTheWorldCapitalsExample) {
     auto questions = std::make_unique<QuestionTable>();
     const QuizReadResult result =
-        ReadQuizFile(std::string(BURIMORA_FIXTURES) + "/world_capitals.tst", *questions);
+        ReadQuizFile(std::string(BURIMORA_EXAMPLES) + "/world_capitals.tst", *questions);
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.title, "World capitals");
     EXPECT_EQ(result.recordCount, 3);

@@ -17,10 +17,10 @@ TEST_F(WindowTest, ClosingDuringALoadEndsTheProgramAtOnce) {
     OpenWindow();
     BoxAnswerer answerer;
     ClickFile("long.tst");
-    QSignalSpy unloaded(window.get(), &MainWindow::Unloaded);
+    QSignalSpy closed(window.get(), &MainWindow::Closed);
 
     QEventLoop program;
-    QObject::connect(window.get(), &MainWindow::Unloaded, &program, &QEventLoop::quit);
+    QObject::connect(window.get(), &MainWindow::Closed, &program, &QEventLoop::quit);
     QTimer::singleShot(0, [this] {
         // Runs inside the load's first event pump.
         QTimer::singleShot(0, window.get(), &QWidget::close);
@@ -28,13 +28,13 @@ TEST_F(WindowTest, ClosingDuringALoadEndsTheProgramAtOnce) {
     });
     program.exec();
 
-    EXPECT_EQ(unloaded.count(), 1);
-    EXPECT_TRUE(window->Form().Unloaded());
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_TRUE(window->IsClosed());
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(answerer.boxes.empty());
     EXPECT_EQ(window->windowTitle(), "問題を選んでください");  // the quiz never started
     EXPECT_EQ(window->Form().State().RecordCount, 0);
-    EXPECT_EQ(Label1()->text(), "ファイルを読み込んでいます・・・・");
+    EXPECT_EQ(QuestionLabel()->text(), "ファイルを読み込んでいます・・・・");
 
     window.reset();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the busy pointer went with the window
@@ -46,14 +46,45 @@ TEST_F(WindowTest, ClosingDuringAQuizEndsItWithoutAReport) {
     BoxAnswerer answerer;
     ClickFile("q.tst");
     ClickOk();
-    QSignalSpy unloaded(window.get(), &MainWindow::Unloaded);
+    QSignalSpy closed(window.get(), &MainWindow::Closed);
     window->close();
-    EXPECT_EQ(unloaded.count(), 1);
+    EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(answerer.boxes.empty());
-    // Later events reach nothing.
-    QTest::keyClick(window.get(), Qt::Key_Return);
+}
+
+// Events that still reach a control of the closed window (a queued click, a shortcut) are not
+// handed on: the program is ending, and no load may start.
+TEST_F(WindowTest, EventsAfterClosingReachNothing) {
+    WriteQuiz("q.tst", {"T", "1,1", "Q1", "A", "[END]"});
+    OpenWindow();
+    BoxAnswerer answerer;
+    window->close();
+    emit FileList()->FileClicked();
+    EXPECT_FALSE(OkButton()->isEnabled());
+    OkButton()->setEnabled(true);
+    OkButton()->click();  // delivered whether or not the button is on screen
+    emit FileList()->FileDoubleClicked();
+    EXPECT_TRUE(QuestionLabel()->text().isEmpty());  // no loading text: nothing was loaded
+    EXPECT_FALSE(FileList()->isHidden());
     EXPECT_TRUE(answerer.boxes.empty());
+}
+
+// Closed while a box is open (the session ends, say): the box returns, and neither the next
+// question nor the report follows.
+TEST_F(WindowTest, ClosingWhileABoxIsOpenShowsNothingMore) {
+    WriteQuiz("q.tst", {"T", "1,1", "Q1", "A", "[END]"});
+    OpenWindow();
+    BoxAnswerer answerer;
+    answerer.onBox = [this](QMessageBox&) { window->close(); };
+    ClickFile("q.tst");
+    ClickOk();
+    Type(AnswerBox(), "A");
+    PressReturn(AnswerBox());
+    ASSERT_EQ(answerer.boxes.size(), 1u);
+    EXPECT_EQ(answerer.boxes[0].text, "正解です！");
+    EXPECT_EQ(QuestionLabel()->text(), "Q1(1点)");  // the closing record never came
+    EXPECT_EQ(window->windowTitle(), "T");          // nor did the report that puts it back
 }
 
 }  // namespace

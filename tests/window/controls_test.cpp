@@ -12,22 +12,21 @@ TEST_F(WindowTest, OpensInItsDesignState) {
     EXPECT_EQ(window->windowTitle(), "問題を選んでください");
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_TRUE(File1()->isVisible());
-    EXPECT_TRUE(Label1()->text().isEmpty());
-    EXPECT_FALSE(Text1()->isVisible());
-    EXPECT_FALSE(Combo1()->isVisible());
+    EXPECT_TRUE(FileList()->isVisible());
+    EXPECT_TRUE(QuestionLabel()->text().isEmpty());
+    EXPECT_FALSE(AnswerBox()->isVisible());
+    EXPECT_FALSE(AnswerList()->isVisible());
     EXPECT_FALSE(OkButton()->isEnabled());
     EXPECT_TRUE(OkButton()->isDefault());
     EXPECT_EQ(OkButton()->text(), "OK");
-    EXPECT_FALSE(Combo1()->isEditable());
-    EXPECT_TRUE(Label1()->wordWrap());
-    EXPECT_EQ(window->ApplicationTitle(), "ブリモラ");
+    EXPECT_FALSE(AnswerList()->isEditable());
+    EXPECT_TRUE(QuestionLabel()->wordWrap());
 }
 
 TEST_F(WindowTest, ScreenReadersHearJapaneseNamesAndTheQuestionItself) {
     OpenWindow();
     for (QWidget* control :
-         std::initializer_list<QWidget*>{Text1(), Combo1(), File1(), OkButton()}) {
+         std::initializer_list<QWidget*>{AnswerBox(), AnswerList(), FileList(), OkButton()}) {
         const QString name = control->accessibleName();
         EXPECT_FALSE(name.isEmpty()) << control->objectName().toStdString();
         // Some kana or kanji in it, so that a Japanese voice reads it naturally.
@@ -36,8 +35,8 @@ TEST_F(WindowTest, ScreenReadersHearJapaneseNamesAndTheQuestionItself) {
         })) << name.toStdString();
     }
     window->SetLabelText("首都は？(10点)");
-    EXPECT_TRUE(Label1()->accessibleName().isEmpty());
-    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(Label1());
+    EXPECT_TRUE(QuestionLabel()->accessibleName().isEmpty());
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(QuestionLabel());
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(QAccessible::Name), "首都は？(10点)");
 }
@@ -47,11 +46,11 @@ TEST_F(WindowTest, AFilledListHasNoChoicePicked) {
     for (int round = 0; round < 2; ++round) {
         window->ClearChoices();
         for (const char* choice : {"ア", "イ", "ウ"}) window->AddChoice(choice);
-        EXPECT_EQ(Combo1()->count(), 3);
-        EXPECT_EQ(Combo1()->currentIndex(), -1);
-        EXPECT_TRUE(Combo1()->currentText().isEmpty());
+        EXPECT_EQ(AnswerList()->count(), 3);
+        EXPECT_EQ(AnswerList()->currentIndex(), -1);
+        EXPECT_TRUE(AnswerList()->currentText().isEmpty());
         EXPECT_EQ(window->SelectedChoice(), "");
-        Combo1()->setCurrentIndex(2);  // the student's pick, dropped by the next filling
+        AnswerList()->setCurrentIndex(2);  // the student's pick, dropped by the next filling
         EXPECT_EQ(window->SelectedChoice(), "ウ");
     }
 }
@@ -62,12 +61,12 @@ TEST_F(WindowTest, TextsWithMarkupAreShownAsWritten) {
     const QString shown = QString::fromStdString(markup);
 
     window->SetLabelText(markup + "\r\n2行目");
-    EXPECT_EQ(Label1()->textFormat(), Qt::PlainText);
-    EXPECT_EQ(Label1()->text(), shown + "\n2行目");
+    EXPECT_EQ(QuestionLabel()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(QuestionLabel()->text(), shown + "\n2行目");
 
     window->ClearChoices();
     window->AddChoice(markup);
-    EXPECT_EQ(Combo1()->itemText(0), shown);
+    EXPECT_EQ(AnswerList()->itemText(0), shown);
 
     window->SetCaption(markup);
     EXPECT_EQ(window->windowHandle()->title(), shown);

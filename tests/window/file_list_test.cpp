@@ -12,7 +12,7 @@ TEST_F(WindowTest, ListsQuizFilesInAnyLetterCaseSortedByName) {
     std::filesystem::create_directory(folder.Path() / "folder.tst");
     OpenWindow();
     EXPECT_EQ(ListedFiles(), QStringList({"a.qz", "B.Qz", "QUIZ.TST", "z.tst"}));
-    EXPECT_EQ(File1()->selectedItems().size(), 0);
+    EXPECT_EQ(FileList()->selectedItems().size(), 0);
     EXPECT_EQ(window->SelectedFileName(), "");
 }
 
@@ -30,14 +30,14 @@ TEST_F(WindowTest, ClickingAFilePicksItAndEnablesOk) {
     ClickFile("日本の地理.tst");
     EXPECT_TRUE(OkButton()->isEnabled());
     EXPECT_EQ(window->SelectedFileName(), "日本の地理.tst");
-    EXPECT_EQ(window->Form().State().InQuiz, 0);  // a click only picks
+    EXPECT_FALSE(window->Form().State().InQuiz);  // a click only picks
 
     // Neither a click on empty space nor Ctrl+click leaves the list without a pick.
-    QTest::mouseClick(File1()->viewport(), Qt::LeftButton, {},
-                      QPoint(5, File1()->viewport()->height() - 3));
+    QTest::mouseClick(FileList()->viewport(), Qt::LeftButton, {},
+                      QPoint(5, FileList()->viewport()->height() - 3));
     EXPECT_EQ(window->SelectedFileName(), "日本の地理.tst");
-    QTest::mouseClick(File1()->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      File1()->visualItemRect(File1()->selectedItems().front()).center());
+    QTest::mouseClick(FileList()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      FileList()->visualItemRect(FileList()->selectedItems().front()).center());
     EXPECT_EQ(window->SelectedFileName(), "日本の地理.tst");
 }
 
@@ -45,10 +45,10 @@ TEST_F(WindowTest, ArrowKeysPickAFileToo) {
     WriteQuiz("a.tst", {"T", "1,1", "Q", "A", "[END]"});
     WriteQuiz("b.tst", {"T", "1,1", "Q", "A", "[END]"});
     OpenWindow();
-    EXPECT_EQ(window->focusWidget(), File1());
-    QTest::keyClick(File1(), Qt::Key_Home);
+    EXPECT_EQ(window->focusWidget(), FileList());
+    QTest::keyClick(FileList(), Qt::Key_Home);
     EXPECT_EQ(window->SelectedFileName(), "a.tst");
-    QTest::keyClick(File1(), Qt::Key_Down);
+    QTest::keyClick(FileList(), Qt::Key_Down);
     EXPECT_EQ(window->SelectedFileName(), "b.tst");
     EXPECT_TRUE(OkButton()->isEnabled());
 }
@@ -58,9 +58,9 @@ TEST_F(WindowTest, DoubleClickingAFileStartsIt) {
     OpenWindow();
     BoxAnswerer answerer;
     DoubleClickFile("q.tst");
-    EXPECT_EQ(window->Form().State().InQuiz, 1);
+    EXPECT_TRUE(window->Form().State().InQuiz);
     EXPECT_EQ(window->Form().State().RecordCount, 3);
-    EXPECT_FALSE(File1()->isVisible());
+    EXPECT_FALSE(FileList()->isVisible());
     EXPECT_TRUE(answerer.boxes.empty());
 }
 
@@ -68,10 +68,10 @@ TEST_F(WindowTest, DoubleClickingEmptySpaceDoesNothing) {
     WriteQuiz("q.tst", {"T", "1,1", "Q", "A", "[END]"});
     OpenWindow();
     BoxAnswerer answerer;
-    const QPoint empty(5, File1()->viewport()->height() - 3);
-    QTest::mouseDClick(File1()->viewport(), Qt::LeftButton, {}, empty);
-    EXPECT_EQ(window->Form().State().InQuiz, 0);
-    EXPECT_TRUE(File1()->isVisible());
+    const QPoint empty(5, FileList()->viewport()->height() - 3);
+    QTest::mouseDClick(FileList()->viewport(), Qt::LeftButton, {}, empty);
+    EXPECT_FALSE(window->Form().State().InQuiz);
+    EXPECT_TRUE(FileList()->isVisible());
     EXPECT_FALSE(OkButton()->isEnabled());
     EXPECT_TRUE(answerer.boxes.empty());
 }
@@ -79,9 +79,9 @@ TEST_F(WindowTest, DoubleClickingEmptySpaceDoesNothing) {
 TEST_F(WindowTest, AnEmptyFolderListsNothingAndOkStaysDisabled) {
     folder.Write("readme.txt", "");
     OpenWindow();
-    EXPECT_EQ(File1()->count(), 0);
-    QTest::mouseClick(File1()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::keyClick(File1(), Qt::Key_Down);
+    EXPECT_EQ(FileList()->count(), 0);
+    QTest::mouseClick(FileList()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(FileList(), Qt::Key_Down);
     EXPECT_FALSE(OkButton()->isEnabled());
 }
 

@@ -21,17 +21,17 @@ protected:
     }
 
     void ShowAnswerBox() {
-        window->Hide(Control::Combo1);
-        window->Show(Control::Text1);
-        window->SetFocus(Control::Text1);
+        window->Hide(Control::AnswerList);
+        window->Show(Control::AnswerBox);
+        window->SetFocus(Control::AnswerBox);
     }
 
     void ShowChoices() {
-        window->Hide(Control::Text1);
+        window->Hide(Control::AnswerBox);
         window->ClearChoices();
         for (const char* choice : {"北", "南", "東"}) window->AddChoice(choice);
-        window->Show(Control::Combo1);
-        window->SetFocus(Control::Combo1);
+        window->Show(Control::AnswerList);
+        window->SetFocus(Control::AnswerList);
     }
 
     BoxAnswerer answerer;  // the press may well judge the answer
@@ -43,48 +43,49 @@ TEST_F(EnterKeyTest, EnterInTheAnswerBoxPressesOk) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         spy->clear();
         window->SetOkEnabled(true);
-        QTest::keyClick(Text1(), key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QTest::keyClick(AnswerBox(), key,
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         EXPECT_EQ(spy->count(), 1) << key;
     }
 }
 
 TEST_F(EnterKeyTest, EnterInTheClosedListPressesOkAndInTheOpenListOnlyPicks) {
     ShowChoices();
-    Combo1()->showPopup();
+    AnswerList()->showPopup();
     ASSERT_NE(QApplication::activePopupWidget(), nullptr);
-    QTest::keyClick(Combo1()->view(), Qt::Key_Down);
-    const QString highlighted = Combo1()->view()->currentIndex().data().toString();
+    QTest::keyClick(AnswerList()->view(), Qt::Key_Down);
+    const QString highlighted = AnswerList()->view()->currentIndex().data().toString();
     ASSERT_FALSE(highlighted.isEmpty());
-    QTest::keyClick(Combo1()->view(), Qt::Key_Return);
+    QTest::keyClick(AnswerList()->view(), Qt::Key_Return);
     EXPECT_EQ(spy->count(), 0);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(window->SelectedChoice(), highlighted.toStdString());
 
-    PressReturn(Combo1());
+    PressReturn(AnswerList());
     EXPECT_EQ(spy->count(), 1);
 }
 
 TEST_F(EnterKeyTest, EnterThatCommitsACompositionDoesNotPressOk) {
     ShowAnswerBox();
     QInputMethodEvent composing("ふじさん", {});
-    QApplication::sendEvent(Text1(), &composing);
-    PressReturn(Text1());
+    QApplication::sendEvent(AnswerBox(), &composing);
+    PressReturn(AnswerBox());
     EXPECT_EQ(spy->count(), 0);
 
     QInputMethodEvent commit;
     commit.setCommitString("富士山");
-    QApplication::sendEvent(Text1(), &commit);
+    QApplication::sendEvent(AnswerBox(), &commit);
     EXPECT_EQ(window->AnswerText(), "富士山");
-    PressReturn(Text1());
+    PressReturn(AnswerBox());
     EXPECT_EQ(spy->count(), 1);
 }
 
 TEST_F(EnterKeyTest, EscapeLeavesTheWindowOpen) {
     ShowAnswerBox();
-    QTest::keyClick(Text1(), Qt::Key_Escape);
+    QTest::keyClick(AnswerBox(), Qt::Key_Escape);
     QTest::keyClick(window.get(), Qt::Key_Escape);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_FALSE(window->Form().Unloaded());
+    EXPECT_FALSE(window->IsClosed());
 }
 
 }  // namespace

@@ -24,38 +24,37 @@ TEST_F(WindowTest, StudentPlaysAWholeQuiz) {
     ClickOk();
     EXPECT_EQ(window->windowTitle(), "日本の地理");
 
-    std::vector<ExpectedBox> expected;
-    for (int asked = 0; asked < 2; ++asked) {
-        const QString question = Label1()->text();
-        if (question == "日本でいちばん高い山は？(10点)") {
-            ASSERT_TRUE(Text1()->isVisible());
-            ASSERT_FALSE(Combo1()->isVisible());
-            EXPECT_EQ(window->focusWidget(), Text1());
-            EXPECT_TRUE(Text1()->text().isEmpty());
-            Type(Text1(), "富士山");
-            PressReturn(Text1());
-            expected.push_back({"正解です！", "日本の地理", QMessageBox::Warning});
-        } else {
-            ASSERT_EQ(question, "日本でいちばん長い川は？(5点)");
-            ASSERT_TRUE(Combo1()->isVisible());
-            ASSERT_FALSE(Text1()->isVisible());
-            EXPECT_EQ(window->focusWidget(), Combo1());
-            EXPECT_EQ(Combo1()->currentIndex(), -1);
-            QStringList choices;
-            for (int i = 0; i < Combo1()->count(); ++i) choices << Combo1()->itemText(i);
-            choices.sort();
-            EXPECT_EQ(choices, QStringList({"信濃川", "利根川", "石狩川"}));
-            // Pick a wrong river with the arrow keys, then submit with Enter.
-            while (Combo1()->currentText() != "利根川") QTest::keyClick(Combo1(), Qt::Key_Down);
-            PressReturn(Combo1());
-            expected.push_back(
-                {"残念！　正解は、\n\"信濃川\"でした。", "日本の地理", QMessageBox::Critical});
-        }
-        // Each answer is judged at once (after the last one the report follows as well).
-        ASSERT_GE(answerer.boxes.size(), expected.size()) << question.toStdString();
-    }
-    expected.push_back({"あなたの得点は、\nトータル：10点\n100点満点中：66点", "ブリモラ",
-                        QMessageBox::Information});
+    // The first question is typed.
+    ASSERT_EQ(QuestionLabel()->text(), "日本でいちばん高い山は？(10点)");
+    ASSERT_TRUE(AnswerBox()->isVisible());
+    ASSERT_FALSE(AnswerList()->isVisible());
+    EXPECT_EQ(window->focusWidget(), AnswerBox());
+    EXPECT_TRUE(AnswerBox()->text().isEmpty());
+    Type(AnswerBox(), "富士山");
+    PressReturn(AnswerBox());
+    // Each answer is judged at once.
+    ASSERT_EQ(answerer.boxes.size(), 1u);
+
+    // The second is picked from the list, which offers its lines with none picked.
+    ASSERT_EQ(QuestionLabel()->text(), "日本でいちばん長い川は？(5点)");
+    ASSERT_TRUE(AnswerList()->isVisible());
+    ASSERT_FALSE(AnswerBox()->isVisible());
+    EXPECT_EQ(window->focusWidget(), AnswerList());
+    EXPECT_EQ(AnswerList()->currentIndex(), -1);
+    QStringList choices;
+    for (int i = 0; i < AnswerList()->count(); ++i) choices << AnswerList()->itemText(i);
+    EXPECT_EQ(choices, QStringList({"信濃川", "利根川", "石狩川"}));
+    // A wrong river picked with the arrow keys, then submitted with Enter.
+    QTest::keyClick(AnswerList(), Qt::Key_Down);
+    QTest::keyClick(AnswerList(), Qt::Key_Down);
+    ASSERT_EQ(AnswerList()->currentText(), "利根川");
+    PressReturn(AnswerList());
+
+    const std::vector<ExpectedBox> expected = {
+        {"正解です！", "日本の地理", QMessageBox::Warning},
+        {"残念！　正解は、\n\"信濃川\"でした。", "日本の地理", QMessageBox::Critical},
+        {"あなたの得点は、\nトータル：10点\n100点満点中：66点", "ブリモラ",
+         QMessageBox::Information}};
 
     ASSERT_EQ(answerer.boxes.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -68,9 +67,9 @@ TEST_F(WindowTest, StudentPlaysAWholeQuiz) {
 
     // Back to choosing, with the file still picked for another round.
     EXPECT_EQ(window->windowTitle(), "問題を選んでください");
-    EXPECT_TRUE(File1()->isVisible());
-    EXPECT_EQ(window->focusWidget(), File1());
-    EXPECT_EQ(window->Form().State().InQuiz, 0);
+    EXPECT_TRUE(FileList()->isVisible());
+    EXPECT_EQ(window->focusWidget(), FileList());
+    EXPECT_FALSE(window->Form().State().InQuiz);
     EXPECT_EQ(window->SelectedFileName(), "地理.tst");
 }
 

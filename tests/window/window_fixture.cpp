@@ -9,20 +9,20 @@ void WindowTest::WriteQuiz(const std::string& name, std::initializer_list<std::s
 }
 
 void WindowTest::OpenWindow() {
-    window = std::make_unique<MainWindow>(folder.Path().string());
+    window = std::make_unique<MainWindow>(folder.Path().string(), random);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 }
 
-QLabel* WindowTest::Label1() const { return window->findChild<QLabel*>("Label1"); }
-QLineEdit* WindowTest::Text1() const { return window->findChild<QLineEdit*>("Text1"); }
-QComboBox* WindowTest::Combo1() const { return window->findChild<QComboBox*>("Combo1"); }
-QuizFileList* WindowTest::File1() const { return window->findChild<QuizFileList*>("File1"); }
+QLabel* WindowTest::QuestionLabel() const { return window->findChild<QLabel*>("Label1"); }
+QLineEdit* WindowTest::AnswerBox() const { return window->findChild<QLineEdit*>("Text1"); }
+QComboBox* WindowTest::AnswerList() const { return window->findChild<QComboBox*>("Combo1"); }
+QuizFileList* WindowTest::FileList() const { return window->findChild<QuizFileList*>("File1"); }
 QPushButton* WindowTest::OkButton() const { return window->findChild<QPushButton*>("OKButton"); }
 
 QStringList WindowTest::ListedFiles() const {
     QStringList names;
-    for (int row = 0; row < File1()->count(); ++row) names << File1()->item(row)->text();
+    for (int row = 0; row < FileList()->count(); ++row) names << FileList()->item(row)->text();
     return names;
 }
 
@@ -37,13 +37,13 @@ QPoint CentreOf(QuizFileList* list, const QString& name) {
 }  // namespace
 
 void WindowTest::ClickFile(const QString& name) {
-    QTest::mouseClick(File1()->viewport(), Qt::LeftButton, {}, CentreOf(File1(), name));
+    QTest::mouseClick(FileList()->viewport(), Qt::LeftButton, {}, CentreOf(FileList(), name));
 }
 
 void WindowTest::DoubleClickFile(const QString& name) {
-    const QPoint at = CentreOf(File1(), name);
-    QTest::mouseClick(File1()->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(File1()->viewport(), Qt::LeftButton, {}, at);
+    const QPoint at = CentreOf(FileList(), name);
+    QTest::mouseClick(FileList()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(FileList()->viewport(), Qt::LeftButton, {}, at);
 }
 
 void WindowTest::ClickOk() { QTest::mouseClick(OkButton(), Qt::LeftButton); }

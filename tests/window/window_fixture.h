@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fixed_random.h"
 #include "support/quiz_files.h"
 #include "window/main_window.h"
 #include "window/quiz_file_list.h"
@@ -33,10 +34,10 @@ protected:
     // Opens the window on the folder and waits until it is on screen.
     void OpenWindow();
 
-    QLabel* Label1() const;
-    QLineEdit* Text1() const;
-    QComboBox* Combo1() const;
-    QuizFileList* File1() const;
+    QLabel* QuestionLabel() const;
+    QLineEdit* AnswerBox() const;
+    QComboBox* AnswerList() const;
+    QuizFileList* FileList() const;
     QPushButton* OkButton() const;
 
     QStringList ListedFiles() const;
@@ -48,5 +49,7 @@ protected:
     static void PressReturn(QWidget* widget);
 
     TempFolder folder;
+    // 0.9 keeps every order as written: questions in file order, answer lines in their order.
+    FixedRandom random{{0.9}};
     std::unique_ptr<MainWindow> window;
 };

@@ -24,15 +24,16 @@ protected:
         const QRect ok = OkButton()->geometry();
         EXPECT_EQ(ok.left(), marginX);
         EXPECT_NEAR(ok.bottom() + 1, window->height() - marginY, Slack());
-        EXPECT_NEAR(Text1()->geometry().bottom() + 1, window->height() - marginY, Slack());
-        EXPECT_NEAR(Label1()->x(), ok.right() + 1 + marginX, Slack());
-        EXPECT_EQ(Label1()->y(), marginY);
-        EXPECT_EQ(File1()->y(), marginY);
-        EXPECT_NEAR(File1()->geometry().bottom() + 1, window->height() - marginY, Slack());
-        EXPECT_NEAR(Text1()->y(), Label1()->geometry().bottom() + 1 + marginY, Slack());
-        for (QWidget* column : {static_cast<QWidget*>(Label1()), static_cast<QWidget*>(Text1()),
-                                static_cast<QWidget*>(Combo1()), static_cast<QWidget*>(File1())}) {
-            EXPECT_EQ(column->x(), Label1()->x()) << column->objectName().toStdString();
+        EXPECT_NEAR(AnswerBox()->geometry().bottom() + 1, window->height() - marginY, Slack());
+        EXPECT_NEAR(QuestionLabel()->x(), ok.right() + 1 + marginX, Slack());
+        EXPECT_EQ(QuestionLabel()->y(), marginY);
+        EXPECT_EQ(FileList()->y(), marginY);
+        EXPECT_NEAR(FileList()->geometry().bottom() + 1, window->height() - marginY, Slack());
+        EXPECT_NEAR(AnswerBox()->y(), QuestionLabel()->geometry().bottom() + 1 + marginY, Slack());
+        for (QWidget* column :
+             {static_cast<QWidget*>(QuestionLabel()), static_cast<QWidget*>(AnswerBox()),
+              static_cast<QWidget*>(AnswerList()), static_cast<QWidget*>(FileList())}) {
+            EXPECT_EQ(column->x(), QuestionLabel()->x()) << column->objectName().toStdString();
             EXPECT_NEAR(column->geometry().right() + 1, window->width() - marginX, Slack())
                 << column->objectName().toStdString();
         }
@@ -70,18 +71,18 @@ TEST_F(WindowLayoutTest, NeverShrinksBelowItsSmallestSize) {
 TEST_F(WindowLayoutTest, MinimizedMovesNothingAndRestoringLaysOutAgain) {
     OpenWindow();
     ResizeClient(6000, 2500);
-    const QRect file1 = File1()->geometry(), ok = OkButton()->geometry();
+    const QRect file1 = FileList()->geometry(), ok = OkButton()->geometry();
     window->showMinimized();
     QCoreApplication::processEvents();
     ASSERT_TRUE(window->isMinimized());
     ResizeClient(9000, 4000);
-    EXPECT_EQ(File1()->geometry(), file1);
+    EXPECT_EQ(FileList()->geometry(), file1);
     EXPECT_EQ(OkButton()->geometry(), ok);
 
     window->showNormal();
     QCoreApplication::processEvents();
     ExpectEdgesKeptTheirMargins();
-    EXPECT_NE(File1()->geometry(), file1);
+    EXPECT_NE(FileList()->geometry(), file1);
 }
 
 }  // namespace

@@ -4,12 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "support/cp932_text.h"
-
-
-// Lines joined with CR LF, each one ended by it, in code page 932.
-std::string QuizLines(std::initializer_list<std::string_view> lines);
-
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class TempFolder {
 public:

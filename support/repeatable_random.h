@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "quiz/random_source.h"
+#include "play/random_source.h"
 
 // A random source whose "clock" always reads the same, so that an input that once failed fails
 // again when it is run on its own.

@@ -1,23 +1,15 @@
-#include "support/quiz_files.h"
+#include "support/temp_folder.h"
 
 #include <unistd.h>
 
 #include <atomic>
 #include <fstream>
-
-std::string QuizLines(std::initializer_list<std::string_view> lines) {
-    std::string text;
-    for (std::string_view line : lines) {
-        text += line;
-        text += "\r\n";
-    }
-    return Cp932(text);
-}
+#include <stdexcept>
 
 TempFolder::TempFolder() {
     static std::atomic<int> counter{0};
     path_ = std::filesystem::temp_directory_path() /
-            ("burimora-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+            ("burimora-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
 }
@@ -27,13 +19,12 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-std::string TempFolder::WithSeparator() const {
-    return (path_ / "").string();
-}
+std::string TempFolder::WithSeparator() const { return (path_ / "").string(); }
 
 std::filesystem::path TempFolder::Write(const std::string& name, std::string_view bytes) const {
     const std::filesystem::path file = path_ / name;
-    std::ofstream out(file, std::ios::binary);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
     return file;
 }

@@ -2,17 +2,19 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "play/window_geometry.h"
 #include "play/window_operations.h"
 
 const char* ControlName(Control control);
 
 // A window that keeps the state of its controls, logs every operation in order as one readable
-// line (for example "Hide File1" or "SetLabelText Capital?(10点)") and answers message boxes at
-// once, recording them.
-class FakeWindow : public WindowOperations {
+// line (for example "Hide FileList" or "SetLabelText Capital?(10点)") and answers message boxes at
+// once, recording them. It starts in the window's design state.
+class FakeWindow : public WindowOperations, public WindowGeometry {
 public:
     struct Box {
         std::string text;
@@ -25,25 +27,11 @@ public:
 
     FakeWindow();
 
+    // WindowOperations.
     void SetCaption(const std::string& caption) override;
-    bool IsMinimized() const override { return minimized; }
-    int OuterWidth() const override { return outerWidth; }
-    int OuterHeight() const override { return outerHeight; }
-    void SetOuterWidth(int twips) override;
-    void SetOuterHeight(int twips) override;
-    int ClientWidth() const override { return outerWidth - frameWidth; }
-    int ClientHeight() const override { return outerHeight - frameHeight; }
-
     void Show(Control control) override;
     void Hide(Control control) override;
-    void Move(Control control, int left, int top, std::optional<int> width,
-              std::optional<int> height) override;
-    int Left(Control control) const override { return geometry.at(control).left; }
-    int Top(Control control) const override { return geometry.at(control).top; }
-    int Width(Control control) const override { return geometry.at(control).width; }
-    int Height(Control control) const override { return geometry.at(control).height; }
     void SetFocus(Control control) override;
-
     void SetLabelText(const std::string& text) override;
     void SetAnswerText(const std::string& text) override;
     std::string AnswerText() const override { return answerText; }
@@ -54,14 +42,33 @@ public:
     std::string SelectedFileName() const override { return selectedFile; }
     void SetOkEnabled(bool enabled) override;
     void SetBusyPointer(bool busy) override;
-    void MessageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
     void Beep() override;
-    void ProcessPendingEvents() override;
-    std::string ProgramFolder() const override { return programFolder; }
-    std::string ApplicationTitle() const override { return "ブリモラ"; }
+    bool MessageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
+    bool ProcessPendingEvents() override;
+
+    // WindowGeometry.
+    bool IsMinimized() const override { return minimized; }
+    int OuterWidth() const override { return outerWidth; }
+    int OuterHeight() const override { return outerHeight; }
+    void SetOuterWidth(int twips) override;
+    void SetOuterHeight(int twips) override;
+    int ClientWidth() const override { return outerWidth - frameWidth; }
+    int ClientHeight() const override { return outerHeight - frameHeight; }
+    void Move(Control control, int left, int top, std::optional<int> width,
+              std::optional<int> height) override;
+    int Left(Control control) const override { return geometry.at(control).left; }
+    int Top(Control control) const override { return geometry.at(control).top; }
+    int Width(Control control) const override { return geometry.at(control).width; }
+    int Height(Control control) const override { return geometry.at(control).height; }
+
+    // Plays the user closing the window (from inside a box or the event pump): logged as
+    // "Closed"; the box or pump then tells the logic so.
+    void Close();
 
     // Log lines that start with the given prefix.
     std::vector<std::string> LogLines(const std::string& prefix) const;
+    // Log lines after the window was closed; none is expected.
+    std::vector<std::string> LinesAfterClosing() const;
     bool IsVisible(Control control) const { return visible.at(control); }
 
     // What the window holds now; tests may set these to play the user.
@@ -74,14 +81,14 @@ public:
     int selectedChoice = -1;
     std::string fileFolder;
     std::string selectedFile;
-    std::string programFolder = "/quizzes";
     bool okEnabled = false;
     bool busy = false;
     bool minimized = false;
+    bool closed = false;
     std::optional<Control> focus;
     std::map<Control, bool> visible;
     std::map<Control, Geometry> geometry;
-    int outerWidth = 4575, outerHeight = 1875;
+    int outerWidth, outerHeight;
     int frameWidth = 120, frameHeight = 405;
     int beeps = 0;
     int pumps = 0;

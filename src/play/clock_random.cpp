@@ -1,4 +1,4 @@
-#include "quiz/clock_random.h"
+#include "play/clock_random.h"
 
 #include <chrono>
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <random>
 
-#include "quiz/random_source.h"
+#include "play/random_source.h"
 
 class ClockRandom : public RandomSource {
 public:

@@ -1,5 +1,5 @@
-// Inputs that once made the fuzzer fail (tools/fuzz keeps them). Each must now read to an answer:
-// a quiz, or a refusal that says why; and the checker must be able to report it.
+// The fuzzer's seeds and the inputs that once made it fail (tools/fuzz keeps them). Each must now
+// read to an answer: a quiz, or a refusal that says why; and the checker must be able to report it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,13 +7,13 @@
 
 #include "check/quiz_check.h"
 #include "quiz/quiz_file_reader.h"
-#include "support/fuzz_regressions.h"
+#include "support/fuzz_inputs.h"
 
 namespace {
 
-TEST(FuzzRegressions, EveryKeptInputReadsToAQuizOrAReason) {
-    const std::vector<std::filesystem::path> inputs = FuzzRegressionInputs();
-    if (inputs.empty()) GTEST_SKIP() << "the fuzzer has not kept any input yet";
+TEST(FuzzInputs, EveryInputReadsToAQuizOrAReason) {
+    const std::vector<std::filesystem::path> inputs = FuzzInputs();
+    ASSERT_FALSE(inputs.empty());
     for (const std::filesystem::path& input : inputs) {
         SCOPED_TRACE(input.filename().string());
         auto questions = std::make_unique<QuestionTable>();

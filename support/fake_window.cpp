@@ -1,12 +1,21 @@
 #include "support/fake_window.h"
 
+#include <algorithm>
+
+#include "play/form_design.h"
+
 const char* ControlName(Control control) {
     switch (control) {
-        case Control::Label1: return "Label1";
-        case Control::Text1: return "Text1";
-        case Control::Combo1: return "Combo1";
-        case Control::File1: return "File1";
-        case Control::OKButton: return "OKButton";
+        case Control::QuestionLabel:
+            return "QuestionLabel";
+        case Control::AnswerBox:
+            return "AnswerBox";
+        case Control::AnswerList:
+            return "AnswerList";
+        case Control::FileList:
+            return "FileList";
+        case Control::OkButton:
+            return "OkButton";
     }
     return "?";
 }
@@ -14,24 +23,24 @@ const char* ControlName(Control control) {
 namespace {
 const char* IconName(MessageIcon icon) {
     switch (icon) {
-        case MessageIcon::Exclamation: return "Exclamation";
-        case MessageIcon::Stop: return "Stop";
-        case MessageIcon::Information: return "Information";
+        case MessageIcon::Exclamation:
+            return "Exclamation";
+        case MessageIcon::Stop:
+            return "Stop";
+        case MessageIcon::Information:
+            return "Information";
     }
     return "?";
 }
 }  // namespace
 
-FakeWindow::FakeWindow() {
-    // The design state of the window.
-    visible = {{Control::Label1, true},  {Control::Text1, false},   {Control::Combo1, false},
-               {Control::File1, true},   {Control::OKButton, true}};
-    geometry = {{Control::Label1, {1080, 120, 3195, 1260}},
-                {Control::Text1, {1080, 1080, 3255, 264}},
-                {Control::Combo1, {1080, 1080, 3255, 300}},
-                {Control::File1, {1080, 120, 3255, 1170}},
-                {Control::OKButton, {120, 960, 852, 375}}};
-    caption = "問題を選んでください";
+FakeWindow::FakeWindow()
+    : caption(kChoosingCaption), outerWidth(kMinOuterWidth), outerHeight(kMinOuterHeight) {
+    for (Control control : kAllControls) {
+        const DesignPlace place = DesignPlaceOf(control);
+        visible[control] = place.shown;
+        geometry[control] = {place.left, place.top, place.width, place.height};
+    }
 }
 
 void FakeWindow::SetCaption(const std::string& text) {
@@ -118,10 +127,11 @@ void FakeWindow::SetBusyPointer(bool isBusy) {
     log.push_back(isBusy ? "BusyPointer" : "NormalPointer");
 }
 
-void FakeWindow::MessageBox(const std::string& text, const std::string& title, MessageIcon icon) {
+bool FakeWindow::MessageBox(const std::string& text, const std::string& title, MessageIcon icon) {
     boxes.push_back({text, title, icon});
     log.push_back(std::string("MessageBox ") + IconName(icon) + " [" + title + "] " + text);
     if (onMessageBox) onMessageBox(boxes.back());
+    return !closed;
 }
 
 void FakeWindow::Beep() {
@@ -129,10 +139,22 @@ void FakeWindow::Beep() {
     log.push_back("Beep");
 }
 
-void FakeWindow::ProcessPendingEvents() {
+bool FakeWindow::ProcessPendingEvents() {
     ++pumps;
     log.push_back("ProcessPendingEvents");
     if (onProcessEvents) onProcessEvents();
+    return !closed;
+}
+
+void FakeWindow::Close() {
+    closed = true;
+    log.push_back("Closed");
+}
+
+std::vector<std::string> FakeWindow::LinesAfterClosing() const {
+    auto closing = std::find(log.begin(), log.end(), "Closed");
+    if (closing == log.end()) return {};
+    return {closing + 1, log.end()};
 }
 
 std::vector<std::string> FakeWindow::LogLines(const std::string& prefix) const {

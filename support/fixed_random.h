@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "quiz/random_source.h"
+#include "play/random_source.h"
 
 // Gives the numbers it was handed, in order, starting over when they run out (0.0 when it has
 // none). Counts the draws and the reseeds.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "quiz/one_based_table.h"
+#include "quiz/question_table.h"
+
+using OrderTable = OneBasedTable<std::int16_t, kMaxRecords>;
+
+// Everything the program knows about the quiz on hand.
+struct QuizState {
+    QuestionTable Questions;
+    // Position p holds the slot of the record shown p-th; the closing record is always last.
+    OrderTable QuestionOrder;
+
+    std::string QuizTitle;
+    std::int16_t RecordCount = 0;    // questions read + 1
+    std::int16_t CurrentNumber = 0;  // position in QuestionOrder of the record on show
+    // The scores are wider than the points: with negative points a running sum can leave the
+    // 16-bit range even when the quiz's total does not.
+    std::int32_t Score = 0;
+    std::int32_t PossibleScore = 0;
+    std::string QuizFolder;  // always ends with the path separator
+    // True from the OK press that starts a load until the results are dismissed.
+    bool InQuiz = false;
+};
