@@ -7,6 +7,7 @@ QString DisplayText(const std::string& utf8) {
 }
 
 QString LiteralWindowTitle(const std::string& utf8) {
+    if (utf8.empty()) return QStringLiteral(" ");
     QString title = DisplayText(utf8);
     title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     return title;

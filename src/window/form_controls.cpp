@@ -34,27 +34,32 @@ FormControls::FormControls(QWidget& form)
       answerList(new QComboBox(&form)),
       fileList(new QuizFileList(&form)),
       okButton(new QPushButton(QStringLiteral("OK"), &form)) {
-    // The label is read by its text: in Qt 6.4 an accessible name on a QLabel would hide the
-    // question from screen readers, so it has none.
+    // A screen reader hears what a sighted user sees: each control keeps the name Qt gives it
+    // from what it shows (the label its text, the list its chosen answer, the button "OK"), and
+    // says what it is for in its description. An accessible name would hide the label's question
+    // and the list's choice, so only the file list, which shows no name of its own, has one.
     questionLabel->setWordWrap(true);
     questionLabel->setTextFormat(Qt::PlainText);
     questionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PlaceControl(*questionLabel, Control::QuestionLabel, "Label1");
 
-    answerBox->setAccessibleName(QStringLiteral("答えの入力"));
+    // Named by the question: the label is the box's buddy.
+    questionLabel->setBuddy(answerBox);
+    answerBox->setAccessibleDescription(QStringLiteral("答えを入力して Enter で決定します"));
     PlaceControl(*answerBox, Control::AnswerBox, "Text1", true);
 
     answerList->setEditable(false);
-    answerList->setAccessibleName(QStringLiteral("答えの選択"));
+    answerList->setAccessibleDescription(QStringLiteral("答えを一覧から選んで Enter で決定します"));
     PlaceControl(*answerList, Control::AnswerList, "Combo1", true);
 
     // Created after the label, the file list lies over it.
     fileList->setAccessibleName(QStringLiteral("問題ファイルの一覧"));
+    fileList->setAccessibleDescription(QStringLiteral("問題ファイルを選んで Enter で始めます"));
     PlaceControl(*fileList, Control::FileList, "File1");
 
     okButton->setDefault(true);
     okButton->setEnabled(false);
-    okButton->setAccessibleName(QStringLiteral("OK（決定）"));
+    okButton->setAccessibleDescription(QStringLiteral("答えを決定します。選んだ問題を始めます"));
     PlaceControl(*okButton, Control::OkButton, "OKButton", true);
 
     QWidget::setTabOrder(fileList, answerBox);

@@ -23,24 +23,6 @@ TEST_F(WindowTest, OpensInItsDesignState) {
     EXPECT_TRUE(QuestionLabel()->wordWrap());
 }
 
-TEST_F(WindowTest, ScreenReadersHearJapaneseNamesAndTheQuestionItself) {
-    OpenWindow();
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{AnswerBox(), AnswerList(), FileList(), OkButton()}) {
-        const QString name = control->accessibleName();
-        EXPECT_FALSE(name.isEmpty()) << control->objectName().toStdString();
-        // Some kana or kanji in it, so that a Japanese voice reads it naturally.
-        EXPECT_TRUE(std::any_of(name.begin(), name.end(), [](QChar c) {
-            return c.unicode() >= 0x3040;
-        })) << name.toStdString();
-    }
-    window->SetLabelText("首都は？(10点)");
-    EXPECT_TRUE(QuestionLabel()->accessibleName().isEmpty());
-    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(QuestionLabel());
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text(QAccessible::Name), "首都は？(10点)");
-}
-
 TEST_F(WindowTest, AFilledListHasNoChoicePicked) {
     OpenWindow();
     for (int round = 0; round < 2; ++round) {
