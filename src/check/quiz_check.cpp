@@ -3,6 +3,8 @@
 #include <memory>
 #include <sstream>
 
+#include "burimora_version.h"
+
 namespace {
 
 const char* SeverityName(Severity severity) {
@@ -11,6 +13,7 @@ const char* SeverityName(Severity severity) {
 
 constexpr const char* kUsage =
     "使い方: burimora-check [--json] ファイル...\n"
+    "       burimora-check --version\n"
     "問題ファイルを、ブリモラが読むとおりに読んで確かめます。\n";
 
 }  // namespace
@@ -78,6 +81,9 @@ int RunQuizCheck(const std::vector<std::string>& args, std::ostream& out, std::o
             json = true;
         } else if (arg == "--help" || arg == "-h") {
             out << kUsage;
+            return 0;
+        } else if (arg == "--version") {
+            out << "burimora-check " << kBurimoraVersion << "\n";
             return 0;
         } else {
             files.push_back(arg);

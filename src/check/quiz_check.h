@@ -15,7 +15,7 @@ nlohmann::json QuizReportJson(const std::string& file, const QuizReadResult& res
 // The same, as a short Japanese summary for quiz authors.
 std::string QuizReportText(const std::string& file, const QuizReadResult& result);
 
-// The checker's command line: `burimora-check [--json] FILE...`. Returns the exit status:
-// 0 when every file loads, 1 when one would be refused, 2 for a usage error or a file that
-// cannot be opened.
+// The checker's command line: `burimora-check [--json] FILE...`, or --help or --version.
+// Returns the exit status: 0 when every file loads (or for --help and --version), 1 when one
+// would be refused, 2 for a usage error or a file that cannot be opened.
 int RunQuizCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -1,6 +1,57 @@
 #include "play/quiz_folder.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace {
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EndsWithIgnoringCase(std::string_view name, std::string_view lowerSuffix) {
+    if (name.size() < lowerSuffix.size()) return false;
+    const std::string_view end = name.substr(name.size() - lowerSuffix.size());
+    return std::equal(end.begin(), end.end(), lowerSuffix.begin(),
+                      [](char a, char b) { return LowerAscii(a) == b; });
+}
+
+std::string LoweredAscii(std::string name) {
+    for (char& c : name) c = LowerAscii(c);
+    return name;
+}
+
+// Names in any encoding compare byte by byte with A to Z lowered ("a.qz" before "B.tst"); names
+// equal but for case keep a fixed order all the same.
+bool ComesBefore(const std::string& a, const std::string& b) {
+    const std::string lowerA = LoweredAscii(a);
+    const std::string lowerB = LoweredAscii(b);
+    return lowerA != lowerB ? lowerA < lowerB : a < b;
+}
+
+}  // namespace
+
 std::string AddBackslash(const std::string& path) {
     if (!path.empty() && path.back() == kPathSeparator) return path;
     return path + kPathSeparator;
+}
+
+bool IsQuizFileName(const std::string& name) {
+    return EndsWithIgnoringCase(name, ".tst") || EndsWithIgnoringCase(name, ".qz");
+}
+
+std::vector<std::string> ListQuizFiles(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    std::filesystem::directory_iterator entries(std::filesystem::path(folder), error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        std::string name = entries->path().filename().string();
+        std::error_code statusError;
+        // A link is listed when it leads to a regular file; a dangling one is not.
+        if (IsQuizFileName(name) && entries->is_regular_file(statusError)) {
+            names.push_back(std::move(name));
+        }
+    }
+    std::sort(names.begin(), names.end(), ComesBefore);
+    return names;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The character that ends the quiz folder's path: the backslash on Windows; elsewhere the
 // platform's own separator, "/", since a backslash there would be part of a file name.
@@ -13,3 +14,12 @@ inline constexpr char kPathSeparator = '/';
 // The path with the path separator (kPathSeparator) appended unless it already ends with one.
 // Named for the backslash that ends the quiz folder on Windows; elsewhere the separator is "/".
 std::string AddBackslash(const std::string& path);
+
+// True for the names the file list shows: ending in .tst or .qz in any letter case (QUIZ.TST is
+// one, as on the systems many quiz files come from).
+bool IsQuizFileName(const std::string& name);
+
+// The quiz files of a folder: regular files (links followed) with quiz file names, sorted by name
+// without regard to the case of A to Z. Names are the bytes the file system holds, whatever their
+// encoding, so that each one opens again. Empty when the folder cannot be read.
+std::vector<std::string> ListQuizFiles(const std::string& folder);

@@ -1,17 +1,69 @@
 #include <QApplication>
+#include <QTimer>
+#include <iostream>
+#include <string>
+#include <vector>
 
+#include "burimora_version.h"
 #include "play/clock_random.h"
+#include "play/form_design.h"
+#include "play/quiz_location.h"
+#include "window/application_icon.h"
+#include "window/command_line.h"
 #include "window/main_window.h"
 #include "window/program_folder.h"
+#include "window/session_bus.h"
+
+namespace {
+
+std::vector<std::string> Arguments(int argc, char* argv[]) {
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+// Help and the version are answered before Qt starts, so they need no display.
+bool AnsweredWithoutAWindow(const CommandLine& command) {
+    if (command.action == CommandLine::Action::ShowHelp) {
+        std::cout << HelpText() << std::flush;
+        return true;
+    }
+    if (command.action == CommandLine::Action::ShowVersion) {
+        std::cout << VersionText() << std::flush;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    if (AnsweredWithoutAWindow(ReadCommandLine(Arguments(argc, argv)))) return std::cout ? 0 : 2;
+
+    AvoidStartingASessionBus();
+    QApplication app(argc, argv);  // takes Qt's own options out of argv
     QApplication::setApplicationName(QStringLiteral("burimora"));
-    QApplication::setDesktopFileName(QStringLiteral("burimora"));
+    QApplication::setApplicationVersion(QLatin1String(kBurimoraVersion));
+    // Desktops match the window to its desktop entry, and so to its icon and name, by this id.
+    QApplication::setDesktopFileName(QLatin1String(kBurimoraAppId));
+    QApplication::setWindowIcon(ApplicationIcon());
+
+    const CommandLine command = ReadCommandLine(Arguments(argc, argv));
+    if (command.action == CommandLine::Action::Refuse) {
+        std::cerr << "burimora: " << command.error << "\n" << HelpText();
+        return 2;
+    }
+    const QuizLocation location = LocateQuizzes(ExecutableFolder(), command.path);
 
     ClockRandom random;
-    MainWindow window(ExecutableFolder(), random);
+    MainWindow window(location.folder, random);
     QObject::connect(&window, &MainWindow::Closed, &app, &QCoreApplication::quit);
+    if (!location.file.empty()) window.PickFile(location.file);
     window.show();
+    // Told once the window is on screen and the program's event loop runs, so that closing the
+    // window from the box still ends the program.
+    if (!location.problem.empty()) {
+        QTimer::singleShot(0, &window, [&window, &location] {
+            window.MessageBox(location.problem, kApplicationTitle, MessageIcon::Stop);
+        });
+    }
     return app.exec();
 }

@@ -34,6 +34,11 @@ MainWindow::~MainWindow() {
     if (busy_) QApplication::restoreOverrideCursor();
 }
 
+void MainWindow::PickFile(const std::string& name) {
+    controls_.fileList->PickFile(name);
+    controls_.fileList->setFocus();
+}
+
 void MainWindow::ConnectEvents() {
     connect(controls_.fileList, &QuizFileList::FileClicked, this,
             [this] { Forward(&MainForm::OnFileSelected); });

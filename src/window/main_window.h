@@ -25,6 +25,8 @@ public:
     ~MainWindow() override;
 
     const MainForm& Form() const { return *form_; }
+    // Picks a file of the list as a click would, and gives the list the focus: Enter starts it.
+    void PickFile(const std::string& name);
     bool IsClosed() const { return closed_; }
 
     // WindowOperations.

@@ -1,7 +1,6 @@
 #include "window/quiz_file_list.h"
 
-#include <QDir>
-#include <QFile>
+#include "play/quiz_folder.h"
 
 namespace {
 
@@ -22,14 +21,9 @@ QuizFileList::QuizFileList(QWidget* parent) : QListWidget(parent) {
 
 void QuizFileList::SetFolder(const std::string& folder) {
     clear();
-    // Without QDir::CaseSensitive the patterns match in any letter case; IgnoreCase sorts
-    // "a.qz" before "B.tst" as the files' owners expect.
-    const QDir dir(QFile::decodeName(QByteArray::fromStdString(folder)));
-    const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.tst"), QStringLiteral("*.qz")},
-                                                  QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& file : files) {
-        auto* item = new QListWidgetItem(file.fileName(), this);
-        item->setData(kFileNameRole, QFile::encodeName(file.fileName()));
+    for (const std::string& name : ListQuizFiles(folder)) {
+        auto* item = new QListWidgetItem(QString::fromStdString(name), this);
+        item->setData(kFileNameRole, QByteArray::fromStdString(name));
     }
 }
 
@@ -37,6 +31,16 @@ std::string QuizFileList::SelectedFileName() const {
     const QList<QListWidgetItem*> selected = selectedItems();
     if (selected.isEmpty()) return "";
     return selected.front()->data(kFileNameRole).toByteArray().toStdString();
+}
+
+void QuizFileList::PickFile(const std::string& name) {
+    const QByteArray bytes = QByteArray::fromStdString(name);
+    for (int row = 0; row < count(); ++row) {
+        if (item(row)->data(kFileNameRole).toByteArray() == bytes) {
+            setCurrentRow(row);
+            return;
+        }
+    }
 }
 
 QItemSelectionModel::SelectionFlags QuizFileList::selectionCommand(const QModelIndex& index,

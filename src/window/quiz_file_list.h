@@ -3,9 +3,10 @@
 #include <QListWidget>
 #include <string>
 
-// The list of the quiz files in one folder: names ending in .tst or .qz in any letter case (as on
-// the system the quizzes come from, QUIZ.TST is one), sorted by name. A file is picked with the
-// mouse or the arrow keys; once picked, some file stays picked.
+// The list of the quiz files in one folder (see ListQuizFiles). A name that is not valid UTF-8 (a
+// disk written on an older Japanese system) shows its stray bytes as U+FFFD and still opens by its
+// own bytes. A file is picked with the mouse or the arrow keys; once picked, some file stays
+// picked.
 class QuizFileList : public QListWidget {
     Q_OBJECT
 
@@ -16,6 +17,8 @@ public:
     void SetFolder(const std::string& folder);
     // The picked file's name as the file system spells it, without its folder; "" when none is.
     std::string SelectedFileName() const;
+    // Picks the file of that name, as a click would; nothing when it is not listed.
+    void PickFile(const std::string& name);
 
 signals:
     // A file has been picked, by a click or from the keyboard.

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "burimora_version.h"
 #include "support/quiz_files.h"
 
 namespace {
@@ -68,6 +69,15 @@ TEST(QuizCheck, UsageAndUnopenedFiles) {
     EXPECT_EQ(RunQuizCheck({}, out, err), 2);
     EXPECT_NE(err.str().find("使い方"), std::string::npos);
     EXPECT_EQ(RunQuizCheck({"/nonexistent/quiz.tst"}, out, err), 2);
+}
+
+TEST(QuizCheck, VersionWinsOverFiles) {
+    // --version answers at once, even with files around it, and reads none of them.
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuizCheck({"/nonexistent/quiz.tst", "--version", "--json"}, out, err), 0);
+    EXPECT_EQ(out.str(), std::string("burimora-check ") + kBurimoraVersion + "\n");
+    EXPECT_EQ(err.str(), "");
+    EXPECT_NE(std::string(kBurimoraVersion), "");
 }
 
 }  // namespace
