@@ -23,8 +23,12 @@ std::string TempFolder::WithSeparator() const { return (path_ / "").string(); }
 
 std::filesystem::path TempFolder::Write(const std::string& name, std::string_view bytes) const {
     const std::filesystem::path file = path_ / name;
+    WriteFile(file, bytes);
+    return file;
+}
+
+void TempFolder::WriteFile(const std::filesystem::path& file, std::string_view bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
-    return file;
 }

@@ -16,6 +16,8 @@ public:
     // The folder as the program keeps it: with the path separator at its end.
     std::string WithSeparator() const;
     std::filesystem::path Write(const std::string& name, std::string_view bytes) const;
+    // Writes the bytes to a file anywhere, replacing what it held.
+    static void WriteFile(const std::filesystem::path& file, std::string_view bytes);
 
 private:
     std::filesystem::path path_;

@@ -1,0 +1,105 @@
+#include "play/quiz_location.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "play/quiz_folder.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// Names as disks written on older Japanese systems hold them: code page 932 bytes, or any bytes.
+const std::string kCp932Name = "\x93\xfa\x96\x7b.tst";  // 日本.tst in code page 932
+const std::string kStrayBytesName = "\xff\xfe.qz";
+const std::string kCp932Folder = "\x83\x65\x83\x58\x83\x67";  // テスト in code page 932
+
+TEST(QuizFolderTest, ListsQuizFilesByTheirBytesSortedWithoutRegardToCase) {
+    TempFolder folder;
+    for (const std::string& name :
+         {std::string("b.TST"), std::string("A.qz"), std::string("notes.txt"),
+          std::string("c.tst.bak"), std::string("日本語.tst"), kCp932Name, kStrayBytesName}) {
+        folder.Write(name, "");
+    }
+    std::filesystem::create_directory(folder.Path() / "folder.tst");
+    std::filesystem::create_symlink(folder.Path() / "nowhere", folder.Path() / "dangling.tst");
+    std::filesystem::create_symlink(folder.Path() / "b.TST", folder.Path() / "link.qz");
+    ::mkfifo((folder.Path() / "pipe.tst").c_str(), 0600);
+
+    const std::vector<std::string> expected = {"A.qz",     "b.TST",      "link.qz",
+                                               kCp932Name, "日本語.tst", kStrayBytesName};
+    EXPECT_EQ(ListQuizFiles(folder.Path().string()), expected);
+}
+
+TEST(QuizFolderTest, ListsAFolderWhoseNameIsNotUtf8) {
+    TempFolder parent;
+    const std::filesystem::path folder = parent.Path() / kCp932Folder;
+    std::filesystem::create_directory(folder);
+    TempFolder::WriteFile(folder / kCp932Name, "");
+    EXPECT_EQ(ListQuizFiles(folder.string()), std::vector<std::string>{kCp932Name});
+    EXPECT_TRUE(ListQuizFiles((parent.Path() / "missing").string()).empty());
+}
+
+class QuizLocationTest : public testing::Test {
+protected:
+    QuizLocationTest() {
+        folder.Write("クイズ.tst", "");
+        folder.Write("notes.txt", "");
+        std::filesystem::create_directory(folder.Path() / "more");
+    }
+
+    std::string In(const std::string& name) const { return (folder.Path() / name).string(); }
+
+    TempFolder folder;
+    const std::string programFolder = "/usr/lib/burimora";
+};
+
+TEST_F(QuizLocationTest, FindsTheFolderAndTheFileGiven) {
+    struct Case {
+        std::optional<std::string> path;
+        std::string folder, file;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, programFolder, ""},
+        {In("more"), In("more"), ""},
+        {In("クイズ.tst"), folder.Path().string(), "クイズ.tst"},
+    };
+    for (const Case& c : cases) {
+        const QuizLocation location = LocateQuizzes(programFolder, c.path);
+        EXPECT_EQ(location.folder, c.folder) << c.path.value_or("(none)");
+        EXPECT_EQ(location.file, c.file) << c.path.value_or("(none)");
+        EXPECT_EQ(location.problem, "") << c.path.value_or("(none)");
+    }
+}
+
+TEST_F(QuizLocationTest, TakesARelativePathFromTheWorkingFolder) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    const QuizLocation file = LocateQuizzes(programFolder, "クイズ.tst");
+    const QuizLocation here = LocateQuizzes(programFolder, "more");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(std::filesystem::path(file.folder), folder.Path());
+    EXPECT_EQ(file.file, "クイズ.tst");
+    EXPECT_EQ(std::filesystem::path(here.folder), folder.Path() / "more");
+}
+
+TEST_F(QuizLocationTest, AnythingElseLeavesTheProgramFolderAndSaysWhy) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {In("missing.tst"), "が見つかりません。"},
+        {In("notes.txt"), "はフォルダーでも問題ファイル"},
+        {"/dev/null", "はフォルダーでも問題ファイル"},
+    };
+    for (const auto& [path, why] : cases) {
+        const QuizLocation location = LocateQuizzes(programFolder, path);
+        EXPECT_EQ(location.folder, programFolder) << path;
+        EXPECT_EQ(location.file, "") << path;
+        EXPECT_EQ(location.problem.rfind("「" + path + "」" + why, 0), 0u) << location.problem;
+        EXPECT_NE(location.problem.find("プログラムのフォルダー"), std::string::npos);
+    }
+}
+
+}  // namespace
