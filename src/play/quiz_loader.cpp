@@ -45,7 +45,7 @@ bool QuizLoader::LoadQuiz() {
         });
     }
     if (unloaded_) return false;
-    if (!result.ok) {
+    if (result.outcome != ReadOutcome::Loaded) {
         ReportFailure(fileName, result);
         return false;
     }
