@@ -64,7 +64,11 @@ private:
             const QuizTextReader::Item head = reader_.ReadField();
             ++count;
             if (count > kMaxQuestions) {
-                if (!IsEndMarker(head.text)) {
+                // The head is dropped either way, but a marker here is the file's own end and
+                // only a file that goes on has questions that are not read.
+                if (IsEndMarker(head.text)) {
+                    result_.endMarker = head.text;
+                } else {
                     Report(head.line, Severity::Warning,
                            "問題は 1000 問までです。ここから後は読み込まれません。");
                 }

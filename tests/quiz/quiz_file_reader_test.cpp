@@ -146,6 +146,8 @@ TEST(QuizFileReader, ReadsAtMostAThousandQuestions) {
         EXPECT_EQ((*loaded->questions)[1001].QuestionText, "最高得点");
     }
     EXPECT_TRUE(exact.result.problems.empty());
+    EXPECT_EQ(exact.result.endMarker, "[end]");
+    EXPECT_FALSE(over.result.endMarker.has_value());
     ASSERT_EQ(over.result.problems.size(), 1u);
     EXPECT_EQ(over.result.problems[0].severity, Severity::Warning);
     EXPECT_EQ(over.result.problems[0].line, 1 + 3 * 1000 + 1);
