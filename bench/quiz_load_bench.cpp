@@ -23,7 +23,7 @@ void BM_ReadQuizFile(benchmark::State& state, const char* name) {
     auto questions = std::make_unique<QuestionTable>();
     for (auto _ : state) {
         QuizReadResult result = ReadQuizFile(file, *questions);
-        if (!result.ok || result.recordCount != kMaxRecords) {
+        if (result.outcome != ReadOutcome::Loaded || result.recordCount != kMaxRecords) {
             state.SkipWithError("the quiz did not load 1000 questions");
             break;
         }

@@ -28,8 +28,11 @@ void Require(bool condition, const char* promise) {
 void CheckResult(const QuizReadResult& result, const QuestionTable& questions) {
     const bool endsInError =
         !result.problems.empty() && result.problems.back().severity == Severity::Error;
-    Require(result.ok != endsInError, "a refused file says why, and only a refused one");
-    if (!result.ok) return;
+    const bool loaded = result.outcome == ReadOutcome::Loaded;
+    Require(loaded != endsInError, "a refused file says why, and only a refused one");
+    Require(result.outcome != ReadOutcome::Unopened && result.outcome != ReadOutcome::Abandoned,
+            "bytes in memory are always read to their end");
+    if (!loaded) return;
 
     Require(result.recordCount >= 1 && result.recordCount <= kMaxRecords, "1 to 1001 records");
     Require(result.questionLines.size() == static_cast<std::size_t>(result.recordCount - 1),
@@ -66,7 +69,7 @@ void PlayInWindow(const std::uint8_t* data, std::size_t size, const QuizReadResu
         // Chooses the file and presses OK.
         form->OnFileSelected();
         form->OnOk();
-        if (expected.ok) {
+        if (expected.outcome == ReadOutcome::Loaded) {
             Require(form->State().RecordCount == expected.recordCount &&
                         form->State().QuizTitle == expected.title,
                     "the window loads what the reader read");

@@ -22,7 +22,7 @@ nlohmann::json QuizReportJson(const std::string& file, const QuizReadResult& res
                               const QuestionTable& questions) {
     nlohmann::json report;
     report["file"] = file;
-    report["ok"] = result.ok;
+    report["ok"] = result.outcome == ReadOutcome::Loaded;
     report["title"] = result.title;
     report["recordCount"] = result.recordCount;
     report["totalPoints"] = result.totalPoints;
@@ -55,10 +55,11 @@ nlohmann::json QuizReportJson(const std::string& file, const QuizReadResult& res
 
 std::string QuizReportText(const std::string& file, const QuizReadResult& result) {
     std::ostringstream text;
-    text << file << ": " << (result.ok ? "読み込めます" : "読み込めません") << "\n";
-    if (!result.unopened) {
+    const bool loaded = result.outcome == ReadOutcome::Loaded;
+    text << file << ": " << (loaded ? "読み込めます" : "読み込めません") << "\n";
+    if (result.outcome != ReadOutcome::Unopened) {
         text << "  題名: " << result.title << "\n";
-        if (result.ok) {
+        if (loaded) {
             text << "  問題数: " << result.recordCount - 1 << " 問（配点の合計 "
                  << result.totalPoints << " 点）\n";
             text << "  終わりの印: " << (result.endMarker ? *result.endMarker : "なし") << "\n";
@@ -104,9 +105,9 @@ int RunQuizCheck(const std::vector<std::string>& args, std::ostream& out, std::o
         } else {
             out << QuizReportText(file, result);
         }
-        if (result.unopened) {
+        if (result.outcome == ReadOutcome::Unopened) {
             status = 2;
-        } else if (!result.ok && status == 0) {
+        } else if (result.outcome != ReadOutcome::Loaded && status == 0) {
             status = 1;
         }
     }

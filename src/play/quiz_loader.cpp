@@ -43,8 +43,8 @@ bool QuizLoader::LoadQuiz() {
         result = ReadQuizFile(PathFromUtf8(state_.QuizFolder + fileName), questions,
                               [this] { return window_.ProcessPendingEvents(); });
     }
-    if (result.abandoned) return false;
-    if (!result.ok) {
+    if (result.outcome == ReadOutcome::Abandoned) return false;
+    if (result.outcome != ReadOutcome::Loaded) {
         ReportFailure(fileName, result);
         return false;
     }

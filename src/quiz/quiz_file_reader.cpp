@@ -33,9 +33,9 @@ public:
             Report(tooLong.line, Severity::Error,
                    "1 行が長すぎます（16MB を超えています）。問題ファイルではないようです。");
         }
-        if (Failed() || result_.abandoned) return std::move(result_);
+        if (result_.outcome == ReadOutcome::Abandoned || Failed()) return std::move(result_);
         CloseQuiz();
-        if (!Failed()) result_.ok = true;
+        if (!Failed()) result_.outcome = ReadOutcome::Loaded;
         return std::move(result_);
     }
 
@@ -64,7 +64,11 @@ private:
             const QuizTextReader::Item head = reader_.ReadField();
             ++count;
             if (count > kMaxQuestions) {
-                if (!IsEndMarker(head.text)) {
+                // The head is dropped either way, but a marker here is the file's own end and
+                // only a file that goes on has questions that are not read.
+                if (IsEndMarker(head.text)) {
+                    result_.endMarker = head.text;
+                } else {
                     Report(head.line, Severity::Warning,
                            "問題は 1000 問までです。ここから後は読み込まれません。");
                 }
@@ -77,7 +81,7 @@ private:
             if (!ReadQuestion(questions_[count], head)) return;
             result_.questionLines.push_back(head.line);
             if (afterEachQuestion_ && !afterEachQuestion_()) {
-                result_.abandoned = true;
+                result_.outcome = ReadOutcome::Abandoned;
                 return;
             }
         }
@@ -159,7 +163,7 @@ private:
 
 QuizReadResult Unopened(std::string message) {
     QuizReadResult result;
-    result.unopened = true;
+    result.outcome = ReadOutcome::Unopened;
     result.problems.push_back({0, Severity::Error, std::move(message)});
     return result;
 }

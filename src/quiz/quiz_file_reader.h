@@ -17,14 +17,17 @@ struct ReadProblem {
     std::string message;  // Japanese, for quiz authors and students
 };
 
+// How a reading ended.
+enum class ReadOutcome {
+    Loaded,     // the quiz can be played
+    Refused,    // the file cannot be used as a quiz: `problems` ends in the error that says why,
+                // and the table may have been partly overwritten
+    Unopened,   // the file could not be opened at all; `problems` holds the one error
+    Abandoned,  // the caller broke the reading off (the window was closed)
+};
+
 struct QuizReadResult {
-    // False when the file cannot be used as a quiz: then `problems` holds one error, and the table
-    // may have been partly overwritten.
-    bool ok = false;
-    // The file could not be opened at all.
-    bool unopened = false;
-    // The reading was broken off by the caller (the window was closed).
-    bool abandoned = false;
+    ReadOutcome outcome = ReadOutcome::Refused;
     std::string title;
     std::int16_t recordCount = 0;  // questions read + 1
     std::int32_t totalPoints = 0;

@@ -19,7 +19,7 @@ TEST(FuzzInputs, EveryInputReadsToAQuizOrAReason) {
         auto questions = std::make_unique<QuestionTable>();
         QuizReadResult result;
         ASSERT_NO_THROW(result = ReadQuizFile(input, *questions));
-        if (result.ok) {
+        if (result.outcome == ReadOutcome::Loaded) {
             EXPECT_EQ((*questions)[result.recordCount].QuestionText, kClosingRecordText);
             EXPECT_EQ((*questions)[result.recordCount].Points, result.totalPoints);
         } else {

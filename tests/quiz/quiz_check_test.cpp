@@ -64,6 +64,60 @@ TEST(QuizCheck, ReportsProblemsAndExitStatus) {
     EXPECT_NE(text.str().find("2 行目 エラー"), std::string::npos) << text.str();
 }
 
+// A quiz of n typed questions, then the given ending.
+std::string TypedQuiz(int n, const std::string& ending) {
+    std::string text = "Many\r\n";
+    for (int i = 1; i <= n; ++i) text += "1,1\r\nQ" + std::to_string(i) + "\r\nA\r\n";
+    return text + ending;
+}
+
+struct FullQuizCase {
+    const char* name;
+    int questions;
+    std::string ending;
+    nlohmann::json endMarker;
+    const char* warning;  // part of the one warning, or empty for none
+};
+
+void PrintTo(const FullQuizCase& c, std::ostream* os) { *os << c.name; }
+
+class FullQuizCheckTest : public testing::TestWithParam<FullQuizCase> {};
+
+// Reading stops at the 1001st head in every case; what that head was decides the report.
+TEST_P(FullQuizCheckTest, ReportsWhatFollowsTheThousandthQuestion) {
+    const FullQuizCase& c = GetParam();
+    TempFolder folder;
+    const std::string file = folder.Write("full.tst", TypedQuiz(c.questions, c.ending)).string();
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuizCheck({"--json", file}, out, err), 0);
+    const nlohmann::json report = JsonLines(out.str()).at(0);
+    EXPECT_EQ(report["recordCount"], 1001);
+    EXPECT_EQ(report["questions"].size(), 1000u);
+    EXPECT_EQ(report["endMarker"], c.endMarker);
+    if (*c.warning == '\0') {
+        EXPECT_EQ(report["problems"], nlohmann::json::array());
+    } else {
+        ASSERT_EQ(report["problems"].size(), 1u);
+        EXPECT_EQ(report["problems"][0]["severity"], "warning");
+        EXPECT_NE(report["problems"][0]["message"].get<std::string>().find(c.warning),
+                  std::string::npos);
+    }
+
+    std::ostringstream text;
+    EXPECT_EQ(RunQuizCheck({file}, text, err), 0);
+    const std::string markerLine =
+        "終わりの印: " + (c.endMarker.is_null() ? "なし" : c.endMarker.get<std::string>());
+    EXPECT_NE(text.str().find(markerLine), std::string::npos) << text.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FullQuizCheckTest,
+    testing::Values(FullQuizCase{"MarkerRightAfter", 1000, "[END]\r\n", "[END]", ""},
+                    FullQuizCase{"MarkerAfterBlanks", 1000, "  [eoq]  \r\n1,1\r\n", "[eoq]", ""},
+                    FullQuizCase{"MoreQuestions", 1200, "[END]\r\n", nullptr, "1000 問まで"},
+                    FullQuizCase{"NoMarker", 1000, "\r\n", nullptr, "終わりの印"}),
+    [](const testing::TestParamInfo<FullQuizCase>& info) { return info.param.name; });
+
 TEST(QuizCheck, UsageAndUnopenedFiles) {
     std::ostringstream out, err;
     EXPECT_EQ(RunQuizCheck({}, out, err), 2);

@@ -37,7 +37,7 @@ TEST(QuizFileReader, ReadsTheWorldCapitalsExample) {
     auto questions = std::make_unique<QuestionTable>();
     const QuizReadResult result =
         ReadQuizFile(std::string(BURIMORA_EXAMPLES) + "/world_capitals.tst", *questions);
-    ASSERT_TRUE(result.ok);
+    ASSERT_EQ(result.outcome, ReadOutcome::Loaded);
     EXPECT_EQ(result.title, "World capitals");
     EXPECT_EQ(result.recordCount, 3);
     EXPECT_EQ(result.endMarker, "[END]");
@@ -66,7 +66,7 @@ TEST(QuizFileReader, EveryEndMarkerEndsTheQuestions) {
     for (const char* marker : {"[EOQ]", "[End Of Data]", "[終]", "   [end]", "[FINE]", "[eod]"}) {
         const Loaded loaded =
             Read(QuizLines({"T", "1,1", "Q", "A", marker, "1,1", "never read", "x"}));
-        ASSERT_TRUE(loaded.result.ok) << marker;
+        ASSERT_EQ(loaded.result.outcome, ReadOutcome::Loaded) << marker;
         EXPECT_EQ(loaded.result.recordCount, 2) << marker;
         EXPECT_EQ((*loaded.questions)[2].QuestionText, "最高得点");
     }
@@ -78,7 +78,7 @@ TEST(QuizFileReader, HeadDecidesHowManyAnswerLinesFollow) {
                                           "3.5,1",  "Four",     "a",    "b",     "c", "d",       //
                                           "none,1", "Zero",                                      //
                                           "-2,1",   "Negative", "[eoq]"}));
-    ASSERT_TRUE(loaded.result.ok) << loaded.result.problems.back().message;
+    ASSERT_EQ(loaded.result.outcome, ReadOutcome::Loaded) << loaded.result.problems.back().message;
     const QuestionTable& q = *loaded.questions;
     EXPECT_EQ(q[1].ChoiceCount, 3);
     EXPECT_EQ(q[2].ChoiceCount, 2);
@@ -98,7 +98,7 @@ TEST(QuizFileReader, FieldsAndLinesShareLines) {
     const Loaded loaded =
         Read(QuizLines({"\"Quiz, the first\"", "1,5,Capital of Japan?", "Tokyo, \"the\" capital",
                         "1", "2", "He said \"hi\", then left", "a,b", "[end]"}));
-    ASSERT_TRUE(loaded.result.ok);
+    ASSERT_EQ(loaded.result.outcome, ReadOutcome::Loaded);
     EXPECT_EQ(loaded.result.title, "Quiz, the first");
     EXPECT_EQ((*loaded.questions)[1].Points, 5);
     EXPECT_EQ((*loaded.questions)[1].QuestionText, "Capital of Japan?");
@@ -110,7 +110,7 @@ TEST(QuizFileReader, FieldsAndLinesShareLines) {
 TEST(QuizFileReader, TitleWithUnquotedCommaSpillsIntoTheFirstHead) {
     // "A, 1" is title A; the rest, " 1", is the first head.
     const Loaded loaded = Read(QuizLines({"A, 1", "5", "Q", "ans", "[end]"}));
-    ASSERT_TRUE(loaded.result.ok);
+    ASSERT_EQ(loaded.result.outcome, ReadOutcome::Loaded);
     EXPECT_EQ(loaded.result.title, "A");
     EXPECT_EQ((*loaded.questions)[1].ChoiceCount, 1);
     EXPECT_EQ((*loaded.questions)[1].Choices[0], "ans");
@@ -118,7 +118,7 @@ TEST(QuizFileReader, TitleWithUnquotedCommaSpillsIntoTheFirstHead) {
 
 TEST(QuizFileReader, NoQuestionsGivesTheClosingRecordAlone) {
     const Loaded loaded = Read(QuizLines({"Empty", "[end]"}));
-    ASSERT_TRUE(loaded.result.ok);
+    ASSERT_EQ(loaded.result.outcome, ReadOutcome::Loaded);
     EXPECT_EQ(loaded.result.recordCount, 1);
     EXPECT_EQ((*loaded.questions)[1].QuestionText, "最高得点");
     EXPECT_EQ((*loaded.questions)[1].Points, 0);
@@ -127,7 +127,7 @@ TEST(QuizFileReader, NoQuestionsGivesTheClosingRecordAlone) {
 TEST(QuizFileReader, MissingEndMarkerIsOnlyAWarning) {
     for (const std::string& ending : {std::string(""), std::string("\r\n\r\n  \r\n\x1A")}) {
         const Loaded loaded = Read(TypedQuestions(3) + ending);
-        ASSERT_TRUE(loaded.result.ok);
+        ASSERT_EQ(loaded.result.outcome, ReadOutcome::Loaded);
         EXPECT_EQ(loaded.result.recordCount, 4);
         EXPECT_FALSE(loaded.result.endMarker.has_value());
         ASSERT_EQ(loaded.result.problems.size(), 1u);
@@ -140,12 +140,14 @@ TEST(QuizFileReader, ReadsAtMostAThousandQuestions) {
     const Loaded exact = Read(TypedQuestions(1000) + "[end]\r\n");
     const Loaded over = Read(TypedQuestions(1200) + "[end]\r\n");
     for (const Loaded* loaded : {&exact, &over}) {
-        ASSERT_TRUE(loaded->result.ok);
+        ASSERT_EQ(loaded->result.outcome, ReadOutcome::Loaded);
         EXPECT_EQ(loaded->result.recordCount, 1001);
         EXPECT_EQ((*loaded->questions)[1000].QuestionText, "Q1000");
         EXPECT_EQ((*loaded->questions)[1001].QuestionText, "最高得点");
     }
     EXPECT_TRUE(exact.result.problems.empty());
+    EXPECT_EQ(exact.result.endMarker, "[end]");
+    EXPECT_FALSE(over.result.endMarker.has_value());
     ASSERT_EQ(over.result.problems.size(), 1u);
     EXPECT_EQ(over.result.problems[0].severity, Severity::Warning);
     EXPECT_EQ(over.result.problems[0].line, 1 + 3 * 1000 + 1);
@@ -158,7 +160,7 @@ TEST(QuizFileReader, AShorterQuizLeavesStaleSlotsBehind) {
             .questions;
     const Loaded second =
         Read(QuizLines({"Two", "1,2", "R1", "B1", "1,3", "R2", "B2", "[end]"}), std::move(table));
-    ASSERT_TRUE(second.result.ok);
+    ASSERT_EQ(second.result.outcome, ReadOutcome::Loaded);
     const QuestionRecord& closing = (*second.questions)[3];
     EXPECT_EQ(closing.QuestionText, "最高得点");
     EXPECT_EQ(closing.Points, 5);
@@ -173,7 +175,7 @@ TEST(QuizFileReader, QuestionWithoutAnswerLinesTakesNoAnswerFromAnEarlierQuiz) {
         Read(QuizLines({"First", "1,1", "Q1", "old answer", "[end]"})).questions;
     const Loaded second =
         Read(QuizLines({"Second", "0,1", "No answers", "[end]"}), std::move(table));
-    ASSERT_TRUE(second.result.ok);
+    ASSERT_EQ(second.result.outcome, ReadOutcome::Loaded);
     EXPECT_EQ((*second.questions)[1].ChoiceCount, 0);
     EXPECT_EQ((*second.questions)[1].Choices[0], "");
 }
@@ -191,7 +193,7 @@ class BrokenQuizTest : public testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenQuizTest, IsRefusedWithTheLineAndTheReason) {
     const Loaded loaded = Read(GetParam().bytes);
-    EXPECT_FALSE(loaded.result.ok);
+    EXPECT_EQ(loaded.result.outcome, ReadOutcome::Refused);
     ASSERT_FALSE(loaded.result.problems.empty());
     const ReadProblem& problem = loaded.result.problems.back();
     EXPECT_EQ(problem.severity, Severity::Error);
@@ -223,8 +225,7 @@ TEST(QuizFileReader, FilesThatCannotBeOpened) {
     QuestionTable questions;
     for (const auto& path : {folder.Path() / "missing.tst", folder.Path() / "folder.tst"}) {
         const QuizReadResult result = ReadQuizFile(path, questions);
-        EXPECT_FALSE(result.ok);
-        EXPECT_TRUE(result.unopened);
+        EXPECT_EQ(result.outcome, ReadOutcome::Unopened);
         ASSERT_EQ(result.problems.size(), 1u);
         EXPECT_EQ(result.problems[0].line, 0);
     }
@@ -236,8 +237,7 @@ TEST(QuizFileReader, CallerMayBreakTheReadingOff) {
     std::istringstream in(TypedQuestions(10));
     const QuizReadResult result = ReadQuiz(in, questions, [&] { return ++calls < 3; });
     EXPECT_EQ(calls, 3);
-    EXPECT_TRUE(result.abandoned);
-    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.outcome, ReadOutcome::Abandoned);
 }
 
 }  // namespace
