@@ -1,6 +1,7 @@
 #include "play/quiz_loader.h"
 
 #include <cmath>
+#include <new>
 #include <string>
 
 #include "play/choosing.h"
@@ -32,17 +33,10 @@ bool QuizLoader::LoadQuiz() {
     state_.RecordCount = 0;
 
     const std::string fileName = window_.SelectedFileName();
-    QuizReadResult result;
     // The file is read into a copy of the table, so a file that turns out broken halfway leaves
     // the table exactly as the last good quiz left it.
-    QuestionTable questions = state_.Questions;
-    if (fileName.empty()) {
-        result.problems.push_back({0, Severity::Error, "問題ファイルが選ばれていません。"});
-    } else {
-        // The window stays responsive while a long file loads; closing it breaks the reading off.
-        result = ReadQuizFile(PathFromUtf8(state_.QuizFolder + fileName), questions,
-                              [this] { return window_.ProcessPendingEvents(); });
-    }
+    QuestionTable questions;
+    const QuizReadResult result = ReadSelectedFile(fileName, questions);
     if (result.outcome == ReadOutcome::Abandoned) return false;
     if (result.outcome != ReadOutcome::Loaded) {
         ReportFailure(fileName, result);
@@ -58,6 +52,25 @@ bool QuizLoader::LoadQuiz() {
     window_.SetOkEnabled(true);
     window_.SetBusyPointer(false);
     return true;
+}
+
+QuizReadResult QuizLoader::ReadSelectedFile(const std::string& fileName, QuestionTable& questions) {
+    QuizReadResult result;
+    if (fileName.empty()) {
+        result.problems.push_back({0, Severity::Error, "問題ファイルが選ばれていません。"});
+        return result;
+    }
+    try {
+        questions = state_.Questions;
+        // The window stays responsive while a long file loads; closing it breaks the reading off.
+        return ReadQuizFile(PathFromUtf8(state_.QuizFolder + fileName), questions,
+                            [this] { return window_.ProcessPendingEvents(); });
+    } catch (const std::bad_alloc&) {
+        // Out of memory anywhere in the load: the student is told, and the program goes on.
+        result.problems.push_back(
+            {0, Severity::Error, "メモリが足りないため、問題ファイルを読み込めませんでした。"});
+        return result;
+    }
 }
 
 void QuizLoader::DealOrderStep(std::int16_t i) {

@@ -21,6 +21,8 @@ public:
     bool LoadQuiz();
 
 private:
+    // Reads the file into a copy of the question table; a refusal says why.
+    QuizReadResult ReadSelectedFile(const std::string& fileName, QuestionTable& questions);
     // Exchanges QuestionOrder[i] with QuestionOrder[j] for a random j in 1..i.
     void DealOrderStep(std::int16_t i);
     // Tells the user why the file cannot be asked and puts the window back to choosing.

@@ -111,6 +111,18 @@ TEST_F(QuizLoaderTest, UnopenableFilesAreReportedToo) {
     EXPECT_NE(window.boxes[0].text.find("選ばれていません"), std::string::npos);
 }
 
+TEST_F(QuizLoaderTest, RunningOutOfMemoryIsReportedAndTheWindowGoesBackToChoosing) {
+    window.onProcessEvents = [] { throw std::bad_alloc(); };
+    state->InQuiz = true;
+    EXPECT_FALSE(Load("q.tst", QuizLines({"T", "1,1", "Q1", "A", "[end]"})));
+    ASSERT_EQ(window.boxes.size(), 1u);
+    EXPECT_EQ(window.boxes[0].icon, MessageIcon::Stop);
+    EXPECT_NE(window.boxes[0].text.find("メモリが足りない"), std::string::npos);
+    EXPECT_FALSE(state->InQuiz);
+    EXPECT_TRUE(window.IsVisible(Control::FileList));
+    EXPECT_FALSE(window.busy);
+}
+
 TEST_F(QuizLoaderTest, ClosingTheWindowDuringTheLoadStopsEverything) {
     window.onProcessEvents = [this] { window.Close(); };
     EXPECT_FALSE(Load("q.tst", QuizLines({"T", "1,1", "Q1", "A", "1,1", "Q2", "A", "[end]"})));
