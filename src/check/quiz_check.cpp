@@ -24,6 +24,10 @@ nlohmann::json QuizReportJson(const std::string& file, const QuizReadResult& res
     report["file"] = file;
     report["ok"] = result.outcome == ReadOutcome::Loaded;
     report["title"] = result.title;
+    // Nothing was read from a file that could not be opened, so it has no encoding.
+    report["encoding"] = result.outcome == ReadOutcome::Unopened
+                             ? nlohmann::json(nullptr)
+                             : nlohmann::json(EncodingName(result.encoding));
     report["recordCount"] = result.recordCount;
     report["totalPoints"] = result.totalPoints;
     report["endMarker"] = result.endMarker ? nlohmann::json(*result.endMarker) : nullptr;
@@ -59,6 +63,7 @@ std::string QuizReportText(const std::string& file, const QuizReadResult& result
     text << file << ": " << (loaded ? "読み込めます" : "読み込めません") << "\n";
     if (result.outcome != ReadOutcome::Unopened) {
         text << "  題名: " << result.title << "\n";
+        text << "  文字コード: " << EncodingWords(result.encoding) << "\n";
         if (loaded) {
             text << "  問題数: " << result.recordCount - 1 << " 問（配点の合計 "
                  << result.totalPoints << " 点）\n";

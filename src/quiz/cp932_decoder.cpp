@@ -64,7 +64,12 @@ std::string Cp932Decoder::Decode(std::string_view bytes) {
         // EILSEQ or EINVAL: the byte at `in` starts no character that iconv knows.
         const auto byte = static_cast<unsigned char>(*in);
         const std::string_view mapped = WindowsOnlySingleByte(byte);
-        out.append(mapped.empty() ? kReplacement : mapped);
+        if (mapped.empty()) {
+            out.append(kReplacement);
+            ++replacements_;
+        } else {
+            out.append(mapped);
+        }
         ++in;
         --inLeft;
     }

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,10 @@ public:
     Cp932Decoder& operator=(const Cp932Decoder&) = delete;
 
     std::string Decode(std::string_view bytes);
+    // How many U+FFFD all decoding so far has put in.
+    std::size_t Replacements() const { return replacements_; }
 
 private:
     iconv_t converter_;
+    std::size_t replacements_ = 0;
 };

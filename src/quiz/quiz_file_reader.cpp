@@ -27,12 +27,13 @@ public:
 
     QuizReadResult Parse() {
         try {
-            result_.title = reader_.ReadField().text;
+            result_.title = NextField().text;
             ReadQuestions();
         } catch (const QuizTextReader::ItemTooLong& tooLong) {
             Report(tooLong.line, Severity::Error,
                    "1 行が長すぎます（16MB を超えています）。問題ファイルではないようです。");
         }
+        result_.encoding = reader_.Encoding();
         if (result_.outcome == ReadOutcome::Abandoned || Failed()) return std::move(result_);
         CloseQuiz();
         if (!Failed()) result_.outcome = ReadOutcome::Loaded;
@@ -48,6 +49,20 @@ private:
         result_.problems.push_back({line, severity, std::move(message)});
     }
 
+    QuizTextReader::Item NextField() { return Checked(reader_.ReadField()); }
+    QuizTextReader::Item NextLine() { return Checked(reader_.ReadLine()); }
+
+    // Bytes that form no character are read as U+FFFD, and the author hears of it once a line.
+    QuizTextReader::Item Checked(QuizTextReader::Item item) {
+        if (item.invalidBytes && item.line != lastInvalidLine_) {
+            lastInvalidLine_ = item.line;
+            Report(item.line, Severity::Warning,
+                   std::string(EncodingWords(reader_.Encoding())) +
+                       " の文字として読めないバイトがあるので、「\uFFFD」に置き換えました。");
+        }
+        return item;
+    }
+
     void ReadQuestions() {
         std::int16_t& count = result_.recordCount;
         count = 0;
@@ -61,7 +76,7 @@ private:
                            std::to_string(count - 1) + " 問を読み込みました。");
                 return;
             }
-            const QuizTextReader::Item head = reader_.ReadField();
+            const QuizTextReader::Item head = NextField();
             ++count;
             if (count > kMaxQuestions) {
                 // The head is dropped either way, but a marker here is the file's own end and
@@ -97,7 +112,7 @@ private:
         }
         record.ChoiceCount = static_cast<std::int16_t>(choiceCount);
 
-        const QuizTextReader::Item points = reader_.ReadField();
+        const QuizTextReader::Item points = NextField();
         if (points.atEnd) return EndedInside(head, "配点");
         const std::optional<std::int16_t> value = ParsePoints(points.text);
         if (!value) {
@@ -107,12 +122,12 @@ private:
         }
         record.Points = *value;
 
-        const QuizTextReader::Item text = reader_.ReadLine();
+        const QuizTextReader::Item text = NextLine();
         if (text.atEnd) return EndedInside(head, "問題文");
         record.QuestionText = text.text;
 
         for (int i = 1; i <= record.ChoiceCount; ++i) {
-            const QuizTextReader::Item answer = reader_.ReadLine();
+            const QuizTextReader::Item answer = NextLine();
             if (answer.atEnd) {
                 return EndedInside(head, "解答の " + std::to_string(i) + " 行目");
             }
@@ -159,6 +174,7 @@ private:
     QuestionTable& questions_;
     const std::function<bool()>& afterEachQuestion_;
     QuizReadResult result_;
+    int lastInvalidLine_ = 0;
 };
 
 QuizReadResult Unopened(std::string message) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "quiz/question_table.h"
+#include "quiz/text_encoding.h"
 
 enum class Severity { Warning, Error };
 
@@ -28,6 +29,8 @@ enum class ReadOutcome {
 
 struct QuizReadResult {
     ReadOutcome outcome = ReadOutcome::Refused;
+    // How the file is encoded, as far as the reading got (see TextUnitSource).
+    TextEncoding encoding = TextEncoding::Cp932;
     std::string title;
     std::int16_t recordCount = 0;  // questions read + 1
     std::int32_t totalPoints = 0;

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr int kEnd = std::char_traits<char>::eof();
+constexpr int kEnd = TextUnitSource::kEnd;
 
 bool IsBlank(int c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(int c) { return c == '\r' || c == '\n'; }
@@ -11,13 +11,20 @@ void TrimTrailingBlanks(std::string& bytes) {
     while (!bytes.empty() && IsBlank(bytes.back())) bytes.pop_back();
 }
 
+template <typename Decoder>
+void DecodeWith(Decoder& decoder, const std::string& bytes, QuizTextReader::Item& item) {
+    const std::size_t before = decoder.Replacements();
+    item.text = decoder.Decode(bytes);
+    item.invalidBytes = decoder.Replacements() != before;
+}
+
 }  // namespace
 
-QuizTextReader::QuizTextReader(std::istream& in) : in_(*in.rdbuf()) {}
+QuizTextReader::QuizTextReader(std::istream& in) : source_(*in.rdbuf()) {}
 
-int QuizTextReader::Peek() { return in_.sgetc(); }
+int QuizTextReader::Peek() { return source_.Peek(); }
 
-int QuizTextReader::Get() { return in_.sbumpc(); }
+int QuizTextReader::Get() { return source_.Get(); }
 
 // A line ends at CR LF, at a lone CR, or at a lone LF (files that passed through other systems).
 void QuizTextReader::ConsumeLineEnd() {
@@ -35,12 +42,32 @@ void QuizTextReader::ConsumeLineEnd() {
 template <typename StopAt>
 std::string QuizTextReader::Take(StopAt stopAt) {
     std::string bytes;
+    std::size_t units = 0;
     for (int c = Peek(); c != kEnd && !stopAt(c); c = Peek()) {
         // Nothing a quiz needs comes near this; a file that does would only exhaust memory.
-        if (bytes.size() == kMaxItemBytes) throw ItemTooLong{line_};
-        bytes.push_back(static_cast<char>(Get()));
+        if (units == kMaxItemBytes) throw ItemTooLong{line_};
+        source_.Append(Get(), bytes);
+        ++units;
     }
     return bytes;
+}
+
+void QuizTextReader::Decode(const std::string& bytes, Item& item) {
+    switch (source_.Encoding()) {
+        case TextEncoding::Cp932:
+            DecodeWith(cp932_, bytes, item);
+            return;
+        case TextEncoding::Utf8:
+            if (!utf8_) utf8_.emplace(UnicodeDecoder::Form::Utf8);
+            DecodeWith(*utf8_, bytes, item);
+            return;
+        case TextEncoding::Utf16Le:
+        case TextEncoding::Utf16Be:
+            // The source gives UTF-16 as little-endian whichever way the file has it.
+            if (!utf16_) utf16_.emplace(UnicodeDecoder::Form::Utf16Le);
+            DecodeWith(*utf16_, bytes, item);
+            return;
+    }
 }
 
 QuizTextReader::Item QuizTextReader::ReadField() {
@@ -53,7 +80,8 @@ QuizTextReader::Item QuizTextReader::ReadField() {
     }
 
     std::string bytes;
-    if (Peek() == '"') {
+    const bool quoted = Peek() == '"';
+    if (quoted) {
         Get();
         // A quoted field ends at the next double quote. One left open ends with its line, so a
         // missing quote spoils that line only and not the rest of the file.
@@ -63,15 +91,16 @@ QuizTextReader::Item QuizTextReader::ReadField() {
         for (int c = Peek(); c != kEnd && c != ',' && !IsLineEnd(c); c = Peek()) Get();
     } else {
         bytes = Take([](int c) { return c == ',' || IsLineEnd(c); });
-        // "[END]  " and "10 " mean what they say.
-        TrimTrailingBlanks(bytes);
     }
     if (Peek() == ',') {
         Get();
     } else {
         ConsumeLineEnd();
     }
-    item.text = decoder_.Decode(bytes);
+    Decode(bytes, item);
+    // "[END]  " and "10 " mean what they say. Trimming the decoded text is trimming the units,
+    // since a blank is never part of another character.
+    if (!quoted) TrimTrailingBlanks(item.text);
     return item;
 }
 
@@ -82,7 +111,7 @@ QuizTextReader::Item QuizTextReader::ReadLine() {
         item.atEnd = true;
         return item;
     }
-    item.text = decoder_.Decode(Take(IsLineEnd));
+    Decode(Take(IsLineEnd), item);
     ConsumeLineEnd();
     return item;
 }
@@ -94,10 +123,10 @@ bool QuizTextReader::OnlyBlanksLeft() {
     if (first == kEnd) return true;
     if (!isFiller(first)) return false;
 
-    const auto start = in_.pubseekoff(0, std::ios_base::cur, std::ios_base::in);
-    if (start == std::streampos(std::streamoff(-1))) return false;
+    const std::optional<std::streampos> start = source_.Tell();
+    if (!start) return false;
     while (isFiller(Peek())) Get();
     if (Peek() == kEnd) return true;
-    in_.pubseekpos(start, std::ios_base::in);
+    source_.Seek(*start);
     return false;
 }

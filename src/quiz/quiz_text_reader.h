@@ -2,19 +2,25 @@
 
 #include <cstddef>
 #include <istream>
+#include <optional>
 #include <string>
 
 #include "quiz/cp932_decoder.h"
+#include "quiz/text_encoding.h"
+#include "quiz/text_unit_source.h"
+#include "quiz/unicode_decoder.h"
 
-// The two reads a quiz file is made of, front to back over a code page 932 byte stream. Every
-// delimiter (space, tab, comma, double quote, CR, LF) is an ASCII byte that never occurs inside a
-// two-byte character, so the bytes are split first and each piece is decoded afterwards.
+// The two reads a quiz file is made of, front to back. Every delimiter (space, tab, comma, double
+// quote, CR, LF) is an ASCII character, one code unit that never occurs inside another character
+// in any of the encodings, so the units are split first and each piece is decoded afterwards.
 class QuizTextReader {
 public:
     struct Item {
         std::string text;    // UTF-8
         int line = 0;        // 1-based line where the item starts
         bool atEnd = false;  // the file had nothing left to read
+        // Some bytes formed no character in the file's encoding and became U+FFFD.
+        bool invalidBytes = false;
     };
 
     // Thrown by a read whose value would pass kMaxItemBytes.
@@ -34,16 +40,22 @@ public:
     bool OnlyBlanksLeft();
     // The line the next read starts on.
     int Line() const { return line_; }
+    // How the file is encoded, as far as reading has decided it (see TextUnitSource).
+    TextEncoding Encoding() const { return source_.Encoding(); }
 
 private:
     int Peek();
     int Get();
     void ConsumeLineEnd();
-    // The bytes up to the first one stopAt accepts, or to the end of the file.
+    // The bytes of the units up to the first one stopAt accepts, or to the end of the file.
     template <typename StopAt>
     std::string Take(StopAt stopAt);
+    void Decode(const std::string& bytes, Item& item);
 
-    std::streambuf& in_;
-    Cp932Decoder decoder_;
+    TextUnitSource source_;
+    Cp932Decoder cp932_;
+    // Made when a file needs them.
+    std::optional<UnicodeDecoder> utf8_;
+    std::optional<UnicodeDecoder> utf16_;
     int line_ = 1;
 };

@@ -30,6 +30,7 @@ TEST(QuizCheck, JsonOfTheWorldCapitalsExample) {
     EXPECT_EQ(report["recordCount"], 3);
     EXPECT_EQ(report["totalPoints"], 15);
     EXPECT_EQ(report["endMarker"], "[END]");
+    EXPECT_EQ(report["encoding"], "cp932");
     ASSERT_EQ(report["questions"].size(), 2u);
     EXPECT_EQ(report["questions"][0],
               nlohmann::json::parse(R"json({"slot": 1, "line": 2, "choiceCount": 2, "points": 10,
@@ -117,6 +118,27 @@ INSTANTIATE_TEST_SUITE_P(
                     FullQuizCase{"MoreQuestions", 1200, "[END]\r\n", nullptr, "1000 問まで"},
                     FullQuizCase{"NoMarker", 1000, "\r\n", nullptr, "終わりの印"}),
     [](const testing::TestParamInfo<FullQuizCase>& info) { return info.param.name; });
+
+TEST(QuizCheck, NamesTheEncoding) {
+    TempFolder folder;
+    const auto utf8 = folder.Write("utf8.tst", "\xEF\xBB\xBF題\r\n[end]\r\n");
+    const auto utf16 = folder.Write("utf16.tst", std::string("\xFE\xFF\0T\0\r\0\n", 8));
+    const auto missing = folder.Path() / "missing.tst";
+    std::ostringstream out, err;
+    RunQuizCheck({"--json", utf8.string(), utf16.string(), missing.string()}, out, err);
+    const auto reports = JsonLines(out.str());
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[0]["encoding"], "utf-8");
+    EXPECT_EQ(reports[0]["title"], "題");
+    EXPECT_EQ(reports[1]["encoding"], "utf-16be");
+    EXPECT_EQ(reports[1]["title"], "T");
+    EXPECT_EQ(reports[2]["encoding"], nullptr);
+
+    std::ostringstream text;
+    RunQuizCheck({utf8.string(), utf16.string()}, text, err);
+    EXPECT_NE(text.str().find("文字コード: UTF-8\n"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("文字コード: UTF-16（ビッグエンディアン）\n"), std::string::npos);
+}
 
 TEST(QuizCheck, UsageAndUnopenedFiles) {
     std::ostringstream out, err;

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <streambuf>
+#include <string>
+
+#include "quiz/text_encoding.h"
+
+// The code units of a quiz file, front to back: its bytes, or the 16-bit units of a UTF-16 file.
+// Every delimiter of the format is an ASCII character, which is one unit in every encoding and
+// never part of another character, so the reader can split units before decoding them.
+//
+// The source also decides, once per file, how the file is encoded:
+//  - A byte-order mark at the start names the encoding (UTF-8, UTF-16 LE or UTF-16 BE) and is
+//    skipped.
+//  - Otherwise the decision waits for the first byte above 0x7F, since ASCII reads the same in
+//    code page 932 and in UTF-8. From that byte on, up to kWindowBytes are read ahead: when they
+//    are valid UTF-8 (a character cut by the window's end counts as valid), the file is UTF-8,
+//    otherwise code page 932. The window starts with a byte above 0x7F, so valid UTF-8 there
+//    holds at least one multi-byte character.
+//  - A file of nothing but ASCII counts as code page 932.
+// The look-ahead is bounded and kept in memory, so it costs the same for a file of any size and
+// needs no seeking.
+class TextUnitSource {
+public:
+    static constexpr int kEnd = -1;
+    static constexpr std::size_t kWindowBytes = 64 * 1024;
+
+    explicit TextUnitSource(std::streambuf& in);
+
+    // The next unit, or kEnd, left for the next call.
+    int Peek() {
+        if (wide_) return PeekWide();
+        const int byte = NextByte();
+        return (byte >= 0x80 && !encoding_) ? DecideHere() : byte;
+    }
+    // The next unit, or kEnd, taken.
+    int Get() {
+        const int unit = Peek();
+        if (wide_) {
+            hasPeeked_ = false;
+        } else if (aheadPos_ < ahead_.size()) {
+            ++aheadPos_;
+        } else {
+            in_.sbumpc();
+        }
+        return unit;
+    }
+    // Adds the bytes of a unit that Get gave to `bytes`, in the form the decoder of Encoding()
+    // takes: as they are, or for UTF-16 as UTF-16 LE.
+    void Append(int unit, std::string& bytes) const {
+        bytes.push_back(static_cast<char>(unit & 0xFF));
+        if (wide_ && (unit & kHalfUnit) == 0) bytes.push_back(static_cast<char>(unit >> 8));
+    }
+    TextEncoding Encoding() const { return encoding_.value_or(TextEncoding::Cp932); }
+
+    // Where the next unit starts, when the stream can tell.
+    std::optional<std::streampos> Tell();
+    // Goes back to a place that Tell gave; false when the stream cannot.
+    bool Seek(std::streampos position);
+
+private:
+    // A UTF-16 file that ends in half a unit gives that byte with this mark, so that it is no
+    // delimiter and decodes to U+FFFD.
+    static constexpr int kHalfUnit = 0x10000;
+
+    int NextByte() const {
+        if (aheadPos_ < ahead_.size()) return static_cast<unsigned char>(ahead_[aheadPos_]);
+        return in_.sgetc();
+    }
+    int TakeByte();
+    int PeekWide();
+    int DecideHere();
+
+    std::streambuf& in_;
+    std::string ahead_;  // bytes read from in_ and not yet given out, from aheadPos_ on
+    std::size_t aheadPos_ = 0;
+    std::optional<TextEncoding> encoding_;
+    bool wide_ = false;  // UTF-16
+    // UTF-16 only: the unit Peek put together, and how many bytes it took.
+    bool hasPeeked_ = false;
+    int peeked_ = kEnd;
+    std::size_t peekedBytes_ = 0;
+};

@@ -1,0 +1,279 @@
+// Quiz files in every encoding the reader takes: code page 932, UTF-8 with or without a
+// byte-order mark, UTF-16 LE or BE with one.
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+#include "quiz/quiz_file_reader.h"
+#include "quiz/text_unit_source.h"
+#include "support/quiz_files.h"
+
+namespace {
+
+// UTF-8 text in another Unicode form.
+std::string Converted(std::string_view utf8, const char* to) {
+    iconv_t cd = iconv_open(to, "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no converter");
+    std::string out(utf8.size() * 4 + 4, '\0');
+    char* in = const_cast<char*>(utf8.data());
+    std::size_t inLeft = utf8.size();
+    char* outPtr = out.data();
+    std::size_t outLeft = out.size();
+    const std::size_t result = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+    iconv_close(cd);
+    if (result == static_cast<std::size_t>(-1)) throw std::runtime_error("cannot convert");
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+struct Written {
+    const char* name;
+    TextEncoding encoding;
+    std::string (*write)(std::string_view utf8);
+};
+
+const Written kWritings[] = {
+    {"Cp932", TextEncoding::Cp932, [](std::string_view t) { return Cp932(t); }},
+    {"Utf8", TextEncoding::Utf8, [](std::string_view t) { return std::string(t); }},
+    {"Utf8WithMark", TextEncoding::Utf8,
+     [](std::string_view t) { return "\xEF\xBB\xBF" + std::string(t); }},
+    {"Utf16LeWithMark", TextEncoding::Utf16Le,
+     [](std::string_view t) { return "\xFF\xFE" + Converted(t, "UTF-16LE"); }},
+    {"Utf16BeWithMark", TextEncoding::Utf16Be,
+     [](std::string_view t) { return "\xFE\xFF" + Converted(t, "UTF-16BE"); }},
+};
+
+void PrintTo(const Written& w, std::ostream* os) { *os << w.name; }
+
+struct Loaded {
+    std::unique_ptr<QuestionTable> questions = std::make_unique<QuestionTable>();
+    QuizReadResult result;
+};
+
+Loaded Read(const std::string& bytes) {
+    Loaded loaded;
+    std::istringstream in(bytes);
+    loaded.result = ReadQuiz(in, *loaded.questions);
+    return loaded;
+}
+
+// Everything the format has: a quoted title with a comma, head and points on one line and on two,
+// a head behind blanks, text after the points, commas, quotes and escapes kept in texts, a blank
+// answer, trailing blanks after a field, and a Japanese end marker.
+constexpr std::string_view kQuiz =
+    "\"日本の首都, その他\"\r\n"
+    "2,10\r\n"
+    "ソの表は\\n「能」？\r\n"
+    "東京, \"とうきょう\"\r\n"
+    "ｷｮｳﾄ\r\n"
+    "  1\r\n"
+    "5  \r\n"
+    "Capital of France?\r\n"
+    "パリ\r\n"
+    "1,3,3 問目\r\n"
+    "\r\n"
+    "[終]\r\n"
+    "1,1\r\n"
+    "読まれない\r\n"
+    "x\r\n";
+
+class SameQuizTest : public testing::TestWithParam<Written> {};
+
+TEST_P(SameQuizTest, ReadsToTheSameQuestions) {
+    const Loaded loaded = Read(GetParam().write(kQuiz));
+    ASSERT_EQ(loaded.result.outcome, ReadOutcome::Loaded);
+    EXPECT_EQ(loaded.result.encoding, GetParam().encoding);
+    EXPECT_TRUE(loaded.result.problems.empty()) << loaded.result.problems[0].message;
+    EXPECT_EQ(loaded.result.title, "日本の首都, その他");
+    EXPECT_EQ(loaded.result.recordCount, 4);
+    EXPECT_EQ(loaded.result.endMarker, "[終]");
+    EXPECT_EQ(loaded.result.questionLines, (std::vector<int>{2, 6, 10}));
+
+    const QuestionTable& q = *loaded.questions;
+    EXPECT_EQ(q[1].ChoiceCount, 2);
+    EXPECT_EQ(q[1].Points, 10);
+    EXPECT_EQ(q[1].QuestionText, "ソの表は\\n「能」？");
+    EXPECT_EQ(q[1].Choices[0], "東京, \"とうきょう\"");
+    EXPECT_EQ(q[1].Choices[2], "ｷｮｳﾄ");
+    EXPECT_EQ(q[2].Points, 5);
+    EXPECT_EQ(q[2].QuestionText, "Capital of France?");
+    EXPECT_EQ(q[2].Choices[0], "パリ");
+    EXPECT_EQ(q[3].QuestionText, "3 問目");
+    EXPECT_EQ(q[3].Choices[0], "");
+    EXPECT_EQ(q[4].Points, 18);
+}
+
+TEST_P(SameQuizTest, EndsWithoutAMarkerAfterBlankLines) {
+    const Loaded loaded = Read(GetParam().write("題\r\n1,1\r\n問\r\n答\r\n\r\n  \r\n\x1A"));
+    ASSERT_EQ(loaded.result.outcome, ReadOutcome::Loaded);
+    EXPECT_EQ(loaded.result.recordCount, 2);
+    EXPECT_EQ((*loaded.questions)[1].Choices[0], "答");
+    ASSERT_EQ(loaded.result.problems.size(), 1u);
+    EXPECT_NE(loaded.result.problems[0].message.find("終わりの印"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, SameQuizTest, testing::ValuesIn(kWritings),
+                         [](const testing::TestParamInfo<Written>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(QuizEncodings, RealisticCodePage932ReadsAsBefore) {
+    // Kanji and kana whose second byte is 0x5C (表 ソ 能 十 申), also right before a comma, a
+    // quote and a line end, where a byte-wise reader would see a backslash; half-width katakana;
+    // NEC and IBM extensions; the wave dash as Windows has it.
+    const std::string bytes = Cp932(
+        "漢字テスト　ｶﾀｶﾅ\r\n"
+        "2,10\r\n"
+        "表示された「ソ」の読みは？\\n①～⑩、ⅰ、髙\r\n"
+        "ソ\r\n"
+        "申\r\n"
+        "1,5,\"十\"と能\r\n"
+        "ﾃﾞｰﾀ表\r\n"
+        "[END]\r\n");
+    const Loaded loaded = Read(bytes);
+    ASSERT_EQ(loaded.result.outcome, ReadOutcome::Loaded);
+    EXPECT_EQ(loaded.result.encoding, TextEncoding::Cp932);
+    EXPECT_TRUE(loaded.result.problems.empty());
+    EXPECT_EQ(loaded.result.title, "漢字テスト　ｶﾀｶﾅ");
+    const QuestionTable& q = *loaded.questions;
+    EXPECT_EQ(q[1].QuestionText, "表示された「ソ」の読みは？\\n①～⑩、ⅰ、髙");
+    EXPECT_EQ(q[1].Choices[1], "ソ");
+    EXPECT_EQ(q[1].Choices[2], "申");
+    EXPECT_EQ(q[2].QuestionText, "\"十\"と能");
+    EXPECT_EQ(q[2].Choices[0], "ﾃﾞｰﾀ表");
+}
+
+struct DecisionCase {
+    const char* name;
+    std::string bytes;
+    TextEncoding encoding;
+};
+
+void PrintTo(const DecisionCase& c, std::ostream* os) { *os << c.name; }
+
+class EncodingDecisionTest : public testing::TestWithParam<DecisionCase> {};
+
+TEST_P(EncodingDecisionTest, DecidesOncePerFile) {
+    EXPECT_EQ(Read(GetParam().bytes).result.encoding, GetParam().encoding);
+}
+
+// Typed questions whose text is the given line, as many as fill `bytes`.
+std::string Questions(const std::string& text, std::size_t bytes) {
+    std::string quiz;
+    while (quiz.size() < bytes) quiz += "1,1\r\n" + text + "\r\nA\r\n";
+    return quiz;
+}
+
+std::string Repeated(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+// UTF-8 text whose window, starting at its first byte above 0x7F, ends inside a character.
+std::string CutByTheWindow() {
+    const std::string body = Questions(Repeated("あ", 50), TextUnitSource::kWindowBytes * 2);
+    // Padding behind the first character moves the rest against the window's end.
+    for (std::size_t pad = 0; pad < 100; ++pad) {
+        const std::string text = "T\r\n1,1\r\nあ" + std::string(pad, 'x') + "\r\nA\r\n" + body;
+        const std::size_t windowEnd = text.find("あ") + TextUnitSource::kWindowBytes;
+        if ((static_cast<unsigned char>(text[windowEnd]) & 0xC0) == 0x80) return text;
+    }
+    throw std::logic_error("no padding cuts a character");
+}
+
+// ASCII well beyond the window, then UTF-8.
+std::string Utf8FarIntoTheFile() {
+    return "T\r\n" + Questions(std::string(200, 'q'), TextUnitSource::kWindowBytes * 2) +
+           "1,1\r\n日本\r\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EncodingDecisionTest,
+    testing::Values(
+        DecisionCase{"OnlyAscii", "T\r\n1,1\r\nQ\r\nA\r\n[end]\r\n", TextEncoding::Cp932},
+        DecisionCase{"Cp932", Cp932("日本\r\n[end]\r\n"), TextEncoding::Cp932},
+        DecisionCase{"Utf8", "日本\r\n[end]\r\n", TextEncoding::Utf8},
+        DecisionCase{"Utf8FarIntoTheFile", Utf8FarIntoTheFile(), TextEncoding::Utf8},
+        DecisionCase{"Utf8CutByTheWindow", CutByTheWindow(), TextEncoding::Utf8},
+        DecisionCase{"Utf8CutByTheFileEnd", "T\r\n1,1\r\nQ\r\n\xE6\x97", TextEncoding::Cp932},
+        DecisionCase{"Utf8BrokenInTheWindow", "日本\xFF\r\n[end]\r\n", TextEncoding::Cp932},
+        DecisionCase{"MarkOnly", "\xEF\xBB\xBF", TextEncoding::Utf8},
+        DecisionCase{"MarkBeforeAsciiOnly", "\xFE\xFF", TextEncoding::Utf16Be}),
+    [](const testing::TestParamInfo<DecisionCase>& info) { return info.param.name; });
+
+struct InvalidCase {
+    const char* name;
+    std::string bytes;
+    TextEncoding encoding;
+    int line;
+    const char* answer;  // the first answer, as read
+    bool noEndMarker = false;
+};
+
+void PrintTo(const InvalidCase& c, std::ostream* os) { *os << c.name; }
+
+class InvalidBytesTest : public testing::TestWithParam<InvalidCase> {};
+
+TEST_P(InvalidBytesTest, BecomeReplacementsAndAWarning) {
+    const InvalidCase& c = GetParam();
+    const Loaded loaded = Read(c.bytes);
+    ASSERT_EQ(loaded.result.outcome, ReadOutcome::Loaded);
+    EXPECT_EQ(loaded.result.encoding, c.encoding);
+    // A file that ends in half a unit has no end marker either, and hears of that second.
+    ASSERT_EQ(loaded.result.problems.size(), c.noEndMarker ? 2u : 1u);
+    const ReadProblem& warning = loaded.result.problems[0];
+    EXPECT_EQ(warning.severity, Severity::Warning);
+    EXPECT_EQ(warning.line, c.line);
+    EXPECT_NE(warning.message.find(EncodingWords(c.encoding)), std::string::npos);
+    const QuestionTable& q = *loaded.questions;
+    EXPECT_EQ(q[loaded.result.recordCount - 1].Choices[0], c.answer);
+}
+
+// A UTF-8 quiz whose first non-ASCII byte comes early, and whose last answer, beyond the window
+// that decided the encoding, holds a broken byte.
+std::string Utf8BrokenBeyondTheWindow() {
+    return "日本\r\n" + Questions(Repeated("問", 70), TextUnitSource::kWindowBytes) +
+           "1,1\r\n問\r\n答\xFF\xFE\r\n[end]\r\n";
+}
+
+int LineCount(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InvalidBytesTest,
+    testing::Values(InvalidCase{"Utf8WithMark",
+                                "\xEF\xBB\xBFT\r\n1,1\r\nQ\r\n東\x80京\r\n[end]\r\n",
+                                TextEncoding::Utf8, 4, "東\uFFFD京"},
+                    InvalidCase{"Utf8BeyondTheWindow", Utf8BrokenBeyondTheWindow(),
+                                TextEncoding::Utf8, LineCount(Utf8BrokenBeyondTheWindow()) - 1,
+                                "答\uFFFD\uFFFD"},
+                    InvalidCase{"Cp932", Cp932("題\r\n1,1\r\n問\r\n") + "\x82\r\n[end]\r\n",
+                                TextEncoding::Cp932, 4, "\uFFFD"},
+                    InvalidCase{"Utf16LoneSurrogate",
+                                "\xFF\xFE" + Converted("T\r\n1,1\r\nQ\r\n", "UTF-16LE") +
+                                    std::string("A\0\x00\xD8"
+                                                "B\0\r\0\n\0",
+                                                10) +
+                                    Converted("[end]\r\n", "UTF-16LE"),
+                                TextEncoding::Utf16Le, 4, "A\uFFFDB"},
+                    InvalidCase{"Utf16HalfUnitAtTheEnd",
+                                "\xFE\xFF" + Converted("T\r\n1,1\r\nQ\r\nA", "UTF-16BE") + "\x30",
+                                TextEncoding::Utf16Be, 4, "A\uFFFD", true}),
+    [](const testing::TestParamInfo<InvalidCase>& info) { return info.param.name; });
+
+TEST(QuizEncodings, OneWarningPerLine) {
+    // Line 1 holds the title and the head, both broken; line 3 the question text.
+    const Loaded loaded = Read("\xEF\xBB\xBF\xFF,1\xFF\r\n5\r\nQ\xFF\r\nA\r\n[end]\r\n");
+    ASSERT_EQ(loaded.result.outcome, ReadOutcome::Loaded);
+    std::vector<int> lines;
+    for (const ReadProblem& problem : loaded.result.problems) lines.push_back(problem.line);
+    EXPECT_EQ(lines, (std::vector<int>{1, 3}));
+}
+
+}  // namespace
