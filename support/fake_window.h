@@ -48,6 +48,7 @@ public:
 
     // WindowGeometry.
     bool IsMinimized() const override { return minimized; }
+    bool IsOuterSizeKnown() const override { return outerSizeKnown; }
     int OuterWidth() const override { return outerWidth; }
     int OuterHeight() const override { return outerHeight; }
     void SetOuterWidth(int twips) override;
@@ -84,6 +85,8 @@ public:
     bool okEnabled = false;
     bool busy = false;
     bool minimized = false;
+    // A window not yet framed reads no frame: a test sets the frame to 0 along with this.
+    bool outerSizeKnown = true;
     bool closed = false;
     std::optional<Control> focus;
     std::map<Control, bool> visible;

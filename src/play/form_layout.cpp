@@ -18,7 +18,10 @@ void KeepMinimumSize(WindowGeometry& window) {
 void LayOutForm(WindowGeometry& window) {
     // A minimized window has no client area worth laying out; restoring it raises a resize.
     if (window.IsMinimized()) return;
-    KeepMinimumSize(window);
+    // The window first shows at its design size. Held against an outer size that does not yet
+    // count the frame, the minimum would widen the client area itself, and the frame would then
+    // come on top of it; so the minimum waits until the real outer size is known.
+    if (window.IsOuterSizeKnown()) KeepMinimumSize(window);
 
     // Every length is read at the moment it is used, so each step builds on the ones before it.
     window.Move(Control::OkButton, kMargin,

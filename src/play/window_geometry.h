@@ -11,6 +11,10 @@ public:
     virtual ~WindowGeometry() = default;
 
     virtual bool IsMinimized() const = 0;
+    // False while a newly shown window waits for the window manager to put its frame around it:
+    // until then the outer size reads as the client size. The window lays itself out again once
+    // its frame is known.
+    virtual bool IsOuterSizeKnown() const = 0;
     // The outer size includes the frame and the title bar; the client size is the inside.
     virtual int OuterWidth() const = 0;
     virtual int OuterHeight() const = 0;

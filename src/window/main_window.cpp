@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 
 #include "play/form_design.h"
 #include "play/form_layout.h"
@@ -62,6 +63,25 @@ void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) LayOutForm(*this);
 }
 
+void MainWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The native window exists from here on; its first exposure tells when the frame is known.
+    if (!frameKnown_ && windowHandle()) windowHandle()->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A window manager puts its frame around a new window before the window is mapped, so by the
+    // first exposure the frame margins are known (they are 0 where nothing frames the window).
+    // The resize of the first showing came before that, and the minimum is kept from here on.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !frameKnown_ &&
+        windowHandle()->isExposed()) {
+        frameKnown_ = true;
+        windowHandle()->removeEventFilter(this);
+        LayOutForm(*this);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing ends the program in any phase, also while a quiz file loads or a box is open: the
     // logic learns it when the event pump or the box returns, and nothing more runs.
@@ -80,17 +100,30 @@ void MainWindow::SetCaption(const std::string& caption) {
 }
 
 bool MainWindow::IsMinimized() const { return isMinimized(); }
-int MainWindow::OuterWidth() const { return ToTwipsX(frameGeometry().width()); }
-int MainWindow::OuterHeight() const { return ToTwipsY(frameGeometry().height()); }
+// The native window's margins rather than frameGeometry(): the widget learns a new frame only at
+// the next move or resize the window system reports, which may come after the first exposure.
+QMargins MainWindow::FrameMargins() const {
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
+}
+
+int MainWindow::OuterWidth() const {
+    const QMargins frame = FrameMargins();
+    return ToTwipsX(frame.left() + width() + frame.right());
+}
+
+int MainWindow::OuterHeight() const {
+    const QMargins frame = FrameMargins();
+    return ToTwipsY(frame.top() + height() + frame.bottom());
+}
 
 void MainWindow::SetOuterWidth(int twips) {
-    const int frame = frameGeometry().width() - width();
-    resize(std::max(0, ToPixelsX(twips) - frame), height());
+    const QMargins frame = FrameMargins();
+    resize(std::max(0, ToPixelsX(twips) - frame.left() - frame.right()), height());
 }
 
 void MainWindow::SetOuterHeight(int twips) {
-    const int frame = frameGeometry().height() - height();
-    resize(width(), std::max(0, ToPixelsY(twips) - frame));
+    const QMargins frame = FrameMargins();
+    resize(width(), std::max(0, ToPixelsY(twips) - frame.top() - frame.bottom()));
 }
 
 int MainWindow::ClientWidth() const { return ToTwipsX(width()); }

@@ -50,6 +50,7 @@ public:
 
     // WindowGeometry.
     bool IsMinimized() const override;
+    bool IsOuterSizeKnown() const override { return frameKnown_; }
     int OuterWidth() const override;
     int OuterHeight() const override;
     void SetOuterWidth(int twips) override;
@@ -74,6 +75,8 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -81,6 +84,8 @@ private:
     int ToPixelsY(int twips) const;
     int ToTwipsX(int pixels) const;
     int ToTwipsY(int pixels) const;
+    // The window manager's frame around the client area, in the widget's pixels.
+    QMargins FrameMargins() const;
     void ConnectEvents();
     // Hands an event to the form, unless the window has been closed: the program is then ending
     // and nothing more may run.
@@ -91,4 +96,6 @@ private:
     std::unique_ptr<MainForm> form_;
     bool busy_ = false;
     bool closed_ = false;
+    // Set once the window has first been exposed, by which time a window manager has framed it.
+    bool frameKnown_ = false;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "support/fake_window.h"
 
@@ -111,6 +112,50 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FormLayoutMinimumTest,
                                          TooSmall{
                                              0, 0, {"SetOuterWidth 4575", "SetOuterHeight 1875"}},
                                          TooSmall{4575, 1875, {}}));
+
+// A window shown at its design size before the window manager has framed it, and then framed.
+struct Framing {
+    int frameWidth, frameHeight;
+    std::vector<std::string> sizing;  // the size changes the layout asks for once framed
+    int clientWidth, clientHeight;    // the client area it ends with
+};
+
+void PrintTo(const Framing& framing, std::ostream* out) {
+    *out << "frame " << framing.frameWidth << " x " << framing.frameHeight;
+}
+
+class FormLayoutFramingTest : public testing::TestWithParam<Framing> {};
+
+TEST_P(FormLayoutFramingTest, ShowsTheDesignSizeFirstAndKeepsTheMinimumOnceFramed) {
+    FakeWindow window = WindowOfOuterSize(4455, 1470);
+    window.frameWidth = window.frameHeight = 0;  // as read before the frame exists
+    window.outerSizeKnown = false;
+    LayOutForm(window);
+    EXPECT_EQ(window.LogLines("SetOuter"), std::vector<std::string>{});
+    EXPECT_EQ(EdgesOf(window, Control::OkButton).bottom, 1470 - 120);
+    EXPECT_EQ(EdgesOf(window, Control::FileList).right, 4455 - 120);
+
+    window.log.clear();
+    window.frameWidth = GetParam().frameWidth;
+    window.frameHeight = GetParam().frameHeight;
+    window.outerWidth += window.frameWidth;
+    window.outerHeight += window.frameHeight;
+    window.outerSizeKnown = true;
+    LayOutForm(window);
+    EXPECT_EQ(window.LogLines("SetOuter"), GetParam().sizing);
+    EXPECT_EQ(window.ClientWidth(), GetParam().clientWidth);
+    EXPECT_EQ(window.ClientHeight(), GetParam().clientHeight);
+    EXPECT_EQ(EdgesOf(window, Control::OkButton).bottom, window.ClientHeight() - 120);
+    EXPECT_EQ(EdgesOf(window, Control::FileList).right, window.ClientWidth() - 120);
+}
+
+// At 96 dpi a pixel is 15 twips: a frame of 1, 1, 20 and 5 pixels is 30 twips across and 375 down.
+INSTANTIATE_TEST_SUITE_P(
+    Frames, FormLayoutFramingTest,
+    testing::Values(Framing{30, 375, {"SetOuterWidth 4575", "SetOuterHeight 1875"}, 4545, 1500},
+                    Framing{0, 0, {"SetOuterWidth 4575", "SetOuterHeight 1875"}, 4575, 1875},
+                    Framing{120, 375, {"SetOuterHeight 1875"}, 4455, 1500},
+                    Framing{150, 600, {}, 4455, 1470}));
 
 TEST(FormLayoutTest, MinimizedWindowMovesNothing) {
     FakeWindow window = WindowOfOuterSize(1000, 500);

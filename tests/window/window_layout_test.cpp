@@ -1,9 +1,36 @@
+#include <QResizeEvent>
 #include <QTest>
+#include <QWindow>
+#include <algorithm>
+#include <vector>
 
 #include "window/twips.h"
 #include "window_fixture.h"
 
 namespace {
+
+// Records the client size of every resize the window gets before it is first exposed, and whether
+// it then claimed to know its outer size.
+class ResizesBeforeExposure : public QObject {
+public:
+    explicit ResizesBeforeExposure(const MainWindow& window) : window_(window) {}
+
+    std::vector<QSize> sizes;
+    bool outerSizeClaimed = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QWindow* native = window_.windowHandle();
+        if (event->type() == QEvent::Resize && !(native && native->isExposed())) {
+            sizes.push_back(static_cast<QResizeEvent*>(event)->size());
+            outerSizeClaimed = outerSizeClaimed || window_.IsOuterSizeKnown();
+        }
+        return false;
+    }
+
+private:
+    const MainWindow& window_;
+};
 
 // Run at the screen's own scale and again at twice the scale (see CMakeLists.txt).
 class WindowLayoutTest : public WindowTest {
@@ -44,6 +71,31 @@ TEST_F(WindowLayoutTest, TwipsFollowTheScreensLogicalDpi) {
     OpenWindow();
     EXPECT_EQ(PxX(kTwipsPerInch), window->logicalDpiX());
     EXPECT_EQ(PxX(120) * 12, window->logicalDpiX());
+}
+
+TEST_F(WindowLayoutTest, FirstShowsTheDesignSizeThenKeepsTheMinimumAroundTheFrame) {
+    window = std::make_unique<MainWindow>(folder.Path().string(), random);
+    ResizesBeforeExposure before(*window);
+    window->installEventFilter(&before);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QCoreApplication::processEvents();
+    window->removeEventFilter(&before);
+
+    ASSERT_FALSE(before.sizes.empty());
+    for (const QSize size : before.sizes) EXPECT_EQ(size, QSize(PxX(4455), PxY(1470)));
+    // Offscreen the frame is known from the start, but a window manager's comes only with the
+    // first exposure, and the window must not claim to know its outer size before then.
+    EXPECT_FALSE(before.outerSizeClaimed);
+    EXPECT_TRUE(window->IsOuterSizeKnown());
+    // The minimum holds for the outer size, frame included; a frame that already makes the
+    // window large enough leaves the design client size as it is.
+    const QMargins frame = window->windowHandle()->frameMargins();
+    EXPECT_NEAR(window->width(), std::max(PxX(4455), PxX(4575) - frame.left() - frame.right()),
+                Slack());
+    EXPECT_NEAR(window->height(), std::max(PxY(1470), PxY(1875) - frame.top() - frame.bottom()),
+                Slack());
+    ExpectEdgesKeptTheirMargins();
 }
 
 TEST_F(WindowLayoutTest, KeepsTheMarginsAtEverySize) {
