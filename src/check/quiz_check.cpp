@@ -1,6 +1,8 @@
 #include "check/quiz_check.h"
 
+#include <algorithm>
 #include <memory>
+#include <new>
 #include <sstream>
 
 namespace {
@@ -12,6 +14,26 @@ const char* SeverityName(Severity severity) {
 constexpr const char* kUsage =
     "使い方: burimora-check [--json] ファイル...\n"
     "問題ファイルを、ブリモラが読むとおりに読んで確かめます。\n";
+
+// Reads one file and writes its report; returns its exit status.
+int CheckFile(const std::string& file, bool json, std::ostream& out) {
+    // A fresh table per file, so one file's questions never show up in another's report.
+    auto questions = std::make_unique<QuestionTable>();
+    const QuizReadResult result = ReadQuizFile(PathFromUtf8(file), *questions);
+    if (json) {
+        out << QuizReportJson(file, result, *questions).dump() + "\n";
+    } else {
+        out << QuizReportText(file, result);
+    }
+    switch (result.outcome) {
+        case ReadOutcome::Loaded:
+            return 0;
+        case ReadOutcome::Unopened:
+            return 2;
+        default:
+            return 1;
+    }
+}
 
 }  // namespace
 
@@ -96,19 +118,16 @@ int RunQuizCheck(const std::vector<std::string>& args, std::ostream& out, std::o
 
     int status = 0;
     for (const std::string& file : files) {
-        // A fresh table per file, so one file's questions never show up in another's report.
-        auto questions = std::make_unique<QuestionTable>();
-        const QuizReadResult result = ReadQuizFile(PathFromUtf8(file), *questions);
-        if (json) {
-            out << QuizReportJson(file, result, *questions).dump() << "\n";
-        } else {
-            out << QuizReportText(file, result);
+        int fileStatus = 2;
+        try {
+            fileStatus = CheckFile(file, json, out);
+        } catch (const std::bad_alloc&) {
+            // The report is made whole before it is written, so nothing of it has gone out, and
+            // the files after this one still get theirs.
+            err << "burimora-check: " << file
+                << ": メモリが足りないため、報告を作れませんでした。\n";
         }
-        if (result.outcome == ReadOutcome::Unopened) {
-            status = 2;
-        } else if (result.outcome != ReadOutcome::Loaded && status == 0) {
-            status = 1;
-        }
+        status = std::max(status, fileStatus);
     }
     return status;
 }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <new>
 #include <string_view>
 #include <system_error>
 
@@ -20,10 +21,21 @@ std::string Excerpt(const std::string& text) {
     return text.substr(0, cut) + "…";
 }
 
+// A limit as authors read sizes: "64KB まで", "16MB まで", or in bytes.
+std::string UpTo(std::size_t bytes) {
+    constexpr std::size_t kKilo = 1024;
+    if (bytes >= kKilo * kKilo && bytes % (kKilo * kKilo) == 0) {
+        return std::to_string(bytes / (kKilo * kKilo)) + "MB まで";
+    }
+    if (bytes >= kKilo && bytes % kKilo == 0) return std::to_string(bytes / kKilo) + "KB まで";
+    return std::to_string(bytes) + " バイトまで";
+}
+
 class QuizParser {
 public:
-    QuizParser(std::istream& in, QuestionTable& questions, const std::function<bool()>& after)
-        : reader_(in), questions_(questions), afterEachQuestion_(after) {}
+    QuizParser(std::istream& in, QuestionTable& questions, const std::function<bool()>& after,
+               const ReadLimits& limits)
+        : reader_(in, limits), questions_(questions), afterEachQuestion_(after), limits_(limits) {}
 
     QuizReadResult Parse() {
         try {
@@ -31,7 +43,12 @@ public:
             ReadQuestions();
         } catch (const QuizTextReader::ItemTooLong& tooLong) {
             Report(tooLong.line, Severity::Error,
-                   "1 行が長すぎます（16MB を超えています）。問題ファイルではないようです。");
+                   "1 行が長すぎます（1 行は " + UpTo(limits_.lineBytes) +
+                       "です）。問題ファイルではないようです。");
+        } catch (const QuizTextReader::TextTooLong& tooLong) {
+            Report(tooLong.line, Severity::Error,
+                   "ここまでで文字が多すぎます（1 つのファイルは " + UpTo(limits_.totalBytes) +
+                       "です）。問題ファイルではないようです。");
         }
         result_.encoding = reader_.Encoding();
         if (result_.outcome == ReadOutcome::Abandoned || Failed()) return std::move(result_);
@@ -173,6 +190,7 @@ private:
     QuizTextReader reader_;
     QuestionTable& questions_;
     const std::function<bool()>& afterEachQuestion_;
+    const ReadLimits& limits_;
     QuizReadResult result_;
     int lastInvalidLine_ = 0;
 };
@@ -184,11 +202,25 @@ QuizReadResult Unopened(std::string message) {
     return result;
 }
 
+// Whatever ran out of memory has been unwound and freed by the time this runs, so the few bytes
+// of the refusal are there again.
+QuizReadResult OutOfMemory() {
+    QuizReadResult result;
+    result.problems.push_back({0, Severity::Error,
+                               "メモリが足りないため読み込めません。ほかのプログラムを閉じてから、"
+                               "もう一度試してください。"});
+    return result;
+}
+
 }  // namespace
 
 QuizReadResult ReadQuiz(std::istream& in, QuestionTable& questions,
-                        const std::function<bool()>& afterEachQuestion) {
-    return QuizParser(in, questions, afterEachQuestion).Parse();
+                        const std::function<bool()>& afterEachQuestion, const ReadLimits& limits) {
+    try {
+        return QuizParser(in, questions, afterEachQuestion, limits).Parse();
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory();
+    }
 }
 
 std::filesystem::path PathFromUtf8(const std::string& utf8) {
@@ -196,7 +228,8 @@ std::filesystem::path PathFromUtf8(const std::string& utf8) {
 }
 
 QuizReadResult ReadQuizFile(const std::filesystem::path& path, QuestionTable& questions,
-                            const std::function<bool()>& afterEachQuestion) {
+                            const std::function<bool()>& afterEachQuestion,
+                            const ReadLimits& limits) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (!std::filesystem::exists(status)) {
@@ -215,5 +248,5 @@ QuizReadResult ReadQuizFile(const std::filesystem::path& path, QuestionTable& qu
         if (errno == EACCES) return Unopened("ファイルを読む権限がありません。");
         return Unopened("ファイルを開けません。");
     }
-    return ReadQuiz(in, questions, afterEachQuestion);
+    return ReadQuiz(in, questions, afterEachQuestion, limits);
 }

@@ -20,11 +20,20 @@ void DecodeWith(Decoder& decoder, const std::string& bytes, QuizTextReader::Item
 
 }  // namespace
 
-QuizTextReader::QuizTextReader(std::istream& in) : source_(*in.rdbuf()) {}
+QuizTextReader::QuizTextReader(std::istream& in, const ReadLimits& limits)
+    : limits_(limits), source_(*in.rdbuf()) {}
 
 int QuizTextReader::Peek() { return source_.Peek(); }
 
 int QuizTextReader::Get() { return source_.Get(); }
+
+int QuizTextReader::GetCounted(std::size_t& units) {
+    // Every unit becomes at least one byte of UTF-8, so a read of more units than the limit
+    // allows bytes is too long whatever they decode to.
+    if (units == limits_.lineBytes) throw ItemTooLong{line_};
+    ++units;
+    return Get();
+}
 
 // A line ends at CR LF, at a lone CR, or at a lone LF (files that passed through other systems).
 void QuizTextReader::ConsumeLineEnd() {
@@ -40,20 +49,23 @@ void QuizTextReader::ConsumeLineEnd() {
 }
 
 template <typename StopAt>
-std::string QuizTextReader::Take(StopAt stopAt) {
+std::string QuizTextReader::Take(StopAt stopAt, std::size_t& units) {
     std::string bytes;
-    std::size_t units = 0;
     for (int c = Peek(); c != kEnd && !stopAt(c); c = Peek()) {
-        // Nothing a quiz needs comes near this; a file that does would only exhaust memory.
-        if (units == kMaxItemBytes) throw ItemTooLong{line_};
-        source_.Append(Get(), bytes);
-        ++units;
+        source_.Append(GetCounted(units), bytes);
     }
     return bytes;
 }
 
 void QuizTextReader::Decode(const std::string& bytes, Item& item) {
-    switch (source_.Encoding()) {
+    DecodeIn(source_.Encoding(), bytes, item);
+    if (item.text.size() > limits_.lineBytes) throw ItemTooLong{item.line};
+    textRead_ += item.text.size();
+    if (textRead_ > limits_.totalBytes) throw TextTooLong{item.line};
+}
+
+void QuizTextReader::DecodeIn(TextEncoding encoding, const std::string& bytes, Item& item) {
+    switch (encoding) {
         case TextEncoding::Cp932:
             DecodeWith(cp932_, bytes, item);
             return;
@@ -71,7 +83,8 @@ void QuizTextReader::Decode(const std::string& bytes, Item& item) {
 }
 
 QuizTextReader::Item QuizTextReader::ReadField() {
-    while (IsBlank(Peek())) Get();
+    std::size_t units = 0;
+    while (IsBlank(Peek())) GetCounted(units);
     Item item;
     item.line = line_;
     if (Peek() == kEnd) {
@@ -85,12 +98,14 @@ QuizTextReader::Item QuizTextReader::ReadField() {
         Get();
         // A quoted field ends at the next double quote. One left open ends with its line, so a
         // missing quote spoils that line only and not the rest of the file.
-        bytes = Take([](int c) { return c == '"' || IsLineEnd(c); });
+        bytes = Take([](int c) { return c == '"' || IsLineEnd(c); }, units);
         if (Peek() == '"') Get();
         // Whatever stands between the closing quote and the delimiter is not part of the value.
-        for (int c = Peek(); c != kEnd && c != ',' && !IsLineEnd(c); c = Peek()) Get();
+        for (int c = Peek(); c != kEnd && c != ',' && !IsLineEnd(c); c = Peek()) {
+            GetCounted(units);
+        }
     } else {
-        bytes = Take([](int c) { return c == ',' || IsLineEnd(c); });
+        bytes = Take([](int c) { return c == ',' || IsLineEnd(c); }, units);
     }
     if (Peek() == ',') {
         Get();
@@ -111,7 +126,8 @@ QuizTextReader::Item QuizTextReader::ReadLine() {
         item.atEnd = true;
         return item;
     }
-    Decode(Take(IsLineEnd), item);
+    std::size_t units = 0;
+    Decode(Take(IsLineEnd, units), item);
     ConsumeLineEnd();
     return item;
 }

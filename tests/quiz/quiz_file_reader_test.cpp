@@ -213,8 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"PointsNotANumber", "T\r\n1\r\nten\r\nQ\r\nA\r\n[end]\r\n", 3, "「ten」"},
         BrokenCase{"PointsOutOfRange", "T\r\n1,40000\r\nQ\r\nA\r\n[end]\r\n", 2, "「40000」"},
         BrokenCase{"LineOverTheLimit",
-                   "T\r\n1,1\r\n" + std::string(QuizTextReader::kMaxItemBytes + 1, 'q'), 3,
-                   "長すぎます"},
+                   "T\r\n1,1\r\n" + std::string(ReadLimits{}.lineBytes + 1, 'q'), 3, "長すぎます"},
         BrokenCase{"SumOutOfRange", "T\r\n1,30000\r\nQ\r\nA\r\n1,30000\r\nQ\r\nA\r\n[end]\r\n", 5,
                    "60000"}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
