@@ -50,6 +50,11 @@ QuizReadResult ReadQuizFile(const std::filesystem::path& path, QuestionTable& qu
                             const std::function<bool()>& afterEachQuestion = {},
                             const ReadLimits& limits = {});
 
+// Runs inside ReadQuizFile after the path was found to be a regular file and before it is
+// opened; empty in the program. Tests set it to replace the file in that moment, as another
+// program could.
+extern std::function<void(const std::filesystem::path&)> beforeQuizFileOpens;
+
 // The path of a file whose name is UTF-8, on every system (Windows would read a narrow string in
 // its ANSI code page).
 std::filesystem::path PathFromUtf8(const std::string& utf8);
