@@ -35,6 +35,16 @@ int CheckFile(const std::string& file, bool json, std::ostream& out) {
     }
 }
 
+// The exit status once everything is written: a report that could not be written (a full disk,
+// a closed pipe) must not pass for a good one.
+int Finished(int status, std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (out) return status;
+    err << "burimora-check: "
+           "結果を書き出せませんでした（書き込み先がいっぱいか、閉じられています）。\n";
+    return 2;
+}
+
 }  // namespace
 
 nlohmann::json QuizReportJson(const std::string& file, const QuizReadResult& result,
@@ -106,7 +116,7 @@ int RunQuizCheck(const std::vector<std::string>& args, std::ostream& out, std::o
             json = true;
         } else if (arg == "--help" || arg == "-h") {
             out << kUsage;
-            return 0;
+            return Finished(0, out, err);
         } else {
             files.push_back(arg);
         }
@@ -128,6 +138,7 @@ int RunQuizCheck(const std::vector<std::string>& args, std::ostream& out, std::o
                 << ": メモリが足りないため、報告を作れませんでした。\n";
         }
         status = std::max(status, fileStatus);
+        if (!out) break;  // nothing more can be written
     }
-    return status;
+    return Finished(status, out, err);
 }

@@ -16,6 +16,6 @@ nlohmann::json QuizReportJson(const std::string& file, const QuizReadResult& res
 std::string QuizReportText(const std::string& file, const QuizReadResult& result);
 
 // The checker's command line: `burimora-check [--json] FILE...`. Returns the exit status:
-// 0 when every file loads, 1 when one would be refused, 2 for a usage error or a file that
-// cannot be opened.
+// 0 when every file loads, 1 when one would be refused, 2 for a usage error, a file that cannot
+// be opened or checked, or a report that cannot be written.
 int RunQuizCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

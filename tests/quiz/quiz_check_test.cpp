@@ -185,6 +185,38 @@ TEST(QuizCheck, RunningOutOfMemoryIsAnErrorNotAnAbort) {
     EXPECT_EQ(reports[0]["title"], "World capitals");
 }
 
+// Output that goes nowhere, as on a full disk.
+class FullDisk : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST(QuizCheck, LostOutputIsAnError) {
+    const std::string file = std::string(BURIMORA_FIXTURES) + "/world_capitals.tst";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{file}, {"--json", file}, {"--help"}}) {
+        SCOPED_TRACE(args[0]);
+        FullDisk disk;
+        std::ostream out(&disk);
+        std::ostringstream err;
+        EXPECT_EQ(RunQuizCheck(args, out, err), 2);
+        EXPECT_NE(err.str().find("書き出せません"), std::string::npos);
+    }
+}
+
+TEST(QuizCheck, TheProgramWritingToAFullDeviceFails) {
+    const std::string file = std::string(BURIMORA_FIXTURES) + "/world_capitals.tst";
+    TempFolder folder;
+    const auto err = folder.Path() / "err";
+    for (const char* option : {"", "--json"}) {
+        SCOPED_TRACE(option);
+        EXPECT_EQ(RunProgram("exec '" BURIMORA_CHECK_PROGRAM "' " + std::string(option) + " '" +
+                             file + "' >/dev/full 2>'" + err.string() + "'"),
+                  2);
+        EXPECT_NE(ReadAll(err).find("書き出せません"), std::string::npos) << ReadAll(err);
+    }
+}
+
 TEST(QuizCheck, UsageAndUnopenedFiles) {
     std::ostringstream out, err;
     EXPECT_EQ(RunQuizCheck({}, out, err), 2);
