@@ -1,9 +1,13 @@
 #include "check/quiz_check.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <sstream>
+#include <string_view>
+
+#include "quiz/unicode_decoder.h"
 
 namespace {
 
@@ -19,9 +23,13 @@ constexpr const char* kUsage =
 int CheckFile(const std::string& file, bool json, std::ostream& out) {
     // A fresh table per file, so one file's questions never show up in another's report.
     auto questions = std::make_unique<QuestionTable>();
-    const QuizReadResult result = ReadQuizFile(PathFromUtf8(file), *questions);
+    // The argument is the name as the system has it, whatever bytes it holds.
+    const QuizReadResult result = ReadQuizFile(std::filesystem::path(file), *questions);
     if (json) {
-        out << QuizReportJson(file, result, *questions).dump() + "\n";
+        // The reader gives valid UTF-8 only; replacing anything else keeps the JSON valid even so.
+        out << QuizReportJson(file, result, *questions)
+                       .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                   "\n";
     } else {
         out << QuizReportText(file, result);
     }
@@ -45,12 +53,33 @@ int Finished(int status, std::ostream& out, std::ostream& err) {
     return 2;
 }
 
+// The bytes of a name, with '%' and every byte outside printable ASCII written as %XX: plain
+// ASCII that undoes to exactly the bytes.
+std::string PercentEncoded(std::string_view bytes) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string text;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F && byte != '%') {
+            text += c;
+        } else {
+            text += '%';
+            text += kHex[byte >> 4];
+            text += kHex[byte & 0x0F];
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 nlohmann::json QuizReportJson(const std::string& file, const QuizReadResult& result,
                               const QuestionTable& questions) {
     nlohmann::json report;
-    report["file"] = file;
+    // A file name is bytes, and on disks from older systems not always UTF-8. The name shown has
+    // U+FFFD for what is not; the exact bytes come along when they differ from it.
+    report["file"] = ValidUtf8(file);
+    if (report["file"] != file) report["fileBytes"] = PercentEncoded(file);
     report["ok"] = result.outcome == ReadOutcome::Loaded;
     report["title"] = result.title;
     // Nothing was read from a file that could not be opened, so it has no encoding.
@@ -89,7 +118,7 @@ nlohmann::json QuizReportJson(const std::string& file, const QuizReadResult& res
 std::string QuizReportText(const std::string& file, const QuizReadResult& result) {
     std::ostringstream text;
     const bool loaded = result.outcome == ReadOutcome::Loaded;
-    text << file << ": " << (loaded ? "読み込めます" : "読み込めません") << "\n";
+    text << ValidUtf8(file) << ": " << (loaded ? "読み込めます" : "読み込めません") << "\n";
     if (result.outcome != ReadOutcome::Unopened) {
         text << "  題名: " << result.title << "\n";
         text << "  文字コード: " << EncodingWords(result.encoding) << "\n";
@@ -134,7 +163,7 @@ int RunQuizCheck(const std::vector<std::string>& args, std::ostream& out, std::o
         } catch (const std::bad_alloc&) {
             // The report is made whole before it is written, so nothing of it has gone out, and
             // the files after this one still get theirs.
-            err << "burimora-check: " << file
+            err << "burimora-check: " << ValidUtf8(file)
                 << ": メモリが足りないため、報告を作れませんでした。\n";
         }
         status = std::max(status, fileStatus);
