@@ -116,6 +116,9 @@ private:
                 result_.endMarker = head.text;
                 return;
             }
+            // A blank line where a head belongs reads as a head of no answer lines, and every
+            // read after it is one line off; whatever fails later was caused here.
+            if (head.text.empty() && emptyHeadLine_ == 0) emptyHeadLine_ = head.line;
             if (!ReadQuestion(questions_[count], head)) return;
             result_.questionLines.push_back(head.line);
             if (afterEachQuestion_ && !afterEachQuestion_()) {
@@ -128,10 +131,8 @@ private:
     bool ReadQuestion(QuestionRecord& record, const QuizTextReader::Item& head) {
         const double choiceCount = HeadNumber(head.text);
         if (choiceCount > QuestionRecord::kMaxChoiceCount || choiceCount < INT16_MIN) {
-            Report(
-                head.line, Severity::Error,
-                "解答の行数が「" + Excerpt(head.text) + "」になっています。解答は 5 行までです。");
-            return false;
+            return Refuse(head.line, "解答の行数が「" + Excerpt(head.text) +
+                                         "」になっています。解答は 5 行までです。");
         }
         record.ChoiceCount = static_cast<std::int16_t>(choiceCount);
 
@@ -139,9 +140,8 @@ private:
         if (points.atEnd) return EndedInside(head, "配点");
         const std::optional<std::int16_t> value = ParsePoints(points.text);
         if (!value) {
-            Report(points.line, Severity::Error,
-                   "配点「" + Excerpt(points.text) + "」が整数（-32768～32767）ではありません。");
-            return false;
+            return Refuse(points.line, "配点「" + Excerpt(points.text) +
+                                           "」が整数（-32768～32767）ではありません。");
         }
         record.Points = *value;
 
@@ -170,9 +170,22 @@ private:
     }
 
     bool EndedInside(const QuizTextReader::Item& head, const std::string& missing) {
-        Report(reader_.Line(), Severity::Error,
-               std::to_string(head.line) + " 行目からの問題の途中でファイルが終わっています（" +
-                   missing + "がありません）。");
+        return Refuse(reader_.Line(), std::to_string(head.line) +
+                                          " 行目からの問題の途中でファイルが終わっています（" +
+                                          missing + "がありません）。");
+    }
+
+    // Refuses the file for a fault in a question. After an empty head, the fault is most likely
+    // the shifted reading, so the refusal names the blank line and tells what it led to.
+    bool Refuse(int line, const std::string& fault) {
+        if (emptyHeadLine_ == 0) {
+            Report(line, Severity::Error, fault);
+        } else {
+            Report(emptyHeadLine_, Severity::Error,
+                   "空の行があります（解答の行数が空です）。問題と問題の間に空の行は置けません。"
+                   "ここから読み取りがずれたため、" +
+                       std::to_string(line) + " 行目で次のエラーになりました：" + fault);
+        }
         return false;
     }
 
@@ -199,6 +212,7 @@ private:
     const ReadLimits& limits_;
     QuizReadResult result_;
     int lastInvalidLine_ = 0;
+    int emptyHeadLine_ = 0;  // the first head that was empty
 };
 
 QuizReadResult Unopened(std::string message) {

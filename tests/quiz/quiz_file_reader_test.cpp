@@ -220,6 +220,14 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"PointsOutOfRange", "T\r\n1,40000\r\nQ\r\nA\r\n[end]\r\n", 2, "「40000」"},
         BrokenCase{"LineOverTheLimit",
                    "T\r\n1,1\r\n" + std::string(ReadLimits{}.lineBytes + 1, 'q'), 3, "長すぎます"},
+        // The blank line reads as a head of no answer lines, and the reading goes one line
+        // off; the fault shows up later, but the blank line is what the author must fix.
+        BrokenCase{"BlankLineBetweenQuestions",
+                   "T\r\n1,1\r\nQ1\r\nA1\r\n\r\n1,1\r\nQ2\r\nA2\r\n[end]\r\n", 5,
+                   "空の行があります（解答の行数が空です）。問題と問題の間に空の行は置けません。"
+                   "ここから読み取りがずれたため、8 行目で次のエラーになりました：配点「A2」"},
+        BrokenCase{"BlankLineAfterTheTitle", "T\r\n\r\n1,1\r\nQ\r\nA\r\n[end]\r\n", 2,
+                   "5 行目で次のエラーになりました：配点「A」"},
         BrokenCase{"SumOutOfRange", "T\r\n1,30000\r\nQ\r\nA\r\n1,30000\r\nQ\r\nA\r\n[end]\r\n", 5,
                    "60000"}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
