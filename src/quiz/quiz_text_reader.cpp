@@ -35,6 +35,17 @@ int QuizTextReader::GetCounted(std::size_t& units) {
     return Get();
 }
 
+// Blanks and stray text are not kept, but reading them takes time, so they count too.
+void QuizTextReader::Skip(std::size_t& units) {
+    GetCounted(units);
+    CountRead(1, line_);
+}
+
+void QuizTextReader::CountRead(std::size_t bytes, int line) {
+    textRead_ += bytes;
+    if (textRead_ > limits_.totalBytes) throw TextTooLong{line};
+}
+
 // A line ends at CR LF, at a lone CR, or at a lone LF (files that passed through other systems).
 void QuizTextReader::ConsumeLineEnd() {
     const int c = Peek();
@@ -60,8 +71,7 @@ std::string QuizTextReader::Take(StopAt stopAt, std::size_t& units) {
 void QuizTextReader::Decode(const std::string& bytes, Item& item) {
     DecodeIn(source_.Encoding(), bytes, item);
     if (item.text.size() > limits_.lineBytes) throw ItemTooLong{item.line};
-    textRead_ += item.text.size();
-    if (textRead_ > limits_.totalBytes) throw TextTooLong{item.line};
+    CountRead(item.text.size(), item.line);
 }
 
 void QuizTextReader::DecodeIn(TextEncoding encoding, const std::string& bytes, Item& item) {
@@ -84,7 +94,7 @@ void QuizTextReader::DecodeIn(TextEncoding encoding, const std::string& bytes, I
 
 QuizTextReader::Item QuizTextReader::ReadField() {
     std::size_t units = 0;
-    while (IsBlank(Peek())) GetCounted(units);
+    while (IsBlank(Peek())) Skip(units);
     Item item;
     item.line = line_;
     if (Peek() == kEnd) {
@@ -102,7 +112,7 @@ QuizTextReader::Item QuizTextReader::ReadField() {
         if (Peek() == '"') Get();
         // Whatever stands between the closing quote and the delimiter is not part of the value.
         for (int c = Peek(); c != kEnd && c != ',' && !IsLineEnd(c); c = Peek()) {
-            GetCounted(units);
+            Skip(units);
         }
     } else {
         bytes = Take([](int c) { return c == ',' || IsLineEnd(c); }, units);
@@ -141,8 +151,14 @@ bool QuizTextReader::OnlyBlanksLeft() {
 
     const std::optional<std::streampos> start = source_.Tell();
     if (!start) return false;
-    while (isFiller(Peek())) Get();
+    const std::size_t readBefore = textRead_;
+    while (isFiller(Peek())) {
+        Get();
+        CountRead(1, line_);
+    }
     if (Peek() == kEnd) return true;
+    // The blanks will be read again, and counted then.
     source_.Seek(*start);
+    textRead_ = readBefore;
     return false;
 }

@@ -52,6 +52,10 @@ private:
     int Get();
     // Get for a read that has taken `units` so far, within the line limit.
     int GetCounted(std::size_t& units);
+    // Passes over a unit that is not part of the value, within both limits.
+    void Skip(std::size_t& units);
+    // Adds bytes of text to what the file has given, within the total limit.
+    void CountRead(std::size_t bytes, int line);
     void ConsumeLineEnd();
     // The bytes of the units up to the first one stopAt accepts, or to the end of the file.
     template <typename StopAt>
@@ -61,7 +65,7 @@ private:
     void DecodeIn(TextEncoding encoding, const std::string& bytes, Item& item);
 
     ReadLimits limits_;
-    std::size_t textRead_ = 0;
+    std::size_t textRead_ = 0;  // bytes of text, as UTF-8
     TextUnitSource source_;
     Cp932Decoder cp932_;
     // Made when a file needs them.

@@ -10,6 +10,6 @@
 struct ReadLimits {
     // One read: a line, or a field together with the blanks and stray text around it.
     std::size_t lineBytes = 64 * 1024;
-    // All text read from one file.
+    // All text read from one file, the blanks and stray text that are passed over included.
     std::size_t totalBytes = 16 * 1024 * 1024;
 };
