@@ -30,10 +30,13 @@ int QuizTextReader::Get() { return source_.Get(); }
 int QuizTextReader::GetCounted(std::size_t& units) {
     // Every unit becomes at least one byte of UTF-8, so a read of more units than the limit
     // allows bytes is too long whatever they decode to.
-    if (units == limits_.lineBytes) throw ItemTooLong{line_};
+    if (units == limits_.lineBytes) [[unlikely]]
+        ThrowItemTooLong();
     ++units;
     return Get();
 }
+
+void QuizTextReader::ThrowItemTooLong() const { throw ItemTooLong{line_}; }
 
 // Blanks and stray text are not kept, but reading them takes time, so they count too.
 void QuizTextReader::Skip(std::size_t& units) {
@@ -61,10 +64,19 @@ void QuizTextReader::ConsumeLineEnd() {
 
 template <typename StopAt>
 std::string QuizTextReader::Take(StopAt stopAt, std::size_t& units) {
+    // Gathered in a small buffer first: adding to the string byte by byte costs more than the
+    // rest of the reading.
     std::string bytes;
+    char chunk[256];
+    std::size_t used = 0;
     for (int c = Peek(); c != kEnd && !stopAt(c); c = Peek()) {
-        source_.Append(GetCounted(units), bytes);
+        used += source_.Put(GetCounted(units), chunk + used);
+        if (used + TextUnitSource::kMaxUnitBytes > sizeof chunk) {
+            bytes.append(chunk, used);
+            used = 0;
+        }
     }
+    bytes.append(chunk, used);
     return bytes;
 }
 
