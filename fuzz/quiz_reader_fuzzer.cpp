@@ -93,6 +93,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(questionsRead <= kMaxQuestions, "at most 1000 questions");
     CheckResult(result, *questions);
     Report(result, *questions);
+
+    // Inputs are small, so small limits take the reader to them as well.
+    std::istringstream again(std::string(reinterpret_cast<const char*>(data), size));
+    auto limited = std::make_unique<QuestionTable>();
+    const QuizReadResult withinLimits = ReadQuiz(again, *limited, {}, ReadLimits{16, 256});
+    CheckResult(withinLimits, *limited);
+    Require(withinLimits.outcome != ReadOutcome::Loaded || result.outcome == ReadOutcome::Loaded,
+            "limits only take away");
     PlayInWindow(data, size, result);
     return 0;
 }

@@ -1,7 +1,13 @@
 #include "check/quiz_check.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <new>
 #include <sstream>
+#include <string_view>
+
+#include "quiz/unicode_decoder.h"
 
 #include "burimora_version.h"
 
@@ -16,12 +22,67 @@ constexpr const char* kUsage =
     "       burimora-check --version\n"
     "問題ファイルを、ブリモラが読むとおりに読んで確かめます。\n";
 
+// Reads one file and writes its report; returns its exit status.
+int CheckFile(const std::string& file, bool json, std::ostream& out) {
+    // A fresh table per file, so one file's questions never show up in another's report.
+    auto questions = std::make_unique<QuestionTable>();
+    // The argument is the name as the system has it, whatever bytes it holds.
+    const QuizReadResult result = ReadQuizFile(std::filesystem::path(file), *questions);
+    if (json) {
+        // The reader gives valid UTF-8 only; replacing anything else keeps the JSON valid even so.
+        out << QuizReportJson(file, result, *questions)
+                       .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                   "\n";
+    } else {
+        out << QuizReportText(file, result);
+    }
+    switch (result.outcome) {
+        case ReadOutcome::Loaded:
+            return 0;
+        case ReadOutcome::Unopened:
+            return 2;
+        default:
+            return 1;
+    }
+}
+
+// The exit status once everything is written: a report that could not be written (a full disk,
+// a closed pipe) must not pass for a good one.
+int Finished(int status, std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (out) return status;
+    err << "burimora-check: "
+           "結果を書き出せませんでした（書き込み先がいっぱいか、閉じられています）。\n";
+    return 2;
+}
+
+// The bytes of a name, with '%' and every byte outside printable ASCII written as %XX: plain
+// ASCII that undoes to exactly the bytes.
+std::string PercentEncoded(std::string_view bytes) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string text;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F && byte != '%') {
+            text += c;
+        } else {
+            text += '%';
+            text += kHex[byte >> 4];
+            text += kHex[byte & 0x0F];
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 nlohmann::json QuizReportJson(const std::string& file, const QuizReadResult& result,
                               const QuestionTable& questions) {
     nlohmann::json report;
-    report["file"] = file;
+    // A file name is bytes, and on disks from older systems not always UTF-8. The name shown has
+    // U+FFFD for what is not; the exact bytes come along when they differ from it.
+    report["file"] = ValidUtf8(file);
+    if (report["file"] != file) report["fileBytes"] = PercentEncoded(file);
     report["ok"] = result.outcome == ReadOutcome::Loaded;
     report["title"] = result.title;
     // Nothing was read from a file that could not be opened, so it has no encoding.
@@ -60,7 +121,7 @@ nlohmann::json QuizReportJson(const std::string& file, const QuizReadResult& res
 std::string QuizReportText(const std::string& file, const QuizReadResult& result) {
     std::ostringstream text;
     const bool loaded = result.outcome == ReadOutcome::Loaded;
-    text << file << ": " << (loaded ? "読み込めます" : "読み込めません") << "\n";
+    text << ValidUtf8(file) << ": " << (loaded ? "読み込めます" : "読み込めません") << "\n";
     if (result.outcome != ReadOutcome::Unopened) {
         text << "  題名: " << result.title << "\n";
         text << "  文字コード: " << EncodingWords(result.encoding) << "\n";
@@ -87,10 +148,10 @@ int RunQuizCheck(const std::vector<std::string>& args, std::ostream& out, std::o
             json = true;
         } else if (arg == "--help" || arg == "-h") {
             out << kUsage;
-            return 0;
+            return Finished(0, out, err);
         } else if (arg == "--version") {
             out << "burimora-check " << kBurimoraVersion << "\n";
-            return 0;
+            return Finished(0, out, err);
         } else {
             files.push_back(arg);
         }
@@ -102,19 +163,17 @@ int RunQuizCheck(const std::vector<std::string>& args, std::ostream& out, std::o
 
     int status = 0;
     for (const std::string& file : files) {
-        // A fresh table per file, so one file's questions never show up in another's report.
-        auto questions = std::make_unique<QuestionTable>();
-        const QuizReadResult result = ReadQuizFile(PathFromUtf8(file), *questions);
-        if (json) {
-            out << QuizReportJson(file, result, *questions).dump() << "\n";
-        } else {
-            out << QuizReportText(file, result);
+        int fileStatus = 2;
+        try {
+            fileStatus = CheckFile(file, json, out);
+        } catch (const std::bad_alloc&) {
+            // The report is made whole before it is written, so nothing of it has gone out, and
+            // the files after this one still get theirs.
+            err << "burimora-check: " << ValidUtf8(file)
+                << ": メモリが足りないため、報告を作れませんでした。\n";
         }
-        if (result.outcome == ReadOutcome::Unopened) {
-            status = 2;
-        } else if (result.outcome != ReadOutcome::Loaded && status == 0) {
-            status = 1;
-        }
+        status = std::max(status, fileStatus);
+        if (!out) break;  // nothing more can be written
     }
-    return status;
+    return Finished(status, out, err);
 }

@@ -17,5 +17,6 @@ std::string QuizReportText(const std::string& file, const QuizReadResult& result
 
 // The checker's command line: `burimora-check [--json] FILE...`, or --help or --version.
 // Returns the exit status: 0 when every file loads (or for --help and --version), 1 when one
-// would be refused, 2 for a usage error or a file that cannot be opened.
+// would be refused, 2 for a usage error, a file that cannot be opened or checked, or a report
+// that cannot be written.
 int RunQuizCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

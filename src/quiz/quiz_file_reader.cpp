@@ -1,7 +1,14 @@
 #include "quiz/quiz_file_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <ext/stdio_filebuf.h>
+
 #include <cerrno>
-#include <fstream>
+#include <istream>
+#include <new>
 #include <string_view>
 #include <system_error>
 
@@ -20,10 +27,21 @@ std::string Excerpt(const std::string& text) {
     return text.substr(0, cut) + "…";
 }
 
+// A limit as authors read sizes: "64KB まで", "16MB まで", or in bytes.
+std::string UpTo(std::size_t bytes) {
+    constexpr std::size_t kKilo = 1024;
+    if (bytes >= kKilo * kKilo && bytes % (kKilo * kKilo) == 0) {
+        return std::to_string(bytes / (kKilo * kKilo)) + "MB まで";
+    }
+    if (bytes >= kKilo && bytes % kKilo == 0) return std::to_string(bytes / kKilo) + "KB まで";
+    return std::to_string(bytes) + " バイトまで";
+}
+
 class QuizParser {
 public:
-    QuizParser(std::istream& in, QuestionTable& questions, const std::function<bool()>& after)
-        : reader_(in), questions_(questions), afterEachQuestion_(after) {}
+    QuizParser(std::istream& in, QuestionTable& questions, const std::function<bool()>& after,
+               const ReadLimits& limits)
+        : reader_(in, limits), questions_(questions), afterEachQuestion_(after), limits_(limits) {}
 
     QuizReadResult Parse() {
         try {
@@ -31,7 +49,12 @@ public:
             ReadQuestions();
         } catch (const QuizTextReader::ItemTooLong& tooLong) {
             Report(tooLong.line, Severity::Error,
-                   "1 行が長すぎます（16MB を超えています）。問題ファイルではないようです。");
+                   "1 行が長すぎます（1 行は " + UpTo(limits_.lineBytes) +
+                       "です）。問題ファイルではないようです。");
+        } catch (const QuizTextReader::TextTooLong& tooLong) {
+            Report(tooLong.line, Severity::Error,
+                   "ここまでで文字が多すぎます（1 つのファイルは " + UpTo(limits_.totalBytes) +
+                       "です）。問題ファイルではないようです。");
         }
         result_.encoding = reader_.Encoding();
         if (result_.outcome == ReadOutcome::Abandoned || Failed()) return std::move(result_);
@@ -93,6 +116,9 @@ private:
                 result_.endMarker = head.text;
                 return;
             }
+            // A blank line where a head belongs reads as a head of no answer lines, and every
+            // read after it is one line off; whatever fails later was caused here.
+            if (head.text.empty() && emptyHeadLine_ == 0) emptyHeadLine_ = head.line;
             if (!ReadQuestion(questions_[count], head)) return;
             result_.questionLines.push_back(head.line);
             if (afterEachQuestion_ && !afterEachQuestion_()) {
@@ -105,10 +131,8 @@ private:
     bool ReadQuestion(QuestionRecord& record, const QuizTextReader::Item& head) {
         const double choiceCount = HeadNumber(head.text);
         if (choiceCount > QuestionRecord::kMaxChoiceCount || choiceCount < INT16_MIN) {
-            Report(
-                head.line, Severity::Error,
-                "解答の行数が「" + Excerpt(head.text) + "」になっています。解答は 5 行までです。");
-            return false;
+            return Refuse(head.line, "解答の行数が「" + Excerpt(head.text) +
+                                         "」になっています。解答は 5 行までです。");
         }
         record.ChoiceCount = static_cast<std::int16_t>(choiceCount);
 
@@ -116,9 +140,8 @@ private:
         if (points.atEnd) return EndedInside(head, "配点");
         const std::optional<std::int16_t> value = ParsePoints(points.text);
         if (!value) {
-            Report(points.line, Severity::Error,
-                   "配点「" + Excerpt(points.text) + "」が整数（-32768～32767）ではありません。");
-            return false;
+            return Refuse(points.line, "配点「" + Excerpt(points.text) +
+                                           "」が整数（-32768～32767）ではありません。");
         }
         record.Points = *value;
 
@@ -147,9 +170,22 @@ private:
     }
 
     bool EndedInside(const QuizTextReader::Item& head, const std::string& missing) {
-        Report(reader_.Line(), Severity::Error,
-               std::to_string(head.line) + " 行目からの問題の途中でファイルが終わっています（" +
-                   missing + "がありません）。");
+        return Refuse(reader_.Line(), std::to_string(head.line) +
+                                          " 行目からの問題の途中でファイルが終わっています（" +
+                                          missing + "がありません）。");
+    }
+
+    // Refuses the file for a fault in a question. After an empty head, the fault is most likely
+    // the shifted reading, so the refusal names the blank line and tells what it led to.
+    bool Refuse(int line, const std::string& fault) {
+        if (emptyHeadLine_ == 0) {
+            Report(line, Severity::Error, fault);
+        } else {
+            Report(emptyHeadLine_, Severity::Error,
+                   "空の行があります（解答の行数が空です）。問題と問題の間に空の行は置けません。"
+                   "ここから読み取りがずれたため、" +
+                       std::to_string(line) + " 行目で次のエラーになりました：" + fault);
+        }
         return false;
     }
 
@@ -173,8 +209,10 @@ private:
     QuizTextReader reader_;
     QuestionTable& questions_;
     const std::function<bool()>& afterEachQuestion_;
+    const ReadLimits& limits_;
     QuizReadResult result_;
     int lastInvalidLine_ = 0;
+    int emptyHeadLine_ = 0;  // the first head that was empty
 };
 
 QuizReadResult Unopened(std::string message) {
@@ -184,36 +222,90 @@ QuizReadResult Unopened(std::string message) {
     return result;
 }
 
+// Whatever ran out of memory has been unwound and freed by the time this runs, so the few bytes
+// of the refusal are there again.
+QuizReadResult OutOfMemory() {
+    QuizReadResult result;
+    result.problems.push_back({0, Severity::Error,
+                               "メモリが足りないため読み込めません。ほかのプログラムを閉じてから、"
+                               "もう一度試してください。"});
+    return result;
+}
+
+const char* const kMissing =
+    "ファイルが見つかりません。消されたか、名前が変えられた可能性があります。";
+const char* const kFolder = "これはフォルダーです。問題ファイルではありません。";
+// A device or a pipe named like a quiz file could block the program for good.
+const char* const kNotAFile = "普通のファイルではないので読み込めません。";
+
+QuizReadResult CannotOpen(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+            return Unopened(kMissing);
+        case EACCES:
+        case EPERM:
+            return Unopened("ファイルを読む権限がありません。");
+        case EISDIR:
+            return Unopened(kFolder);
+        case ENXIO:  // a socket
+            return Unopened(kNotAFile);
+        default:
+            return Unopened("ファイルを開けません。");
+    }
+}
+
+QuizReadResult OpenAndRead(const std::filesystem::path& path, QuestionTable& questions,
+                           const std::function<bool()>& afterEachQuestion,
+                           const ReadLimits& limits) {
+    // Looking first spares opening what is plainly no quiz (a device may act on being opened).
+    std::error_code ignored;
+    const auto status = std::filesystem::status(path, ignored);
+    if (!std::filesystem::exists(status)) return Unopened(kMissing);
+    if (std::filesystem::is_directory(status)) return Unopened(kFolder);
+    if (!std::filesystem::is_regular_file(status)) return Unopened(kNotAFile);
+
+    if (beforeQuizFileOpens) beforeQuizFileOpens(path);
+    // The file may have been replaced since it was looked at. Opening without waiting, and then
+    // looking at what was really opened, keeps a pipe put in its place from blocking for good.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return CannotOpen(errno);
+    __gnu_cxx::stdio_filebuf<char> file(fd, std::ios::in);  // closes fd
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0) return Unopened("ファイルを開けません。");
+    if (S_ISDIR(opened.st_mode)) return Unopened(kFolder);
+    if (!S_ISREG(opened.st_mode)) return Unopened(kNotAFile);
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+        return Unopened("ファイルを開けません。");
+    }
+    std::istream in(&file);
+    return ReadQuiz(in, questions, afterEachQuestion, limits);
+}
+
 }  // namespace
 
 QuizReadResult ReadQuiz(std::istream& in, QuestionTable& questions,
-                        const std::function<bool()>& afterEachQuestion) {
-    return QuizParser(in, questions, afterEachQuestion).Parse();
+                        const std::function<bool()>& afterEachQuestion, const ReadLimits& limits) {
+    try {
+        return QuizParser(in, questions, afterEachQuestion, limits).Parse();
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory();
+    }
 }
 
 std::filesystem::path PathFromUtf8(const std::string& utf8) {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
+std::function<void(const std::filesystem::path&)> beforeQuizFileOpens;
+
 QuizReadResult ReadQuizFile(const std::filesystem::path& path, QuestionTable& questions,
-                            const std::function<bool()>& afterEachQuestion) {
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (!std::filesystem::exists(status)) {
-        return Unopened("ファイルが見つかりません。消されたか、名前が変えられた可能性があります。");
+                            const std::function<bool()>& afterEachQuestion,
+                            const ReadLimits& limits) {
+    try {
+        return OpenAndRead(path, questions, afterEachQuestion, limits);
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory();
     }
-    if (std::filesystem::is_directory(status)) {
-        return Unopened("これはフォルダーです。問題ファイルではありません。");
-    }
-    // A device or a pipe named like a quiz file could block the program for good.
-    if (!std::filesystem::is_regular_file(status)) {
-        return Unopened("普通のファイルではないので読み込めません。");
-    }
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (errno == EACCES) return Unopened("ファイルを読む権限がありません。");
-        return Unopened("ファイルを開けません。");
-    }
-    return ReadQuiz(in, questions, afterEachQuestion);
 }

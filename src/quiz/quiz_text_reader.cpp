@@ -20,11 +20,34 @@ void DecodeWith(Decoder& decoder, const std::string& bytes, QuizTextReader::Item
 
 }  // namespace
 
-QuizTextReader::QuizTextReader(std::istream& in) : source_(*in.rdbuf()) {}
+QuizTextReader::QuizTextReader(std::istream& in, const ReadLimits& limits)
+    : limits_(limits), source_(*in.rdbuf()) {}
 
 int QuizTextReader::Peek() { return source_.Peek(); }
 
 int QuizTextReader::Get() { return source_.Get(); }
+
+int QuizTextReader::GetCounted(std::size_t& units) {
+    // Every unit becomes at least one byte of UTF-8, so a read of more units than the limit
+    // allows bytes is too long whatever they decode to.
+    if (units == limits_.lineBytes) [[unlikely]]
+        ThrowItemTooLong();
+    ++units;
+    return Get();
+}
+
+void QuizTextReader::ThrowItemTooLong() const { throw ItemTooLong{line_}; }
+
+// Blanks and stray text are not kept, but reading them takes time, so they count too.
+void QuizTextReader::Skip(std::size_t& units) {
+    GetCounted(units);
+    CountRead(1, line_);
+}
+
+void QuizTextReader::CountRead(std::size_t bytes, int line) {
+    textRead_ += bytes;
+    if (textRead_ > limits_.totalBytes) throw TextTooLong{line};
+}
 
 // A line ends at CR LF, at a lone CR, or at a lone LF (files that passed through other systems).
 void QuizTextReader::ConsumeLineEnd() {
@@ -40,20 +63,31 @@ void QuizTextReader::ConsumeLineEnd() {
 }
 
 template <typename StopAt>
-std::string QuizTextReader::Take(StopAt stopAt) {
+std::string QuizTextReader::Take(StopAt stopAt, std::size_t& units) {
+    // Gathered in a small buffer first: adding to the string byte by byte costs more than the
+    // rest of the reading.
     std::string bytes;
-    std::size_t units = 0;
+    char chunk[256];
+    std::size_t used = 0;
     for (int c = Peek(); c != kEnd && !stopAt(c); c = Peek()) {
-        // Nothing a quiz needs comes near this; a file that does would only exhaust memory.
-        if (units == kMaxItemBytes) throw ItemTooLong{line_};
-        source_.Append(Get(), bytes);
-        ++units;
+        used += source_.Put(GetCounted(units), chunk + used);
+        if (used + TextUnitSource::kMaxUnitBytes > sizeof chunk) {
+            bytes.append(chunk, used);
+            used = 0;
+        }
     }
+    bytes.append(chunk, used);
     return bytes;
 }
 
 void QuizTextReader::Decode(const std::string& bytes, Item& item) {
-    switch (source_.Encoding()) {
+    DecodeIn(source_.Encoding(), bytes, item);
+    if (item.text.size() > limits_.lineBytes) throw ItemTooLong{item.line};
+    CountRead(item.text.size(), item.line);
+}
+
+void QuizTextReader::DecodeIn(TextEncoding encoding, const std::string& bytes, Item& item) {
+    switch (encoding) {
         case TextEncoding::Cp932:
             DecodeWith(cp932_, bytes, item);
             return;
@@ -71,7 +105,8 @@ void QuizTextReader::Decode(const std::string& bytes, Item& item) {
 }
 
 QuizTextReader::Item QuizTextReader::ReadField() {
-    while (IsBlank(Peek())) Get();
+    std::size_t units = 0;
+    while (IsBlank(Peek())) Skip(units);
     Item item;
     item.line = line_;
     if (Peek() == kEnd) {
@@ -85,12 +120,14 @@ QuizTextReader::Item QuizTextReader::ReadField() {
         Get();
         // A quoted field ends at the next double quote. One left open ends with its line, so a
         // missing quote spoils that line only and not the rest of the file.
-        bytes = Take([](int c) { return c == '"' || IsLineEnd(c); });
+        bytes = Take([](int c) { return c == '"' || IsLineEnd(c); }, units);
         if (Peek() == '"') Get();
         // Whatever stands between the closing quote and the delimiter is not part of the value.
-        for (int c = Peek(); c != kEnd && c != ',' && !IsLineEnd(c); c = Peek()) Get();
+        for (int c = Peek(); c != kEnd && c != ',' && !IsLineEnd(c); c = Peek()) {
+            Skip(units);
+        }
     } else {
-        bytes = Take([](int c) { return c == ',' || IsLineEnd(c); });
+        bytes = Take([](int c) { return c == ',' || IsLineEnd(c); }, units);
     }
     if (Peek() == ',') {
         Get();
@@ -111,7 +148,8 @@ QuizTextReader::Item QuizTextReader::ReadLine() {
         item.atEnd = true;
         return item;
     }
-    Decode(Take(IsLineEnd), item);
+    std::size_t units = 0;
+    Decode(Take(IsLineEnd, units), item);
     ConsumeLineEnd();
     return item;
 }
@@ -125,8 +163,14 @@ bool QuizTextReader::OnlyBlanksLeft() {
 
     const std::optional<std::streampos> start = source_.Tell();
     if (!start) return false;
-    while (isFiller(Peek())) Get();
+    const std::size_t readBefore = textRead_;
+    while (isFiller(Peek())) {
+        Get();
+        CountRead(1, line_);
+    }
     if (Peek() == kEnd) return true;
+    // The blanks will be read again, and counted then.
     source_.Seek(*start);
+    textRead_ = readBefore;
     return false;
 }

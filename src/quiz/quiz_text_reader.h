@@ -6,6 +6,7 @@
 #include <string>
 
 #include "quiz/cp932_decoder.h"
+#include "quiz/read_limits.h"
 #include "quiz/text_encoding.h"
 #include "quiz/text_unit_source.h"
 #include "quiz/unicode_decoder.h"
@@ -23,13 +24,16 @@ public:
         bool invalidBytes = false;
     };
 
-    // Thrown by a read whose value would pass kMaxItemBytes.
+    // Thrown by a read that goes past the line limit.
     struct ItemTooLong {
         int line;
     };
-    static constexpr std::size_t kMaxItemBytes = 16 * 1024 * 1024;
+    // Thrown by the read that takes the text read from the file past the total limit.
+    struct TextTooLong {
+        int line;
+    };
 
-    explicit QuizTextReader(std::istream& in);
+    explicit QuizTextReader(std::istream& in, const ReadLimits& limits = {});
 
     // One field: leading blanks skipped; "quoted" or up to the next comma or line end; the comma
     // or line end that ends it is consumed.
@@ -46,12 +50,23 @@ public:
 private:
     int Peek();
     int Get();
+    // Get for a read that has taken `units` so far, within the line limit.
+    int GetCounted(std::size_t& units);
+    [[noreturn]] void ThrowItemTooLong() const;
+    // Passes over a unit that is not part of the value, within both limits.
+    void Skip(std::size_t& units);
+    // Adds bytes of text to what the file has given, within the total limit.
+    void CountRead(std::size_t bytes, int line);
     void ConsumeLineEnd();
     // The bytes of the units up to the first one stopAt accepts, or to the end of the file.
     template <typename StopAt>
-    std::string Take(StopAt stopAt);
+    std::string Take(StopAt stopAt, std::size_t& units);
+    // Decodes a read's bytes into its text, within the limits.
     void Decode(const std::string& bytes, Item& item);
+    void DecodeIn(TextEncoding encoding, const std::string& bytes, Item& item);
 
+    ReadLimits limits_;
+    std::size_t textRead_ = 0;  // bytes of text, as UTF-8
     TextUnitSource source_;
     Cp932Decoder cp932_;
     // Made when a file needs them.

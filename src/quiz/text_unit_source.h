@@ -47,11 +47,14 @@ public:
         }
         return unit;
     }
-    // Adds the bytes of a unit that Get gave to `bytes`, in the form the decoder of Encoding()
-    // takes: as they are, or for UTF-16 as UTF-16 LE.
-    void Append(int unit, std::string& bytes) const {
-        bytes.push_back(static_cast<char>(unit & 0xFF));
-        if (wide_ && (unit & kHalfUnit) == 0) bytes.push_back(static_cast<char>(unit >> 8));
+    static constexpr std::size_t kMaxUnitBytes = 2;
+    // Writes the bytes of a unit that Get gave to `out`, in the form the decoder of Encoding()
+    // takes: as they are, or for UTF-16 as UTF-16 LE. Returns how many it wrote.
+    std::size_t Put(int unit, char* out) const {
+        out[0] = static_cast<char>(unit & 0xFF);
+        if (!wide_ || (unit & kHalfUnit) != 0) return 1;
+        out[1] = static_cast<char>(unit >> 8);
+        return 2;
     }
     TextEncoding Encoding() const { return encoding_.value_or(TextEncoding::Cp932); }
 

@@ -75,8 +75,9 @@ const HostileFile kHostileFiles[] = {
      Outcome::Loads, 2},
     {"CarriageReturnsOnly", "cr.tst",
      [] { return std::string("CR\r1,5\rQ\rA\r2,3\rQ2\rA\rB\r[end]\r"); }, Outcome::Loads, 2},
+    // Far past the line limit.
     {"TenMegabyteLineOfTitle", "longtitle.tst",
-     [] { return Repeated(Cp932("あ"), kTenMegabytes / 2); }, Outcome::Loads, 0},
+     [] { return Repeated(Cp932("あ"), kTenMegabytes / 2); }, Outcome::Refused},
     {"TenMegabyteLineEndingInsideAQuestion", "longline.tst",
      [] { return "T,1,5," + Repeated("x", kTenMegabytes); }, Outcome::Refused},
     {"UnterminatedDoubleQuote", "quote.tst",
@@ -94,9 +95,10 @@ const HostileFile kHostileFiles[] = {
          return QuizLines({"T", "1,40000", "Q", "A", "[end]"});
      },
      Outcome::Refused},
-    {"TitleOf100000Characters", "bigtitle.tst",
+    // Just within the line limit: 60,000 bytes as UTF-8.
+    {"TitleOf20000Characters", "bigtitle.tst",
      [] {
-         return Cp932(Repeated("問", 100000)) + QuizLines({"", "1,5", "Q", "A", "[end]"});
+         return Cp932(Repeated("問", 20000)) + QuizLines({"", "1,5", "Q", "A", "[end]"});
      },
      Outcome::Loads, 1},
     {"NameWithSpacesAndJapanese", "my 日本語 クイズ.tst",

@@ -116,6 +116,30 @@ TEST_P(SameQuizTest, EndsWithoutAMarkerAfterBlankLines) {
     EXPECT_NE(loaded.result.problems[0].message.find("終わりの印"), std::string::npos);
 }
 
+// The line limit counts text as UTF-8, so the same text meets it in every encoding: four kana
+// (12 bytes of UTF-8, 8 of code page 932, 8 of UTF-16) are within 12 bytes, five are not.
+TEST_P(SameQuizTest, MeetsTheLineLimitAtTheSameText) {
+    const ReadLimits limits{12, 1024};
+    struct Case {
+        std::string_view answer;
+        ReadOutcome outcome;
+    };
+    for (const Case& c :
+         {Case{"あいうえ", ReadOutcome::Loaded}, Case{"あいうえお", ReadOutcome::Refused},
+          Case{"abcdefghijkl", ReadOutcome::Loaded}, Case{"abcdefghijklm", ReadOutcome::Refused}}) {
+        SCOPED_TRACE(c.answer);
+        const std::string quiz = "T\r\n1,1\r\nQ\r\n" + std::string(c.answer) + "\r\n[end]\r\n";
+        QuestionTable questions;
+        std::istringstream in(GetParam().write(quiz));
+        const QuizReadResult result = ReadQuiz(in, questions, {}, limits);
+        EXPECT_EQ(result.outcome, c.outcome);
+        if (c.outcome == ReadOutcome::Refused) {
+            EXPECT_EQ(result.problems.back().line, 4);
+            EXPECT_NE(result.problems.back().message.find("12 バイト"), std::string::npos);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Encodings, SameQuizTest, testing::ValuesIn(kWritings),
                          [](const testing::TestParamInfo<Written>& info) {
                              return std::string(info.param.name);

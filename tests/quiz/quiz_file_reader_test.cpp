@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
 #include <memory>
 #include <sstream>
 
@@ -213,8 +219,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"PointsNotANumber", "T\r\n1\r\nten\r\nQ\r\nA\r\n[end]\r\n", 3, "「ten」"},
         BrokenCase{"PointsOutOfRange", "T\r\n1,40000\r\nQ\r\nA\r\n[end]\r\n", 2, "「40000」"},
         BrokenCase{"LineOverTheLimit",
-                   "T\r\n1,1\r\n" + std::string(QuizTextReader::kMaxItemBytes + 1, 'q'), 3,
-                   "長すぎます"},
+                   "T\r\n1,1\r\n" + std::string(ReadLimits{}.lineBytes + 1, 'q'), 3, "長すぎます"},
+        // The blank line reads as a head of no answer lines, and the reading goes one line
+        // off; the fault shows up later, but the blank line is what the author must fix.
+        BrokenCase{"BlankLineBetweenQuestions",
+                   "T\r\n1,1\r\nQ1\r\nA1\r\n\r\n1,1\r\nQ2\r\nA2\r\n[end]\r\n", 5,
+                   "空の行があります（解答の行数が空です）。問題と問題の間に空の行は置けません。"
+                   "ここから読み取りがずれたため、8 行目で次のエラーになりました：配点「A2」"},
+        BrokenCase{"BlankLineAfterTheTitle", "T\r\n\r\n1,1\r\nQ\r\nA\r\n[end]\r\n", 2,
+                   "5 行目で次のエラーになりました：配点「A」"},
         BrokenCase{"SumOutOfRange", "T\r\n1,30000\r\nQ\r\nA\r\n1,30000\r\nQ\r\nA\r\n[end]\r\n", 5,
                    "60000"}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
@@ -229,6 +242,68 @@ TEST(QuizFileReader, FilesThatCannotBeOpened) {
         ASSERT_EQ(result.problems.size(), 1u);
         EXPECT_EQ(result.problems[0].line, 0);
     }
+}
+
+struct SwapCase {
+    const char* name;
+    // Puts something else where the quiz file was.
+    void (*swap)(const std::filesystem::path& file);
+    const char* message;
+};
+
+void PrintTo(const SwapCase& c, std::ostream* os) { *os << c.name; }
+
+class SwappedBeforeOpeningTest : public testing::TestWithParam<SwapCase> {
+protected:
+    void TearDown() override { beforeQuizFileOpens = nullptr; }
+};
+
+// Between looking at the path and opening it, another program replaces the file. A pipe must not
+// block the opening (it would wait for a writer for ever): it is refused as a pipe found in the
+// list is.
+TEST_P(SwappedBeforeOpeningTest, IsRefusedAtOnce) {
+    TempFolder folder;
+    const auto file = folder.Write("quiz.tst", QuizLines({"T", "[end]"}));
+    beforeQuizFileOpens = [](const std::filesystem::path& path) {
+        std::filesystem::remove(path);
+        GetParam().swap(path);
+    };
+    auto reading = std::async(std::launch::async, [&] {
+        auto questions = std::make_unique<QuestionTable>();
+        return ReadQuizFile(file, *questions);
+    });
+    if (reading.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        // A writer lets the blocked opening go on, so that the test can end.
+        const int writer = ::open(file.c_str(), O_WRONLY);
+        ::close(writer);
+        FAIL() << "the opening blocked";
+    }
+    const QuizReadResult result = reading.get();
+    EXPECT_EQ(result.outcome, ReadOutcome::Unopened);
+    ASSERT_EQ(result.problems.size(), 1u);
+    EXPECT_EQ(result.problems[0].message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SwappedBeforeOpeningTest,
+    testing::Values(
+        SwapCase{"Pipe", [](const std::filesystem::path& path) { ::mkfifo(path.c_str(), 0600); },
+                 "普通のファイルではないので読み込めません。"},
+        SwapCase{"Folder",
+                 [](const std::filesystem::path& path) { std::filesystem::create_directory(path); },
+                 "これはフォルダーです。問題ファイルではありません。"},
+        SwapCase{"Nothing", [](const std::filesystem::path&) {},
+                 "ファイルが見つかりません。消されたか、名前が変えられた可能性があります。"}),
+    [](const testing::TestParamInfo<SwapCase>& info) { return info.param.name; });
+
+TEST(QuizFileReader, APipeInPlaceOfAFileIsRefused) {
+    TempFolder folder;
+    const auto pipe = folder.Path() / "pipe.tst";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    auto questions = std::make_unique<QuestionTable>();
+    const QuizReadResult result = ReadQuizFile(pipe, *questions);
+    EXPECT_EQ(result.outcome, ReadOutcome::Unopened);
+    EXPECT_EQ(result.problems.at(0).message, "普通のファイルではないので読み込めません。");
 }
 
 TEST(QuizFileReader, CallerMayBreakTheReadingOff) {

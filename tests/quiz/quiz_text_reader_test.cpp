@@ -70,7 +70,7 @@ TEST(QuizTextReader, DecodesEachValue) {
 }
 
 TEST(QuizTextReader, ValuesHaveALengthLimit) {
-    const std::string longest(QuizTextReader::kMaxItemBytes, 'x');
+    const std::string longest(ReadLimits{}.lineBytes, 'x');
     EXPECT_EQ(Reads(longest + "\r\nnext", "LL"), (Values{longest, "next"}));
 
     for (const std::string& tooLong : {"a\r\n" + longest + "x", "a\r\n\"" + longest + "x\""}) {

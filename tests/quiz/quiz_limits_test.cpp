@@ -1,0 +1,153 @@
+// What a quiz file may make the program hold, and what happens past it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <new>
+#include <sstream>
+
+#include "quiz/quiz_file_reader.h"
+#include "support/quiz_files.h"
+
+namespace {
+
+QuizReadResult Read(const std::string& bytes, const ReadLimits& limits = {}) {
+    auto questions = std::make_unique<QuestionTable>();
+    std::istringstream in(bytes);
+    return ReadQuiz(in, *questions, {}, limits);
+}
+
+struct LimitCase {
+    const char* name;
+    std::string bytes;
+    ReadLimits limits;
+    int line;  // of the refusal, 0 when the file loads
+    const char* messagePart;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
+class LimitTest : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(LimitTest, LoadsUpToTheLimitAndIsRefusedPastIt) {
+    const LimitCase& c = GetParam();
+    const QuizReadResult result = Read(c.bytes, c.limits);
+    if (c.line == 0) {
+        EXPECT_EQ(result.outcome, ReadOutcome::Loaded);
+        return;
+    }
+    EXPECT_EQ(result.outcome, ReadOutcome::Refused);
+    ASSERT_FALSE(result.problems.empty());
+    EXPECT_EQ(result.problems.back().line, c.line);
+    EXPECT_NE(result.problems.back().message.find(c.messagePart), std::string::npos)
+        << result.problems.back().message;
+}
+
+// Every read of this quiz takes one byte but the last, "[end]": ten bytes in all.
+const std::string kTenBytes = "T\r\n1,1\r\nQ\r\nA\r\n[end]\r\n";
+
+// Blanks around a field count towards its line, so no stretch of them is read without end.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LimitTest,
+    testing::Values(
+        LimitCase{"TotalAtTheLimit", kTenBytes, {64, 10}, 0, ""},
+        LimitCase{"TotalPastTheLimit", kTenBytes, {64, 9}, 5, "1 つのファイルは 9 バイトまで"},
+        LimitCase{"LineAtTheLimit",
+                  "T\r\n1,1\r\nQ\r\n" + std::string(64, 'a') + "\r\n[end]",
+                  {64, 1000},
+                  0,
+                  ""},
+        LimitCase{"LinePastTheLimit",
+                  "T\r\n1,1\r\nQ\r\n" + std::string(65, 'a') + "\r\n[end]",
+                  {64, 1000},
+                  4,
+                  "1 行は 64 バイトまで"},
+        LimitCase{"BlanksBeforeAField",
+                  "T\r\n" + std::string(64, ' ') + "1,1\r\nQ\r\nA\r\n",
+                  {64, 1000},
+                  2,
+                  "長すぎます"},
+        LimitCase{"TextAfterAQuote",
+                  "\"T\"" + std::string(64, 'x') + "\r\n[end]\r\n",
+                  {64, 1000},
+                  1,
+                  "長すぎます"},
+        LimitCase{"BlanksCountTowardsTheTotal",
+                  "T\r\n    1,1\r\nQ\r\nA\r\n[end]\r\n",
+                  {64, 13},
+                  5,
+                  "1 つのファイルは 13 バイトまで"},
+        LimitCase{"TrailingBlankLinesCountTowardsTheTotal",
+                  "T\r\n1,1\r\nQ\r\nA\r\n" + std::string(20, '\n'),
+                  {64, 24},
+                  5,
+                  "1 つのファイルは 24 バイトまで"},
+        LimitCase{"TrailingBlankLinesWithinTheTotal",
+                  "T\r\n1,1\r\nQ\r\nA\r\n" + std::string(20, '\n'),
+                  {64, 25},
+                  0,
+                  ""},
+        LimitCase{"DefaultLineLimit",
+                  "T\r\n1,1\r\n" + std::string(64 * 1024 + 1, 'q'),
+                  {},
+                  3,
+                  "1 行は 64KB まで"}),
+    [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
+
+// 1000 questions of five answer lines, each line `lineBytes` long.
+std::string FullQuiz(std::size_t lineBytes) {
+    const std::string line(lineBytes, 'x');
+    std::string quiz = "Big\r\n";
+    quiz.reserve(1000 * 6 * (lineBytes + 2) + 1000 * 10);
+    for (int i = 0; i < 1000; ++i) {
+        quiz += "5,1\r\n";
+        for (int k = 0; k < 6; ++k) quiz += line + "\r\n";
+    }
+    return quiz + "[end]\r\n";
+}
+
+TEST(QuizLimits, ALargeQuizOfManyLinesLoadsAndALargerOneIsRefused) {
+    // 6000 lines of 2,700 bytes: about 16.2 million bytes, within 16 MiB (16,777,216).
+    const QuizReadResult within = Read(FullQuiz(2700));
+    EXPECT_EQ(within.outcome, ReadOutcome::Loaded);
+    EXPECT_EQ(within.recordCount, 1001);
+
+    // 6000 lines of 2,800 bytes pass 16 MiB near the end.
+    const QuizReadResult beyond = Read(FullQuiz(2800));
+    EXPECT_EQ(beyond.outcome, ReadOutcome::Refused);
+    ASSERT_EQ(beyond.problems.size(), 1u);
+    EXPECT_GT(beyond.problems[0].line, 5000);
+    EXPECT_NE(beyond.problems[0].message.find("16MB"), std::string::npos);
+}
+
+// A stream that gives the start of a quiz and then runs out of memory, as any read that has to
+// grow a buffer may.
+class MemoryRunsOut : public std::streambuf {
+public:
+    explicit MemoryRunsOut(std::string start) : start_(std::move(start)) {
+        setg(start_.data(), start_.data(), start_.data() + start_.size());
+    }
+
+protected:
+    int_type underflow() override { throw std::bad_alloc(); }
+
+private:
+    std::string start_;
+};
+
+TEST(QuizLimits, RunningOutOfMemoryIsARefusal) {
+    for (const std::string& start :
+         {std::string(), std::string("T\r\n1,1\r\nQ\r\nA\r\n1,"), Cp932("日本\r\n1")}) {
+        SCOPED_TRACE(start);
+        MemoryRunsOut buffer(start);
+        std::istream in(&buffer);
+        auto questions = std::make_unique<QuestionTable>();
+        QuizReadResult result;
+        ASSERT_NO_THROW(result = ReadQuiz(in, *questions));
+        EXPECT_EQ(result.outcome, ReadOutcome::Refused);
+        ASSERT_EQ(result.problems.size(), 1u);
+        EXPECT_EQ(result.problems[0].severity, Severity::Error);
+        EXPECT_NE(result.problems[0].message.find("メモリが足りない"), std::string::npos);
+    }
+}
+
+}  // namespace
