@@ -14,7 +14,8 @@
 enum class Severity { Warning, Error };
 
 struct ReadProblem {
-    int line = 0;  // 1-based; 0 when the problem belongs to no line (the file cannot be opened)
+    // 1-based; 0 when the problem belongs to no line (the file cannot be opened, memory ran out).
+    int line = 0;
     Severity severity = Severity::Error;
     std::string message;  // Japanese, for quiz authors and students
 };
