@@ -2,15 +2,20 @@
 // on real widgets (the offscreen platform unless QT_QPA_PLATFORM says otherwise).
 //
 //   burimora_window_bench plays N   resident size after 1 and after N plays of 1000 questions
-//   burimora_window_bench texts     time to show a box or a question of the longest texts
+//   burimora_window_bench texts R   time to draw a box or a question of the longest texts, the
+//                                   median of R runs
+//
+// Each box is answered by Enter once it is drawn.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -25,6 +30,18 @@
 #include "window/quiz_file_list.h"
 
 namespace {
+
+// On an X11 desktop Qt's theme puts an icon on every dialog button, and those icons were what a
+// new box for every message cost. The offscreen platform's theme puts none, so the benchmark asks
+// for them as a desktop theme does.
+class DesktopLikeStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 long ResidentKiB() {
     std::ifstream status("/proc/self/status");
@@ -48,6 +65,8 @@ void PlayOnce(MainWindow& window) {
     }
 }
 
+double MiB(long kib) { return kib / 1024.0; }
+
 int MeasurePlays(int plays) {
     TempFolder folder;
     WriteThousandQuestionQuiz(folder.Path() / "thousand.tst");
@@ -58,9 +77,6 @@ int MeasurePlays(int plays) {
     window.findChild<QuizFileList*>("File1")->setCurrentRow(0);
     BoxCloser closer;
 
-    const long start = ResidentKiB();
-    QElapsedTimer clock;
-    clock.start();
     long afterOne = 0;
     for (int n = 1; n <= plays; ++n) {
         PlayOnce(window);
@@ -68,15 +84,13 @@ int MeasurePlays(int plays) {
         if (n == 1) afterOne = ResidentKiB();
     }
     const long afterAll = ResidentKiB();
-    std::printf("boxes %lld\n", closer.BoxesClosed());
-    std::printf("rss_start_kib %ld\n", start);
-    std::printf("rss_after_1_kib %ld\n", afterOne);
-    std::printf("rss_after_%d_kib %ld\n", plays, afterAll);
-    std::printf("growth_per_box_bytes %.0f\n",
-                plays > 1
-                    ? (afterAll - afterOne) * 1024.0 / (closer.BoxesClosed() / plays) / (plays - 1)
-                    : 0.0);
-    std::printf("ms_per_play %.0f\n", static_cast<double>(clock.elapsed()) / plays);
+    const double boxesPerPlay = static_cast<double>(closer.BoxesClosed()) / plays;
+    std::printf("%-40s %8.1f MiB\n", "resident after 1 play", MiB(afterOne));
+    std::printf("%-40s %8.1f MiB\n", ("resident after " + std::to_string(plays) + " plays").c_str(),
+                MiB(afterAll));
+    if (plays > 1)
+        std::printf("%-40s %8.0f bytes\n", "growth per box after the first play",
+                    (afterAll - afterOne) * 1024.0 / (boxesPerPlay * (plays - 1)));
     return 0;
 }
 
@@ -98,69 +112,75 @@ std::vector<LongText> LongTexts() {
         {"64 KiB of latin letters, no space", repeat("x", kLine)},
         {"64 KiB of kanji, no space", repeat("漢", kLine)},
         {"64 KiB of words", repeat("word ", kLine)},
-        {"32768 lines", repeat("\r\n", kLine)},
+        {"32768 empty lines", repeat("\r\n", kLine)},
         {"8192 lines of text", repeat("問題\r\n", kLine)},
     };
 }
 
 double Milliseconds(const QElapsedTimer& clock) { return clock.nsecsElapsed() / 1e6; }
 
-bool Fits(const QWidget& widget, const QRect& screen) {
-    return screen.contains(widget.frameGeometry());
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
-// The wrong-answer box naming each long answer: how long until it is on screen, and whether it
-// and its OK button lie within the screen.
-void MeasureBoxes(MainWindow& window) {
+bool OnScreen(const QRect& screen, const QWidget& widget) {
+    return screen.contains(QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size()));
+}
+
+// The wrong-answer box naming each long answer: how long until it is drawn on screen, and
+// whether it and its OK button lie within the screen.
+void MeasureBoxes(MainWindow& window, int runs) {
     const QRect screen = window.screen()->availableGeometry();
     for (const LongText& answer : LongTexts()) {
-        BoxCloser closer;
-        QElapsedTimer clock;
-        double shownMs = -1;
-        bool boxFits = false, okFits = false;
-        closer.onBox = [&](QMessageBox& box) {
-            shownMs = Milliseconds(clock);
-            boxFits = Fits(box, screen);
-            const QAbstractButton* ok = box.button(QMessageBox::Ok);
-            okFits = ok && screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
-        };
-        clock.start();
-        window.MessageBox("残念！　正解は、\n\"" + answer.text + "\"でした。", "長い答え",
-                          MessageIcon::Stop);
-        std::printf("box    %-34s shown after %8.1f ms, closed after %8.1f ms; %s, OK %s\n",
-                    answer.name, shownMs, Milliseconds(clock), boxFits ? "fits" : "TOO LARGE",
-                    okFits ? "on screen" : "OFF SCREEN");
+        std::vector<double> shown;
+        bool fits = true;
+        for (int run = 0; run < runs; ++run) {
+            BoxCloser closer;
+            QElapsedTimer clock;
+            closer.onBox = [&](QMessageBox& box) {
+                shown.push_back(Milliseconds(clock));
+                fits = fits && screen.contains(box.frameGeometry()) &&
+                       OnScreen(screen, *box.button(QMessageBox::Ok));
+            };
+            clock.start();
+            window.MessageBox("残念！　正解は、\n\"" + answer.text + "\"でした。", "長い答え",
+                              MessageIcon::Stop);
+        }
+        std::printf("box   %-34s drawn after %7.1f ms; %s\n", answer.name, Median(shown),
+                    fits ? "it and its OK button on screen" : "OFF SCREEN");
     }
 }
 
 // Each long text as a question: how long until it is drawn, and whether the window kept its size.
-void MeasureLabel(MainWindow& window) {
+void MeasureLabel(MainWindow& window, int runs) {
     auto* label = window.findChild<QLabel*>("Label1");
     window.Hide(Control::FileList);
     QCoreApplication::processEvents();
     const QSize size = window.size();
     for (const LongText& question : LongTexts()) {
-        QElapsedTimer clock;
-        clock.start();
-        window.SetLabelText(question.text);
-        label->repaint();
-        const double drawnMs = Milliseconds(clock);
-        clock.restart();
-        label->repaint();
-        std::printf("label  %-34s drawn after %8.1f ms, drawn again in %8.1f ms; %s\n",
-                    question.name, drawnMs, Milliseconds(clock),
-                    window.size() == size ? "window kept its size" : "WINDOW RESIZED");
+        std::vector<double> drawn;
+        for (int run = 0; run < runs; ++run) {
+            window.SetLabelText("");
+            QElapsedTimer clock;
+            clock.start();
+            window.SetLabelText(question.text + "(10点)");
+            label->repaint();
+            drawn.push_back(Milliseconds(clock));
+        }
+        std::printf("label %-34s drawn after %7.1f ms; %s\n", question.name, Median(drawn),
+                    window.size() == size ? "the window kept its size" : "THE WINDOW GREW");
     }
 }
 
-int MeasureTexts() {
+int MeasureTexts(int runs) {
     TempFolder folder;
     RepeatableRandom random;
     MainWindow window(folder.Path().string(), random);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
-    MeasureBoxes(window);
-    MeasureLabel(window);
+    MeasureBoxes(window, runs);
+    MeasureLabel(window, runs);
     return 0;
 }
 
@@ -174,9 +194,11 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "%s\n", qPrintable(message));
     });
     QApplication app(argc, argv);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QApplication::setStyle(new DesktopLikeStyle);
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "plays" && argc > 2) return MeasurePlays(std::stoi(argv[2]));
-    if (mode == "texts") return MeasureTexts();
-    std::fprintf(stderr, "usage: %s plays N | texts\n", argv[0]);
+    if (mode == "plays" && argc > 2) return MeasurePlays(std::max(1, std::stoi(argv[2])));
+    if (mode == "texts" && argc > 2) return MeasureTexts(std::max(1, std::stoi(argv[2])));
+    std::fprintf(stderr, "usage: %s plays N | texts RUNS\n", argv[0]);
     return 2;
 }

@@ -24,6 +24,11 @@ void FittingMessageBox::Ask(const QString& wholeText, const QString& title) {
     setWindowTitle(title);
     setText(ShownText(wholeText_, kBoxShownLength));
     exec();
+    // Each time a window becomes active Qt connects to its focus signal, and on a window that is
+    // kept those connections pile up, some 80 bytes a showing. So the box gives its window back
+    // to the window system and gets a new one when it is next shown; the box itself, with its
+    // button and icons, stays.
+    destroy();
 }
 
 void FittingMessageBox::showEvent(QShowEvent* event) {
