@@ -1,6 +1,5 @@
 #include "window/fitting_message_box.h"
 
-#include <QDebug>
 #include <QLayout>
 #include <QScreen>
 #include <QShowEvent>
