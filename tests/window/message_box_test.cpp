@@ -175,7 +175,8 @@ TEST_P(LongMessageTest, TheBoxFitsOnTheScreen) {
     EXPECT_TRUE(okOnScreen);
     const QString text = answerer.boxes[0].text;
     const QString answer = QtText(GetParam().answer);
-    EXPECT_TRUE(text.startsWith("残念！　正解は、\n\"" + answer.left(3))) << text.left(20).toStdString();
+    EXPECT_TRUE(text.startsWith("残念！　正解は、\n\"" + answer.left(3)))
+        << text.left(20).toStdString();
     EXPECT_TRUE(text.endsWith("\"でした。"));
     EXPECT_LE(answerer.boxes[0].title.size(), kTitleShownLength.characters);
 }
