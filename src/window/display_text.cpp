@@ -13,8 +13,9 @@ const QChar kWrapPlace(0x200B);
 // "\"でした。".
 constexpr qsizetype kKeptEnd = 16;
 
-// A run without a place to wrap longer than this (a long URL is shorter) would not fit a box or
-// the label on any screen; it gets a place to wrap after every kWordPiece code units.
+// A run longer than this without a place to wrap (longer than real words and most URLs) may be
+// wider than any box or label, and Qt draws such a run on one line, clipped. It gets a place to
+// wrap after every kWordPiece code units.
 constexpr qsizetype kLongestWord = 100;
 constexpr qsizetype kWordPiece = 50;
 
