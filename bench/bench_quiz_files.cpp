@@ -45,12 +45,14 @@ void WriteQuiz(const std::filesystem::path& file, std::uintmax_t minBytes, bool 
 
 }  // namespace
 
+void WriteThousandQuestionQuiz(const std::filesystem::path& file) { WriteQuiz(file, 0, true); }
+
 const BenchQuizFiles& BenchQuizFiles::Get() {
     static const BenchQuizFiles files;
     return files;
 }
 
 BenchQuizFiles::BenchQuizFiles() {
-    WriteQuiz(Folder() / kThousand, 0, true);
+    WriteThousandQuestionQuiz(Folder() / kThousand);
     WriteQuiz(Folder() / kHuge, kHugeBytes, true);
 }

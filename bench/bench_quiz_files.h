@@ -5,6 +5,10 @@
 
 #include "support/temp_folder.h"
 
+// 1000 questions of the benchmarks' realistic mix and an end marker, the most a quiz can hold,
+// written to `file`.
+void WriteThousandQuestionQuiz(const std::filesystem::path& file);
+
 // The quiz files the benchmarks load, written once per run into a temporary folder that is
 // removed when the program ends.
 class BenchQuizFiles {

@@ -11,7 +11,6 @@
 #include "play/form_design.h"
 #include "play/form_layout.h"
 #include "window/display_text.h"
-#include "window/message_box.h"
 #include "window/quiz_file_list.h"
 #include "window/twips.h"
 
@@ -19,6 +18,7 @@ MainWindow::MainWindow(const std::string& quizFolder, RandomSource& random)
     : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       controls_(*this),
+      messageBoxes_(*this),
       form_(std::make_unique<MainForm>(*this, random, quizFolder)) {
     setWindowTitle(LiteralWindowTitle(kChoosingCaption));
     resize(ToPixelsX(kDesignClientWidth), ToPixelsY(kDesignClientHeight));
@@ -193,7 +193,7 @@ void MainWindow::SetBusyPointer(bool busy) {
 
 bool MainWindow::MessageBox(const std::string& text, const std::string& title, MessageIcon icon) {
     if (closed_) return false;  // the program is ending
-    ShowMessageBox(this, text, title, icon);
+    messageBoxes_.Show(text, title, icon);
     return !closed_;
 }
 

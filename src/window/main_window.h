@@ -10,6 +10,7 @@
 #include "play/window_operations.h"
 #include "window/composition_guard.h"
 #include "window/form_controls.h"
+#include "window/message_box.h"
 
 // The program's one window. It carries out the quiz logic's window operations on real widgets
 // and hands every event of its own to the MainForm it owns. A dialog, because only a dialog
@@ -93,6 +94,7 @@ private:
 
     FormControls controls_;
     CompositionGuard compositionGuard_;
+    MessageBoxes messageBoxes_;
     std::unique_ptr<MainForm> form_;
     bool busy_ = false;
     bool closed_ = false;

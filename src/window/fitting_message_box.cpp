@@ -1,0 +1,102 @@
+#include "window/fitting_message_box.h"
+
+#include <QLayout>
+#include <QScreen>
+#include <QShowEvent>
+#include <algorithm>
+
+#include "window/display_text.h"
+
+FittingMessageBox::FittingMessageBox(QMessageBox::Icon icon, QWidget* parent)
+    : QMessageBox(parent) {
+    setIcon(icon);
+    // Texts come from quiz files: rich-text detection would render "<b>" and load "<img>".
+    setTextFormat(Qt::PlainText);
+    setStandardButtons(QMessageBox::Ok);
+    setDefaultButton(QMessageBox::Ok);
+    setEscapeButton(QMessageBox::Ok);
+    setWindowModality(Qt::ApplicationModal);
+}
+
+void FittingMessageBox::Ask(const QString& wholeText, const QString& title) {
+    wholeText_ = wholeText;
+    setWindowTitle(title);
+    setText(ShownText(wholeText_, kBoxShownLength));
+    exec();
+    // Each time a window becomes active Qt connects to its focus signal, and on a window that is
+    // kept those connections pile up, some 80 bytes a showing. So the box gives its window back
+    // to the window system and gets a new one when it is next shown; the box itself, with its
+    // button and icons, stays.
+    destroy();
+}
+
+void FittingMessageBox::showEvent(QShowEvent* event) {
+    // QMessageBox sizes the box for its text here, and QDialog centres it over the window. The
+    // window system has not put the box on screen yet, so a box made to fit is simply centred
+    // again, and no one sees it at its first size.
+    QMessageBox::showEvent(event);
+    if (event->spontaneous() || !FitToScreen()) return;
+    adjustPosition(parentWidget());
+    setAttribute(Qt::WA_Moved, false);  // as QDialog leaves it: placed, not moved by anyone
+}
+
+QSize FittingMessageBox::Room() const {
+    const QScreen* shownOn = screen();
+    if (!shownOn) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // A box that has never been on screen has no frame yet; the window's own stands in for it.
+    QSize frame = frameGeometry().size() - size();
+    if (const QWidget* parent = parentWidget()) {
+        const QWidget* window = parent->window();
+        frame = frame.expandedTo(window->frameGeometry().size() - window->size());
+    }
+    return shownOn->availableGeometry().size() - frame;
+}
+
+void FittingMessageBox::NarrowTo(int width) {
+    // As QMessageBox finds the height for the width it chose.
+    QLayout* grid = layout();
+    grid->activate();
+    setFixedSize(width, grid->hasHeightForWidth() ? grid->totalHeightForWidth(width)
+                                                  : grid->totalMinimumSize().height());
+}
+
+void FittingMessageBox::SetTextWithin(const QString& text, QSize room) {
+    setText(text);
+    // On screens up to 1024 pixels wide QMessageBox lets a box with a long title be as wide as
+    // the screen, which leaves its frame, and with it the OK button's edge, off screen.
+    if (width() > room.width()) NarrowTo(room.width());
+}
+
+bool FittingMessageBox::FitToScreen() {
+    const QSize room = Room();
+    if (width() <= room.width() && height() <= room.height()) return false;
+    if (width() > room.width()) NarrowTo(room.width());
+    if (height() > room.height()) CutTextToHeight(room);
+    return true;
+}
+
+void FittingMessageBox::CutTextToHeight(QSize room) {
+    // The box grows with its text, so the cut is found by halving: `fits` characters are known
+    // to fit (none, with only "…"), `tooMany` are known not to. Each try lays the text out anew,
+    // so the halving stops once the two differ by a line at most.
+    auto shownText = [this](qsizetype characters) {
+        return ShownText(wholeText_, {characters, kBoxShownLength.lines});
+    };
+    const int line = fontMetrics().lineSpacing();
+    qsizetype fits = 0;
+    qsizetype tooMany = std::min(wholeText_.size(), kBoxShownLength.characters);
+    int heightFitting = 0;
+    int heightTooMany = height();
+    while (tooMany - fits > 1 && heightTooMany - heightFitting > line) {
+        const qsizetype middle = fits + (tooMany - fits) / 2;
+        SetTextWithin(shownText(middle), room);
+        if (height() <= room.height()) {
+            fits = middle;
+            heightFitting = height();
+        } else {
+            tooMany = middle;
+            heightTooMany = height();
+        }
+    }
+    SetTextWithin(shownText(fits), room);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QSize>
+#include <QString>
+
+// A message box as the window shows every message: an icon, a plain text, a title and one OK
+// button, which is the default button and also answers Escape; modal for the whole program. The
+// box may be shown again and again with other texts.
+//
+// A box keeps within its screen: when a text would make it larger, it shows only the beginning
+// of the text, cut with "…" where the box and its OK button still fit.
+class FittingMessageBox : public QMessageBox {
+    Q_OBJECT
+
+public:
+    FittingMessageBox(QMessageBox::Icon icon, QWidget* parent);
+
+    // Shows the text (shortened as a box shows texts) under the title, and returns once the box
+    // is dismissed.
+    void Ask(const QString& wholeText, const QString& title);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The most the box may measure, its frame left out.
+    QSize Room() const;
+    // Narrows the box to `width`, as tall as its text then needs.
+    void NarrowTo(int width);
+    // The text, sized by QMessageBox, and narrowed if that was too wide for the screen.
+    void SetTextWithin(const QString& text, QSize room);
+    // Makes the box fit its screen; false if it already did and nothing was changed.
+    bool FitToScreen();
+    // Shortens the text further, as little as the box needs to be no taller than the room.
+    void CutTextToHeight(QSize room);
+
+    QString wholeText_;
+};
