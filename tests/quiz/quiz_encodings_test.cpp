@@ -1,34 +1,16 @@
 // Quiz files in every encoding the reader takes: code page 932, UTF-8 with or without a
 // byte-order mark, UTF-16 LE or BE with one.
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <algorithm>
 #include <memory>
 #include <sstream>
-#include <stdexcept>
 
 #include "quiz/quiz_file_reader.h"
 #include "quiz/text_unit_source.h"
 #include "support/quiz_files.h"
 
 namespace {
-
-// UTF-8 text in another Unicode form.
-std::string Converted(std::string_view utf8, const char* to) {
-    iconv_t cd = iconv_open(to, "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no converter");
-    std::string out(utf8.size() * 4 + 4, '\0');
-    char* in = const_cast<char*>(utf8.data());
-    std::size_t inLeft = utf8.size();
-    char* outPtr = out.data();
-    std::size_t outLeft = out.size();
-    const std::size_t result = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-    iconv_close(cd);
-    if (result == static_cast<std::size_t>(-1)) throw std::runtime_error("cannot convert");
-    out.resize(out.size() - outLeft);
-    return out;
-}
 
 struct Written {
     const char* name;
@@ -42,9 +24,9 @@ const Written kWritings[] = {
     {"Utf8WithMark", TextEncoding::Utf8,
      [](std::string_view t) { return "\xEF\xBB\xBF" + std::string(t); }},
     {"Utf16LeWithMark", TextEncoding::Utf16Le,
-     [](std::string_view t) { return "\xFF\xFE" + Converted(t, "UTF-16LE"); }},
+     [](std::string_view t) { return "\xFF\xFE" + Encoded(t, "UTF-16LE"); }},
     {"Utf16BeWithMark", TextEncoding::Utf16Be,
-     [](std::string_view t) { return "\xFE\xFF" + Converted(t, "UTF-16BE"); }},
+     [](std::string_view t) { return "\xFE\xFF" + Encoded(t, "UTF-16BE"); }},
 };
 
 void PrintTo(const Written& w, std::ostream* os) { *os << w.name; }
@@ -280,14 +262,14 @@ INSTANTIATE_TEST_SUITE_P(
                     InvalidCase{"Cp932", Cp932("題\r\n1,1\r\n問\r\n") + "\x82\r\n[end]\r\n",
                                 TextEncoding::Cp932, 4, "\uFFFD"},
                     InvalidCase{"Utf16LoneSurrogate",
-                                "\xFF\xFE" + Converted("T\r\n1,1\r\nQ\r\n", "UTF-16LE") +
+                                "\xFF\xFE" + Encoded("T\r\n1,1\r\nQ\r\n", "UTF-16LE") +
                                     std::string("A\0\x00\xD8"
                                                 "B\0\r\0\n\0",
                                                 10) +
-                                    Converted("[end]\r\n", "UTF-16LE"),
+                                    Encoded("[end]\r\n", "UTF-16LE"),
                                 TextEncoding::Utf16Le, 4, "A\uFFFDB"},
                     InvalidCase{"Utf16HalfUnitAtTheEnd",
-                                "\xFE\xFF" + Converted("T\r\n1,1\r\nQ\r\nA", "UTF-16BE") + "\x30",
+                                "\xFE\xFF" + Encoded("T\r\n1,1\r\nQ\r\nA", "UTF-16BE") + "\x30",
                                 TextEncoding::Utf16Be, 4, "A\uFFFD", true}),
     [](const testing::TestParamInfo<InvalidCase>& info) { return info.param.name; });
 
