@@ -1,11 +1,10 @@
 #include "quiz/cp932_decoder.h"
 
-#include <cerrno>
 #include <stdexcept>
 
-namespace {
+#include "quiz/lenient_conversion.h"
 
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+namespace {
 
 // Single bytes that Windows maps but iconv's CP932 table leaves undefined.
 std::string_view WindowsOnlySingleByte(unsigned char byte) {
@@ -25,13 +24,6 @@ std::string_view WindowsOnlySingleByte(unsigned char byte) {
     }
 }
 
-bool IsAscii(std::string_view bytes) {
-    for (char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 Cp932Decoder::Cp932Decoder() : converter_(iconv_open("UTF-8", "CP932")) {
@@ -45,33 +37,15 @@ Cp932Decoder::~Cp932Decoder() { iconv_close(converter_); }
 std::string Cp932Decoder::Decode(std::string_view bytes) {
     // Code page 932 keeps ASCII as it is, and most of a quiz file's structure is ASCII.
     if (IsAscii(bytes)) return std::string(bytes);
-
-    std::string out;
-    out.reserve(bytes.size() * 3 / 2 + 4);
-    char buffer[4096];
-    char* in = const_cast<char*>(bytes.data());
-    std::size_t inLeft = bytes.size();
-    iconv(converter_, nullptr, nullptr, nullptr, nullptr);
-
-    while (inLeft > 0) {
-        char* outPtr = buffer;
-        std::size_t outLeft = sizeof buffer;
-        const std::size_t result = iconv(converter_, &in, &inLeft, &outPtr, &outLeft);
-        const int error = errno;
-        out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-        if (result != static_cast<std::size_t>(-1)) break;
-        if (error == E2BIG) continue;
-        // EILSEQ or EINVAL: the byte at `in` starts no character that iconv knows.
-        const auto byte = static_cast<unsigned char>(*in);
-        const std::string_view mapped = WindowsOnlySingleByte(byte);
+    return ConvertLeniently(converter_, bytes, [this](std::string_view rest, std::string& out) {
+        // The byte starts no character that iconv knows; Windows maps a few of them.
+        const std::string_view mapped = WindowsOnlySingleByte(static_cast<unsigned char>(rest[0]));
         if (mapped.empty()) {
-            out.append(kReplacement);
+            out.append(kReplacementCharacter);
             ++replacements_;
         } else {
             out.append(mapped);
         }
-        ++in;
-        --inLeft;
-    }
-    return out;
+        return std::size_t{1};
+    });
 }

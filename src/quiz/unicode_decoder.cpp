@@ -1,19 +1,14 @@
 #include "quiz/unicode_decoder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
+#include "quiz/lenient_conversion.h"
+
 namespace {
 
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 constexpr auto kFailed = static_cast<std::size_t>(-1);
-
-bool IsAscii(std::string_view bytes) {
-    for (char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    }
-    return true;
-}
 
 iconv_t Open(const char* to, const char* from) {
     const iconv_t converter = iconv_open(to, from);
@@ -59,7 +54,7 @@ std::string UnicodeDecoder::CheckUtf8(std::string_view bytes) {
         if (errno == E2BIG) continue;
         // EILSEQ or EINVAL: the byte at `in` starts no character.
         out.append(goodFrom, static_cast<std::size_t>(in - goodFrom));
-        out.append(kReplacement);
+        out.append(kReplacementCharacter);
         ++replacements_;
         ++in;
         --inLeft;
@@ -70,29 +65,12 @@ std::string UnicodeDecoder::CheckUtf8(std::string_view bytes) {
 }
 
 std::string UnicodeDecoder::ConvertUtf16(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() * 3 / 2 + 4);
-    char buffer[4096];
-    char* in = const_cast<char*>(bytes.data());
-    std::size_t inLeft = bytes.size();
-    iconv(converter_, nullptr, nullptr, nullptr, nullptr);
-
-    while (inLeft > 0) {
-        char* outPtr = buffer;
-        std::size_t outLeft = sizeof buffer;
-        const std::size_t result = iconv(converter_, &in, &inLeft, &outPtr, &outLeft);
-        const int error = errno;
-        out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-        if (result != kFailed) break;
-        if (error == E2BIG) continue;
-        // EILSEQ or EINVAL: a lone surrogate, or a last byte without its pair.
-        out.append(kReplacement);
+    return ConvertLeniently(converter_, bytes, [this](std::string_view rest, std::string& out) {
+        // A lone surrogate, or a last byte without its pair: one U+FFFD for the unit.
+        out.append(kReplacementCharacter);
         ++replacements_;
-        const std::size_t unit = inLeft < 2 ? inLeft : 2;
-        in += unit;
-        inLeft -= unit;
-    }
-    return out;
+        return std::min<std::size_t>(rest.size(), 2);
+    });
 }
 
 std::string ValidUtf8(std::string_view bytes) {
