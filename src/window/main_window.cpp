@@ -166,14 +166,17 @@ std::string MainWindow::AnswerText() const { return controls_.answerBox->text().
 void MainWindow::ClearChoices() { controls_.answerList->clear(); }
 
 void MainWindow::AddChoice(const std::string& text) {
-    controls_.answerList->addItem(QString::fromStdString(text));
+    // The list shows a long answer line shortened to one line, as a title; the pick is judged on
+    // the whole line, kept beside it.
+    const QString whole = QString::fromStdString(text);
+    controls_.answerList->addItem(Shortened(whole, kTitleShownLength), whole);
     // Qt selects the first item added to an empty list; the student is to make the pick.
     controls_.answerList->setCurrentIndex(-1);
 }
 
 std::string MainWindow::SelectedChoice() const {
     const QComboBox& combo = *controls_.answerList;
-    return combo.currentIndex() < 0 ? "" : combo.itemText(combo.currentIndex()).toStdString();
+    return combo.currentIndex() < 0 ? "" : combo.currentData().toString().toStdString();
 }
 
 void MainWindow::SetFileFolder(const std::string& folder) { controls_.fileList->SetFolder(folder); }

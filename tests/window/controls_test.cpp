@@ -3,6 +3,7 @@
 #include <QWindow>
 
 #include "box_answerer.h"
+#include "window/display_text.h"
 #include "window_fixture.h"
 
 namespace {
@@ -35,6 +36,21 @@ TEST_F(WindowTest, AFilledListHasNoChoicePicked) {
         AnswerList()->setCurrentIndex(2);  // the student's pick, dropped by the next filling
         EXPECT_EQ(window->SelectedChoice(), "ウ");
     }
+}
+
+// A list of answer lines as long as a quiz line may be: shown shortened, picked whole.
+TEST_F(WindowTest, ALongAnswerLineIsShownShortenedAndPickedWhole) {
+    OpenWindow();
+    const std::string longLine(64 * 1024, 'x');
+    window->ClearChoices();
+    window->AddChoice("短い");
+    window->AddChoice(longLine);
+    EXPECT_EQ(AnswerList()->itemText(0), "短い");
+    EXPECT_LE(AnswerList()->itemText(1).size(), kTitleShownLength.characters);
+    AnswerList()->setCurrentIndex(1);
+    EXPECT_EQ(window->SelectedChoice(), longLine);
+    AnswerList()->setCurrentIndex(0);
+    EXPECT_EQ(window->SelectedChoice(), "短い");
 }
 
 TEST_F(WindowTest, TextsWithMarkupAreShownAsWritten) {
