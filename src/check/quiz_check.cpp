@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "check/quiz_hints.h"
 #include "quiz/unicode_decoder.h"
 
 #include "burimora_version.h"
@@ -18,8 +19,9 @@ const char* SeverityName(Severity severity) {
 }
 
 constexpr const char* kUsage =
-    "使い方: burimora-check [--json] ファイル...\n"
-    "       burimora-check --version\n"
+    "使い方: burimora-check [--json] [--] ファイル...\n"
+    "       burimora-check -h | --help\n"
+    "       burimora-check -v | --version\n"
     "問題ファイルを、ブリモラが読むとおりに読んで確かめます。\n";
 
 // Reads one file and writes its report; returns its exit status.
@@ -28,13 +30,14 @@ int CheckFile(const std::string& file, bool json, std::ostream& out) {
     auto questions = std::make_unique<QuestionTable>();
     // The argument is the name as the system has it, whatever bytes it holds.
     const QuizReadResult result = ReadQuizFile(std::filesystem::path(file), *questions);
+    const std::vector<QuizHint> hints = QuizFileHints(file, result);
     if (json) {
         // The reader gives valid UTF-8 only; replacing anything else keeps the JSON valid even so.
-        out << QuizReportJson(file, result, *questions)
+        out << QuizReportJson(file, result, *questions, hints)
                        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
                    "\n";
     } else {
-        out << QuizReportText(file, result);
+        out << QuizReportText(file, result, hints);
     }
     switch (result.outcome) {
         case ReadOutcome::Loaded:
@@ -77,7 +80,7 @@ std::string PercentEncoded(std::string_view bytes) {
 }  // namespace
 
 nlohmann::json QuizReportJson(const std::string& file, const QuizReadResult& result,
-                              const QuestionTable& questions) {
+                              const QuestionTable& questions, const std::vector<QuizHint>& hints) {
     nlohmann::json report;
     // A file name is bytes, and on disks from older systems not always UTF-8. The name shown has
     // U+FFFD for what is not; the exact bytes come along when they differ from it.
@@ -89,6 +92,9 @@ nlohmann::json QuizReportJson(const std::string& file, const QuizReadResult& res
     report["encoding"] = result.outcome == ReadOutcome::Unopened
                              ? nlohmann::json(nullptr)
                              : nlohmann::json(EncodingName(result.encoding));
+    // The questions read whole: the number the author wrote. recordCount counts the closing
+    // record too (and, in a refused file, the question that failed), as the program's table does.
+    report["questionCount"] = result.questionLines.size();
     report["recordCount"] = result.recordCount;
     report["totalPoints"] = result.totalPoints;
     report["endMarker"] = result.endMarker ? nlohmann::json(*result.endMarker) : nullptr;
@@ -115,10 +121,17 @@ nlohmann::json QuizReportJson(const std::string& file, const QuizReadResult& res
                             {"message", problem.message}});
     }
     report["problems"] = problems;
+
+    nlohmann::json hintList = nlohmann::json::array();
+    for (const QuizHint& hint : hints) {
+        hintList.push_back({{"line", hint.line}, {"message", hint.message}});
+    }
+    report["hints"] = hintList;
     return report;
 }
 
-std::string QuizReportText(const std::string& file, const QuizReadResult& result) {
+std::string QuizReportText(const std::string& file, const QuizReadResult& result,
+                           const std::vector<QuizHint>& hints) {
     std::ostringstream text;
     const bool loaded = result.outcome == ReadOutcome::Loaded;
     text << ValidUtf8(file) << ": " << (loaded ? "読み込めます" : "読み込めません") << "\n";
@@ -137,24 +150,41 @@ std::string QuizReportText(const std::string& file, const QuizReadResult& result
         text << (problem.severity == Severity::Error ? "エラー" : "注意") << ": " << problem.message
              << "\n";
     }
+    for (const QuizHint& hint : hints) {
+        text << "  " << hint.line << " 行目 ヒント: " << hint.message << "\n";
+    }
     return text.str();
 }
 
 int RunQuizCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // The options mean what they mean to the program: help and the version win over anything
+    // else, and "--" ends the options, so that a file named "-v" can follow it.
     bool json = false;
+    bool optionsEnded = false;
+    std::string unknownOption;
     std::vector<std::string> files;
     for (const std::string& arg : args) {
-        if (arg == "--json") {
-            json = true;
-        } else if (arg == "--help" || arg == "-h") {
+        const bool option = !optionsEnded && arg.size() > 1 && arg.front() == '-';
+        if (option && (arg == "--help" || arg == "-h")) {
             out << kUsage;
             return Finished(0, out, err);
-        } else if (arg == "--version") {
+        } else if (option && (arg == "--version" || arg == "-v")) {
             out << "burimora-check " << kBurimoraVersion << "\n";
             return Finished(0, out, err);
+        } else if (option && arg == "--") {
+            optionsEnded = true;
+        } else if (option && arg == "--json") {
+            json = true;
+        } else if (option) {
+            if (unknownOption.empty()) unknownOption = arg;
         } else {
             files.push_back(arg);
         }
+    }
+    if (!unknownOption.empty()) {
+        err << "burimora-check: 知らないオプションです: " << ValidUtf8(unknownOption) << "\n"
+            << kUsage;
+        return 2;
     }
     if (files.empty()) {
         err << kUsage;

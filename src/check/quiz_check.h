@@ -6,14 +6,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "check/quiz_hints.h"
 #include "quiz/quiz_file_reader.h"
 
-// How the program reads one quiz file, as a JSON object for tools.
+// How the program reads one quiz file, as a JSON object for tools, with the hints for its author.
 nlohmann::json QuizReportJson(const std::string& file, const QuizReadResult& result,
-                              const QuestionTable& questions);
+                              const QuestionTable& questions,
+                              const std::vector<QuizHint>& hints = {});
 
 // The same, as a short Japanese summary for quiz authors.
-std::string QuizReportText(const std::string& file, const QuizReadResult& result);
+std::string QuizReportText(const std::string& file, const QuizReadResult& result,
+                           const std::vector<QuizHint>& hints = {});
 
 // The checker's command line: `burimora-check [--json] FILE...`, or --help or --version.
 // Returns the exit status: 0 when every file loads (or for --help and --version), 1 when one

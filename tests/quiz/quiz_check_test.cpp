@@ -34,6 +34,7 @@ TEST(QuizCheck, JsonOfTheWorldCapitalsExample) {
     EXPECT_EQ(report["file"], file);
     EXPECT_EQ(report["ok"], true);
     EXPECT_EQ(report["title"], "World capitals");
+    EXPECT_EQ(report["questionCount"], 2);
     EXPECT_EQ(report["recordCount"], 3);
     EXPECT_EQ(report["totalPoints"], 15);
     EXPECT_EQ(report["endMarker"], "[END]");
@@ -64,6 +65,7 @@ TEST(QuizCheck, ReportsProblemsAndExitStatus) {
 
     EXPECT_EQ(reports[1]["ok"], false);
     EXPECT_EQ(reports[1]["questions"], nlohmann::json::array());
+    EXPECT_EQ(reports[1]["questionCount"], 0);
     EXPECT_EQ(reports[1]["problems"][0]["severity"], "error");
     EXPECT_EQ(reports[1]["problems"][0]["line"], 2);
 
@@ -100,6 +102,7 @@ TEST_P(FullQuizCheckTest, ReportsWhatFollowsTheThousandthQuestion) {
     EXPECT_EQ(RunQuizCheck({"--json", file}, out, err), 0);
     const nlohmann::json report = JsonLines(out.str()).at(0);
     EXPECT_EQ(report["recordCount"], 1001);
+    EXPECT_EQ(report["questionCount"], 1000);
     EXPECT_EQ(report["questions"].size(), 1000u);
     EXPECT_EQ(report["endMarker"], c.endMarker);
     if (*c.warning == '\0') {
@@ -285,6 +288,63 @@ TEST(QuizCheck, UsageAndUnopenedFiles) {
     EXPECT_NE(err.str().find("使い方"), std::string::npos);
     EXPECT_EQ(RunQuizCheck({"/nonexistent/quiz.tst"}, out, err), 2);
 }
+
+// A refused file counts the questions before the one that failed; recordCount counts that one
+// too, as the program's table does.
+TEST(QuizCheck, QuestionCountIsTheQuestionsReadWhole) {
+    TempFolder folder;
+    const auto file = folder.Write("second_fails.tst",
+                                   QuizLines({"T", "1,5", "Q1", "A1", "1,x", "Q2", "A2", "[end]"}));
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuizCheck({"--json", file.string()}, out, err), 1);
+    const nlohmann::json report = JsonLines(out.str()).at(0);
+    EXPECT_EQ(report["questionCount"], 1);
+    EXPECT_EQ(report["recordCount"], 2);
+}
+
+struct OptionCase {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::string outStart;  // what standard output begins with
+    const char* errPart;   // part of standard error, or empty when it must stay empty
+};
+
+void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.name; }
+
+class CheckOptionsTest : public testing::TestWithParam<OptionCase> {};
+
+// -h and -v mean what they mean to the program, and "--" lets a file be named like an option.
+TEST_P(CheckOptionsTest, MeanWhatTheProgramsOptionsMean) {
+    const OptionCase& c = GetParam();
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuizCheck(c.args, out, err), c.status);
+    EXPECT_EQ(out.str().substr(0, c.outStart.size()), c.outStart) << out.str();
+    if (*c.errPart == '\0') {
+        EXPECT_EQ(err.str(), "");
+    } else {
+        EXPECT_NE(err.str().find(c.errPart), std::string::npos) << err.str();
+    }
+}
+
+const std::string kVersionLine = std::string("burimora-check ") + kBurimoraVersion + "\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckOptionsTest,
+    testing::Values(
+        OptionCase{"ShortVersion", {"-v"}, 0, kVersionLine, ""},
+        OptionCase{"LongVersion", {"--version"}, 0, kVersionLine, ""},
+        OptionCase{"ShortHelp", {"-h"}, 0, "使い方: burimora-check", ""},
+        OptionCase{"LongHelp", {"--help"}, 0, "使い方: burimora-check", ""},
+        OptionCase{"VersionWinsOverAnUnknownOption", {"-x", "-v"}, 0, kVersionLine, ""},
+        OptionCase{"UnknownOptionIsAUsageError",
+                   {"-x", "/nonexistent/quiz.tst"},
+                   2,
+                   "",
+                   "知らないオプションです: -x"},
+        OptionCase{
+            "FileNamedLikeAnOptionAfterDoubleDash", {"--", "-v"}, 2, "-v: 読み込めません", ""}),
+    [](const testing::TestParamInfo<OptionCase>& info) { return info.param.name; });
 
 TEST(QuizCheck, VersionWinsOverFiles) {
     // --version answers at once, even with files around it, and reads none of them.

@@ -1,0 +1,221 @@
+#include "check/quiz_hints.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "quiz/quiz_format.h"
+#include "quiz/quiz_text_reader.h"
+
+namespace {
+
+// Examples are quoted from the file only while they stay short enough to read at a glance.
+constexpr std::size_t kMaxExampleBytes = 60;
+
+constexpr char32_t kFullWidthDigitZero = U'０';
+constexpr char32_t kFullWidthDigitNine = U'９';
+constexpr char32_t kFullWidthComma = U'，';
+constexpr char32_t kFullWidthPlus = U'＋';
+constexpr char32_t kFullWidthMinus = U'－';
+constexpr char32_t kIdeographicSpace = U'　';
+
+// The code points of valid UTF-8 text, which is all the reader gives.
+std::u32string CodePoints(const std::string& text) {
+    std::u32string points;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t point = length == 1   ? lead
+                         : length == 2 ? lead & 0x1F
+                         : length == 3 ? lead & 0x0F
+                                       : lead & 0x07;
+        for (int k = 1; k < length && i + k < text.size(); ++k) {
+            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        }
+        points += point;
+        i += static_cast<std::size_t>(length);
+    }
+    return points;
+}
+
+bool IsAsciiBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string Trimmed(const std::string& text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && IsAsciiBlank(text[begin])) ++begin;
+    while (end > begin && IsAsciiBlank(text[end - 1])) --end;
+    return text.substr(begin, end - begin);
+}
+
+// The title and the first head as the reader takes them from line 1, when the title ends at a
+// comma there; nothing when the title takes the whole line.
+struct TitleLine {
+    std::string title;
+    std::string head;
+};
+
+// Keeps a piece of the file that a hint quotes short.
+std::string Excerpt(const std::string& text) {
+    if (text.size() <= kMaxExampleBytes) return text;
+    std::size_t cut = kMaxExampleBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut) + "…";
+}
+
+std::optional<TitleLine> SplitTitleLine(const std::string& line) {
+    // The line is UTF-8 already; the mark says so, whatever characters it holds.
+    std::istringstream in("\xEF\xBB\xBF" + line + "\r\n");
+    QuizTextReader reader(in);
+    TitleLine split;
+    split.title = reader.ReadField().text;
+    if (reader.Line() != 1) return std::nullopt;  // the field ended with the line
+    split.head = reader.ReadField().text;
+    return split;
+}
+
+std::optional<QuizHint> TitleCommaHint(const std::vector<std::string>& lines) {
+    if (lines.empty()) return std::nullopt;
+    const std::optional<TitleLine> split = SplitTitleLine(lines[0]);
+    // A number or an end marker behind the title may be meant as the first head.
+    if (!split || IsEndMarker(split->head) || ParsePoints(split->head)) return std::nullopt;
+
+    const std::string rest = split->head.empty() ? "空の欄" : "「" + Excerpt(split->head) + "」";
+    std::string message = "題名に半角のコンマ「,」があるので、題名はその前の「" +
+                          Excerpt(split->title) + "」までになり、コンマの後ろの" + rest +
+                          "が 1 問目の解答の行数として読まれています。そこから後の読み取りが"
+                          "ずれて、後ろの行で注意やエラーになります。題名にコンマを入れるときは、"
+                          "題名全体を半角の二重引用符「\"」で囲むか、全角のコンマ「，」を"
+                          "使ってください";
+    const std::string title = Trimmed(lines[0]);
+    if (title.size() <= kMaxExampleBytes && title.find('"') == std::string::npos) {
+        std::string fullWidth;
+        for (std::size_t i = 0; i < title.size(); ++i) {
+            if (title[i] != ',') {
+                fullWidth += title[i];
+                continue;
+            }
+            fullWidth += "，";
+            while (i + 1 < title.size() && IsAsciiBlank(title[i + 1])) ++i;
+        }
+        message += "（例: \"" + title + "\" または " + fullWidth + "）";
+    }
+    message += "。";
+    return QuizHint{1, message};
+}
+
+// A line of nothing but digits, signs, commas and blanks, some of them full-width: a head (and
+// maybe its points) as an author types it with the input method still on.
+struct FullWidthHead {
+    int numbers = 0;    // runs of digits
+    std::string ascii;  // the same numbers as they must be written, "1,10"
+};
+
+std::optional<FullWidthHead> ReadFullWidthHead(const std::string& line) {
+    FullWidthHead head;
+    bool fullWidth = false;
+    bool inNumber = false;
+    for (const char32_t point : CodePoints(line)) {
+        const bool fullWidthDigit = point >= kFullWidthDigitZero && point <= kFullWidthDigitNine;
+        if (fullWidthDigit || (point >= U'0' && point <= U'9')) {
+            if (!inNumber && head.numbers > 0) head.ascii += ',';
+            if (!inNumber) ++head.numbers;
+            inNumber = true;
+            fullWidth = fullWidth || fullWidthDigit;
+            head.ascii +=
+                static_cast<char>(fullWidthDigit ? point - kFullWidthDigitZero + U'0' : point);
+            continue;
+        }
+        inNumber = false;
+        if (point == U'+' || point == U'-' || point == kFullWidthPlus || point == kFullWidthMinus) {
+            fullWidth = fullWidth || point > 0x7F;
+            if (head.numbers > 0) head.ascii += ',';
+            ++head.numbers;  // counted with the digits that follow it
+            head.ascii += (point == U'+' || point == kFullWidthPlus) ? '+' : '-';
+            inNumber = true;
+        } else if (point == kFullWidthComma || point == kIdeographicSpace) {
+            fullWidth = true;
+        } else if (point != U',' && point != U' ' && point != U'\t') {
+            return std::nullopt;
+        }
+    }
+    if (!fullWidth || head.numbers == 0) return std::nullopt;
+    return head;
+}
+
+QuizHint FullWidthHeadHint(int line, const std::string& text, const FullWidthHead& head) {
+    std::string message =
+        "「" + Excerpt(Trimmed(text)) +
+        "」に全角の数字か記号があります。解答の行数と配点は、半角の数字と半角のコンマで「" +
+        head.ascii +
+        "」のように書いてください。全角のままでは数として読まれないので、配点がその次の"
+        "行から読まれ、エラーがこの行より後ろで見つかることがあります。";
+    return QuizHint{line, message};
+}
+
+// The head behind a problem is on the problem's own line (the points stood beside it, or it
+// had no answer lines) or, with its points beside it, on the line before.
+std::optional<QuizHint> FullWidthHeadHintNear(const std::vector<std::string>& lines, int line) {
+    auto text = [&](int n) -> const std::string& { return lines[static_cast<std::size_t>(n - 1)]; };
+    if (line < 1 || line > static_cast<int>(lines.size())) return std::nullopt;
+    if (const auto head = ReadFullWidthHead(text(line))) {
+        return FullWidthHeadHint(line, text(line), *head);
+    }
+    if (line < 2) return std::nullopt;
+    const auto before = ReadFullWidthHead(text(line - 1));
+    if (before && before->numbers >= 2) return FullWidthHeadHint(line - 1, text(line - 1), *before);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<QuizHint> FindQuizHints(const std::vector<std::string>& lines,
+                                    const QuizReadResult& result) {
+    std::vector<QuizHint> hints;
+    if (result.problems.empty()) return hints;
+    if (auto hint = TitleCommaHint(lines)) hints.push_back(std::move(*hint));
+
+    std::set<int> hinted;
+    for (const QuizHint& hint : hints) hinted.insert(hint.line);
+    for (const ReadProblem& problem : result.problems) {
+        auto hint = FullWidthHeadHintNear(lines, problem.line);
+        if (hint && hinted.insert(hint->line).second) hints.push_back(std::move(*hint));
+    }
+    std::stable_sort(hints.begin(), hints.end(),
+                     [](const QuizHint& a, const QuizHint& b) { return a.line < b.line; });
+    return hints;
+}
+
+std::vector<std::string> ReadQuizLines(std::istream& in, int lastLine) {
+    std::vector<std::string> lines;
+    QuizTextReader reader(in);
+    try {
+        while (static_cast<int>(lines.size()) < lastLine) {
+            QuizTextReader::Item item = reader.ReadLine();
+            if (item.atEnd) break;
+            lines.push_back(std::move(item.text));
+        }
+    } catch (const QuizTextReader::ItemTooLong&) {
+        // The reading reported that line; there is nothing to hint beyond it.
+    } catch (const QuizTextReader::TextTooLong&) {
+    }
+    return lines;
+}
+
+std::vector<QuizHint> QuizFileHints(const std::string& file, const QuizReadResult& result) {
+    if (result.outcome == ReadOutcome::Unopened || result.problems.empty()) return {};
+    int lastLine = 1;
+    for (const ReadProblem& problem : result.problems) lastLine = std::max(lastLine, problem.line);
+
+    // The reading found a regular file. Anything else in its place now (a pipe, which could keep
+    // the checker waiting for good) is left alone: hints are a help, not part of the report.
+    const std::filesystem::path path(file);
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored)) return {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    return FindQuizHints(ReadQuizLines(in, lastLine), result);
+}

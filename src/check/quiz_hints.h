@@ -1,0 +1,31 @@
+#pragma once
+
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "quiz/quiz_file_reader.h"
+
+// A hint for a quiz author: the line of a common mistake and what to write instead. The mistake
+// may sit a line or more before the problem it led to, since every read after it is off.
+struct QuizHint {
+    int line = 0;
+    std::string message;  // Japanese, for quiz authors
+};
+
+// Looks at the lines around the problems of a reading for two common mistakes:
+//  - an ASCII comma in the title, which ends the title there and leaves the rest of the line to
+//    be read as the first question's head;
+//  - a head written in full-width digits or with a full-width comma (「１，１０」), which holds no
+//    number for the program, so that the points are read from the line after it.
+// `lines` are the file's lines as the reader reads them, line 1 first; the reading itself is not
+// changed by any of this. A reading without problems gets no hints.
+std::vector<QuizHint> FindQuizHints(const std::vector<std::string>& lines,
+                                    const QuizReadResult& result);
+
+// The file's lines up to `lastLine`, decoded as the reader decodes them; fewer when the file
+// ends before, or when a line is beyond the reader's limits.
+std::vector<std::string> ReadQuizLines(std::istream& in, int lastLine);
+
+// The hints for a quiz file that was read into `result`: reads the lines it needs again.
+std::vector<QuizHint> QuizFileHints(const std::string& file, const QuizReadResult& result);

@@ -1,0 +1,127 @@
+#include "check/quiz_hints.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "check/quiz_check.h"
+#include "support/quiz_files.h"
+
+namespace {
+
+nlohmann::json JsonReport(const std::string& file) {
+    std::ostringstream out, err;
+    RunQuizCheck({"--json", file}, out, err);
+    return nlohmann::json::parse(out.str());
+}
+
+std::vector<int> Lines(const nlohmann::json& list) {
+    std::vector<int> lines;
+    for (const nlohmann::json& item : list) lines.push_back(item["line"]);
+    return lines;
+}
+
+// The two mistakes as teachers make them, in files of their own: the reading's own problems
+// point elsewhere, the hint at the cause.
+TEST(QuizHints, CommaInTheTitle) {
+    const nlohmann::json report = JsonReport(BURIMORA_FIXTURES "/hints/title_comma.tst");
+    EXPECT_EQ(report["ok"], false);
+    EXPECT_EQ(Lines(report["problems"]), (std::vector<int>{1, 4}));
+    ASSERT_EQ(Lines(report["hints"]), std::vector<int>{1});
+    const std::string hint = report["hints"][0]["message"];
+    EXPECT_NE(hint.find("\"地理, 初級\""), std::string::npos) << hint;
+    EXPECT_NE(hint.find("地理，初級"), std::string::npos) << hint;
+}
+
+TEST(QuizHints, FullWidthHead) {
+    const nlohmann::json report = JsonReport(BURIMORA_FIXTURES "/hints/full_width_head.tst");
+    EXPECT_EQ(report["ok"], false);
+    ASSERT_EQ(Lines(report["problems"]), std::vector<int>{3});
+    EXPECT_NE(report["problems"][0]["message"].get<std::string>().find("日本の首都は？"),
+              std::string::npos);
+    ASSERT_EQ(Lines(report["hints"]), std::vector<int>{2});
+    const std::string hint = report["hints"][0]["message"];
+    EXPECT_NE(hint.find("半角の数字と半角のコンマ"), std::string::npos) << hint;
+    EXPECT_NE(hint.find("「1,10」"), std::string::npos) << hint;
+}
+
+TEST(QuizHints, ShownInTheTextReport) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuizCheck({BURIMORA_FIXTURES "/hints/full_width_head.tst"}, out, err), 1);
+    EXPECT_NE(out.str().find("  2 行目 ヒント: 「１，１０」に全角の数字"), std::string::npos)
+        << out.str();
+}
+
+struct HintCase {
+    const char* name;
+    std::vector<std::string> lines;
+    std::vector<int> hintLines;
+    const char* firstHintPart;  // part of the first hint, or empty when there is none
+};
+
+void PrintTo(const HintCase& c, std::ostream* os) { *os << c.name; }
+
+class QuizHintsTest : public testing::TestWithParam<HintCase> {};
+
+TEST_P(QuizHintsTest, PointAtTheCause) {
+    const HintCase& c = GetParam();
+    TempFolder folder;
+    std::string text;
+    for (const std::string& line : c.lines) text += line + "\r\n";
+    const auto file = folder.Write("quiz.tst", Cp932(text));
+    const nlohmann::json report = JsonReport(file.string());
+    EXPECT_EQ(Lines(report["hints"]), c.hintLines) << report.dump(1);
+    if (*c.firstHintPart != '\0' && !report["hints"].empty()) {
+        const std::string hint = report["hints"][0]["message"];
+        EXPECT_NE(hint.find(c.firstHintPart), std::string::npos) << hint;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuizHintsTest,
+    testing::Values(
+        HintCase{"TitleEndingInAComma", {"地理,", "1,10", "Q", "A", "[END]"}, {1}, "空の欄"},
+        HintCase{"TitleWithWordsAfterANumber",
+                 {"地理,1年", "1,10", "Q", "A", "[END]"},
+                 {1},
+                 "「1年」が 1 問目の解答の行数"},
+        HintCase{"QuotedTitleLoads", {"\"地理, 初級\"", "1,10", "Q", "A", "[END]"}, {}, ""},
+        // Title, head and points may share line 1; that is no mistake, even in a broken file.
+        HintCase{"HeadBesideTheTitle", {"Capitals,1,x", "Q", "A", "[END]"}, {}, ""},
+        HintCase{
+            "AsciiDigitsAndFullWidthComma", {"地理", "1，10", "Q", "A", "[END]"}, {2}, "「1,10」"},
+        HintCase{"FullWidthDigitsAndAsciiComma",
+                 {"地理", "１,１０", "Q", "A", "[END]"},
+                 {2},
+                 "「1,10」"},
+        HintCase{
+            "FullWidthMinusInThePoints", {"地理", "１，－５", "Q", "A", "[END]"}, {2}, "「1,-5」"},
+        HintCase{
+            "IdeographicSpaceForTheComma", {"地理", "1　10", "Q", "A", "[END]"}, {2}, "「1,10」"},
+        HintCase{"FullWidthHeadAndPointsOnTwoLines",
+                 {"地理", "１", "１０", "Q", "A", "[END]"},
+                 {3},
+                 "「10」"},
+        // The head reads as no answer lines: a warning on its own line, and an error later on.
+        HintCase{
+            "FullWidthHeadAndAsciiPoints", {"地理", "１", "10", "Q", "A", "[END]"}, {2}, "「1」"},
+        // A full-width number as an answer is ordinary; beside a problem it is still no head.
+        HintCase{"FullWidthAnswerBeforeAnotherFault",
+                 {"算数", "1,10", "1ダースは？", "１２", "1,x", "Q", "A", "[END]"},
+                 {},
+                 ""},
+        HintCase{"FullWidthAnswerInAGoodFile", {"算数", "1,10", "Q", "１２", "[END]"}, {}, ""},
+        HintCase{"BothMistakes",
+                 {"地理, 初級", "１，１０", "日本の首都は？", "東京", "[END]"},
+                 {1, 2},
+                 "「初級」"}),
+    [](const testing::TestParamInfo<HintCase>& info) { return info.param.name; });
+
+TEST(QuizHints, ReadQuizLinesStopsAtTheLastLineWanted) {
+    std::istringstream in("one\r\ntwo\nthree\rfour\r\n");
+    EXPECT_EQ(ReadQuizLines(in, 3), (std::vector<std::string>{"one", "two", "three"}));
+    std::istringstream shorter("one\r\n");
+    EXPECT_EQ(ReadQuizLines(shorter, 5), std::vector<std::string>{"one"});
+}
+
+}  // namespace
