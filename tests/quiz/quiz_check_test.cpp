@@ -47,6 +47,21 @@ TEST(QuizCheck, JsonOfTheWorldCapitalsExample) {
     EXPECT_EQ(report["problems"], nlohmann::json::array());
 }
 
+// The template for teachers is UTF-8 without a byte-order mark, as today's editors save it: its
+// Japanese text alone must make it read as UTF-8, and its notes after the end marker stay unread.
+TEST(QuizCheck, TheUtf8TemplateReadsAsUtf8WithoutProblems) {
+    const std::string file = std::string(BURIMORA_EXAMPLES) + "/ひな形_UTF-8.tst";
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuizCheck({"--json", file}, out, err), 0);
+    const nlohmann::json report = JsonLines(out.str()).at(0);
+    EXPECT_EQ(report["encoding"], "utf-8");
+    EXPECT_EQ(report["title"], "ことわざと湖（ひな形, UTF-8）");  // quoted, so the comma stays
+    EXPECT_EQ(report["problems"], nlohmann::json::array());
+    EXPECT_EQ(report["endMarker"], "[END]");
+    ASSERT_EQ(report["questionCount"], 3);
+    EXPECT_EQ(report["questions"][0]["answers"][0], "琵琶湖");
+}
+
 TEST(QuizCheck, ReportsProblemsAndExitStatus) {
     TempFolder folder;
     const auto good =
