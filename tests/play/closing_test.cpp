@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct ClosingCase {
 
 // A quiz of two typed questions, asked in file order.
 const std::string kQuiz = QuizLines({"題", "1,1", "Q1", "A1", "1,1", "Q2", "A2", "[end]"});
+
+void PrintTo(const ClosingCase& c, std::ostream* os) { *os << c.name; }
 
 class ClosingTest : public testing::TestWithParam<ClosingCase> {
 protected:

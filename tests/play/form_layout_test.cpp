@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <ostream>
+#include <string>
+#include <utility>
 
 #include "support/fake_window.h"
 
@@ -36,6 +38,11 @@ TEST(FormLayoutTest, LaysOutTheSmallestWindow) {
 }
 
 class FormLayoutEdgesTest : public testing::TestWithParam<std::pair<int, int>> {};
+
+// "Outer4575x1875": the outer size a case starts from.
+std::string OuterSizeName(const testing::TestParamInfo<std::pair<int, int>>& info) {
+    return "Outer" + std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+}
 
 TEST_P(FormLayoutEdgesTest, KeepsTheMarginsAtEverySize) {
     FakeWindow window = WindowOfOuterSize(GetParam().first, GetParam().second);
@@ -70,7 +77,8 @@ TEST_P(FormLayoutEdgesTest, KeepsTheMarginsAtEverySize) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FormLayoutEdgesTest,
                          testing::Values(std::pair{4575, 1875}, std::pair{4575, 6000},
-                                         std::pair{9000, 1875}, std::pair{15000, 11000}));
+                                         std::pair{9000, 1875}, std::pair{15000, 11000}),
+                         OuterSizeName);
 
 TEST(FormLayoutTest, GrowingTheWindowGrowsTheRightColumnAndMovesTheEntryDown) {
     FakeWindow small = WindowOfOuterSize(6000, 3000);
@@ -93,6 +101,10 @@ struct TooSmall {
     std::vector<std::string> sizing;  // the size changes the layout asks for, in order
 };
 
+void PrintTo(const TooSmall& size, std::ostream* out) {
+    *out << "outer " << size.width << " x " << size.height;
+}
+
 class FormLayoutMinimumTest : public testing::TestWithParam<TooSmall> {};
 
 TEST_P(FormLayoutMinimumTest, BringsBackTheDimensionThatWasTooSmall) {
@@ -111,7 +123,11 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FormLayoutMinimumTest,
                                          TooSmall{8000, 1874, {"SetOuterHeight 1875"}},
                                          TooSmall{
                                              0, 0, {"SetOuterWidth 4575", "SetOuterHeight 1875"}},
-                                         TooSmall{4575, 1875, {}}));
+                                         TooSmall{4575, 1875, {}}),
+                         [](const testing::TestParamInfo<TooSmall>& info) {
+                             return "Outer" + std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 // A window shown at its design size before the window manager has framed it, and then framed.
 struct Framing {
@@ -155,7 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Framing{30, 375, {"SetOuterWidth 4575", "SetOuterHeight 1875"}, 4545, 1500},
                     Framing{0, 0, {"SetOuterWidth 4575", "SetOuterHeight 1875"}, 4575, 1875},
                     Framing{120, 375, {"SetOuterHeight 1875"}, 4455, 1500},
-                    Framing{150, 600, {}, 4455, 1470}));
+                    Framing{150, 600, {}, 4455, 1470}),
+    [](const testing::TestParamInfo<Framing>& info) {
+        return "Frame" + std::to_string(info.param.frameWidth) + "x" +
+               std::to_string(info.param.frameHeight);
+    });
 
 TEST(FormLayoutTest, MinimizedWindowMovesNothing) {
     FakeWindow window = WindowOfOuterSize(1000, 500);

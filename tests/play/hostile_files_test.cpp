@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -37,6 +38,8 @@ struct HostileFile {
     int questions = 0;  // when it loads
     Placement placement = Placement::InFolder;
 };
+
+void PrintTo(const HostileFile& file, std::ostream* os) { *os << file.name; }
 
 std::ostream& operator<<(std::ostream& out, const HostileFile& file) { return out << file.name; }
 

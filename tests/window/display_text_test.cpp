@@ -22,6 +22,8 @@ struct ShorteningCase {
     QString shown;
 };
 
+void PrintTo(const ShorteningCase& c, std::ostream* os) { *os << c.what; }
+
 class ShorteningTest : public testing::TestWithParam<ShorteningCase> {};
 
 TEST_P(ShorteningTest, ShortensOnlyBeyondTheLimitAndSplitsNoCharacter) {
