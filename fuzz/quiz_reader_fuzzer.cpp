@@ -1,6 +1,7 @@
 // Arbitrary bytes, as a hand-written or damaged quiz file may hold, go through the quiz reader,
 // through the checker's reports, and through the window's logic: the file is loaded and played to
 // its end twice in one window, the second time over the slots the first one left.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "check/quiz_check.h"
 #include "play/main_form.h"
@@ -51,9 +53,20 @@ void CheckResult(const QuizReadResult& result, const QuestionTable& questions) {
 
 // The checker's reports on the same result. Serialising the JSON also proves every text the
 // reader decoded is valid UTF-8: the library throws on anything else.
-void Report(const QuizReadResult& result, const QuestionTable& questions) {
-    const std::string json = QuizReportJson("fuzz.tst", result, questions).dump();
-    const std::string text = QuizReportText("fuzz.tst", result);
+// The hints look at the lines around the problems: each names a line the file has.
+void Report(const std::string& bytes, const QuizReadResult& result,
+            const QuestionTable& questions) {
+    int lastLine = 1;
+    for (const ReadProblem& problem : result.problems) lastLine = std::max(lastLine, problem.line);
+    std::istringstream in(bytes);
+    const std::vector<std::string> lines = ReadQuizLines(in, lastLine);
+    const std::vector<QuizHint> hints = FindQuizHints(lines, result);
+    for (const QuizHint& hint : hints) {
+        Require(hint.line >= 1 && hint.line <= static_cast<int>(lines.size()),
+                "a hint names a line of the file");
+    }
+    const std::string json = QuizReportJson("fuzz.tst", result, questions, hints).dump();
+    const std::string text = QuizReportText("fuzz.tst", result, hints);
     Require(!json.empty() && !text.empty(), "a report for every file");
 }
 
@@ -92,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
     Require(questionsRead <= kMaxQuestions, "at most 1000 questions");
     CheckResult(result, *questions);
-    Report(result, *questions);
+    Report(std::string(reinterpret_cast<const char*>(data), size), result, *questions);
 
     // Inputs are small, so small limits take the reader to them as well.
     std::istringstream again(std::string(reinterpret_cast<const char*>(data), size));

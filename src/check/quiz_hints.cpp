@@ -117,6 +117,7 @@ struct FullWidthHead {
 std::optional<FullWidthHead> ReadFullWidthHead(const std::string& line) {
     FullWidthHead head;
     bool fullWidth = false;
+    bool anyDigit = false;
     bool inNumber = false;
     for (const char32_t point : CodePoints(line)) {
         const bool fullWidthDigit = point >= kFullWidthDigitZero && point <= kFullWidthDigitNine;
@@ -124,6 +125,7 @@ std::optional<FullWidthHead> ReadFullWidthHead(const std::string& line) {
             if (!inNumber && head.numbers > 0) head.ascii += ',';
             if (!inNumber) ++head.numbers;
             inNumber = true;
+            anyDigit = true;
             fullWidth = fullWidth || fullWidthDigit;
             head.ascii +=
                 static_cast<char>(fullWidthDigit ? point - kFullWidthDigitZero + U'0' : point);
@@ -142,7 +144,7 @@ std::optional<FullWidthHead> ReadFullWidthHead(const std::string& line) {
             return std::nullopt;
         }
     }
-    if (!fullWidth || head.numbers == 0) return std::nullopt;
+    if (!fullWidth || !anyDigit) return std::nullopt;
     return head;
 }
 

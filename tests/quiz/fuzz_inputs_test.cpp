@@ -26,7 +26,9 @@ TEST(FuzzInputs, EveryInputReadsToAQuizOrAReason) {
             ASSERT_FALSE(result.problems.empty());
             EXPECT_EQ(result.problems.back().severity, Severity::Error);
         }
-        EXPECT_NO_THROW(QuizReportJson(input.filename().string(), result, *questions).dump());
+        EXPECT_NO_THROW(QuizReportJson(input.filename().string(), result, *questions,
+                                       QuizFileHints(input.string(), result))
+                            .dump());
     }
 }
 
