@@ -51,13 +51,6 @@ std::string Trimmed(const std::string& text) {
     return text.substr(begin, end - begin);
 }
 
-// The title and the first head as the reader takes them from line 1, when the title ends at a
-// comma there; nothing when the title takes the whole line.
-struct TitleLine {
-    std::string title;
-    std::string head;
-};
-
 // Keeps a piece of the file that a hint quotes short.
 std::string Excerpt(const std::string& text) {
     if (text.size() <= kMaxExampleBytes) return text;
@@ -65,6 +58,13 @@ std::string Excerpt(const std::string& text) {
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
     return text.substr(0, cut) + "…";
 }
+
+// The title and the first head as the reader takes them from line 1, when the title ends at a
+// comma there; nothing when the title takes the whole line.
+struct TitleLine {
+    std::string title;
+    std::string head;
+};
 
 std::optional<TitleLine> SplitTitleLine(const std::string& line) {
     // The line is UTF-8 already; the mark says so, whatever characters it holds.
