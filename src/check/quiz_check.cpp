@@ -40,6 +40,7 @@ int CheckFile(const std::string& file, bool json, std::ostream& out) {
         case ReadOutcome::Loaded:
             return 0;
         case ReadOutcome::Unopened:
+        case ReadOutcome::SystemFailed:  // a read error or a lack of memory: the file may be sound
             return 2;
         default:
             return 1;

@@ -134,7 +134,9 @@ private:
     std::string start_;
 };
 
-TEST(QuizLimits, RunningOutOfMemoryIsARefusal) {
+// The file may be sound, so the reading ends as a failure of the system, not as a refusal of the
+// file (the checker exits with 2 for it, as for a file it cannot read).
+TEST(QuizLimits, RunningOutOfMemoryEndsTheReadingAsASystemFailure) {
     for (const std::string& start :
          {std::string(), std::string("T\r\n1,1\r\nQ\r\nA\r\n1,"), Cp932("日本\r\n1")}) {
         SCOPED_TRACE(start);
@@ -143,7 +145,7 @@ TEST(QuizLimits, RunningOutOfMemoryIsARefusal) {
         auto questions = std::make_unique<QuestionTable>();
         QuizReadResult result;
         ASSERT_NO_THROW(result = ReadQuiz(in, *questions));
-        EXPECT_EQ(result.outcome, ReadOutcome::Refused);
+        EXPECT_EQ(result.outcome, ReadOutcome::SystemFailed);
         ASSERT_EQ(result.problems.size(), 1u);
         EXPECT_EQ(result.problems[0].severity, Severity::Error);
         EXPECT_NE(result.problems[0].message.find("メモリが足りない"), std::string::npos);
