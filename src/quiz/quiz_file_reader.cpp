@@ -1,16 +1,9 @@
 #include "quiz/quiz_file_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <ext/stdio_filebuf.h>
-
-#include <cerrno>
+#include <ios>
 #include <istream>
 #include <new>
 #include <string_view>
-#include <system_error>
 
 #include "quiz/quiz_format.h"
 #include "quiz/quiz_text_reader.h"
@@ -37,27 +30,50 @@ std::string UpTo(std::size_t bytes) {
     return std::to_string(bytes) + " バイトまで";
 }
 
+// How a limit is counted, in words for teachers: the text as UTF-8, whatever the file's encoding,
+// so a code page 932 file meets it sooner than its size in bytes suggests.
+const char* const kHowTextIsCounted =
+    "英数字は 1 字 1 バイト、かなや漢字（半角カナも）は 1 字 3 バイトとして数えます";
+
+std::string ReadFailureMessage(const std::string& reason) {
+    return "ファイルを読んでいる途中で、システムがエラーを知らせてきました（システムの理由: " +
+           reason +
+           "）。ディスクや USB メモリの不具合かもしれません。ファイルの一部しか読めないので、読み"
+           "込みをやめました。";
+}
+
 class QuizParser {
 public:
-    QuizParser(std::istream& in, QuestionTable& questions, const std::function<bool()>& after,
+    QuizParser(QuizTextReader& reader, QuestionTable& questions, const std::function<bool()>& after,
                const ReadLimits& limits)
-        : reader_(in, limits), questions_(questions), afterEachQuestion_(after), limits_(limits) {}
+        : reader_(reader), questions_(questions), afterEachQuestion_(after), limits_(limits) {}
 
     QuizReadResult Parse() {
         try {
-            result_.title = NextField().text;
-            ReadQuestions();
+            if (IsUtf32(reader_.Encoding())) {
+                Report(0, Severity::Error,
+                       "このファイルは UTF-32 で書かれていますが、UTF-32 には対応していません。"
+                       "UTF-8 か Shift_JIS で保存し直してください。");
+            } else {
+                result_.title = NextField().text;
+                ReadQuestions();
+            }
         } catch (const QuizTextReader::ItemTooLong& tooLong) {
             Report(tooLong.line, Severity::Error,
-                   "1 行が長すぎます（1 行は " + UpTo(limits_.lineBytes) +
-                       "です）。問題ファイルではないようです。");
+                   "1 行が長すぎます（1 行は " + UpTo(limits_.lineBytes) + "です。" +
+                       kHowTextIsCounted + "）。問題ファイルではないようです。");
         } catch (const QuizTextReader::TextTooLong& tooLong) {
             Report(tooLong.line, Severity::Error,
                    "ここまでで文字が多すぎます（1 つのファイルは " + UpTo(limits_.totalBytes) +
-                       "です）。問題ファイルではないようです。");
+                       "です。" + kHowTextIsCounted + "）。問題ファイルではないようです。");
+        } catch (const TextUnitSource::ReadFailed& failed) {
+            ReadFailedWith(failed.reason);
+        } catch (const std::ios_base::failure& failure) {
+            // A stream buffer other than the program's own says so by throwing.
+            ReadFailedWith(failure.what());
         }
         result_.encoding = reader_.Encoding();
-        if (result_.outcome == ReadOutcome::Abandoned || Failed()) return std::move(result_);
+        if (result_.outcome != ReadOutcome::Refused || Failed()) return std::move(result_);
         CloseQuiz();
         if (!Failed()) result_.outcome = ReadOutcome::Loaded;
         return std::move(result_);
@@ -206,7 +222,16 @@ private:
         record.Points = static_cast<std::int16_t>(total);
     }
 
-    QuizTextReader reader_;
+    static bool IsUtf32(TextEncoding encoding) {
+        return encoding == TextEncoding::Utf32Le || encoding == TextEncoding::Utf32Be;
+    }
+
+    void ReadFailedWith(const std::string& reason) {
+        result_.outcome = ReadOutcome::SystemFailed;
+        Report(0, Severity::Error, ReadFailureMessage(reason));
+    }
+
+    QuizTextReader& reader_;
     QuestionTable& questions_;
     const std::function<bool()>& afterEachQuestion_;
     const ReadLimits& limits_;
@@ -222,89 +247,70 @@ QuizReadResult Unopened(std::string message) {
     return result;
 }
 
+QuizReadResult SystemFailure(std::string message) {
+    QuizReadResult result;
+    result.outcome = ReadOutcome::SystemFailed;
+    result.problems.push_back({0, Severity::Error, std::move(message)});
+    return result;
+}
+
 // Whatever ran out of memory has been unwound and freed by the time this runs, so the few bytes
 // of the refusal are there again.
 QuizReadResult OutOfMemory() {
     QuizReadResult result;
+    result.outcome = ReadOutcome::SystemFailed;
     result.problems.push_back({0, Severity::Error,
                                "メモリが足りないため読み込めません。ほかのプログラムを閉じてから、"
                                "もう一度試してください。"});
     return result;
 }
 
-const char* const kMissing =
-    "ファイルが見つかりません。消されたか、名前が変えられた可能性があります。";
-const char* const kFolder = "これはフォルダーです。問題ファイルではありません。";
-// A device or a pipe named like a quiz file could block the program for good.
-const char* const kNotAFile = "普通のファイルではないので読み込めません。";
-
-QuizReadResult CannotOpen(int error) {
-    switch (error) {
-        case ENOENT:
-        case ENOTDIR:
-            return Unopened(kMissing);
-        case EACCES:
-        case EPERM:
-            return Unopened("ファイルを読む権限がありません。");
-        case EISDIR:
-            return Unopened(kFolder);
-        case ENXIO:  // a socket
-            return Unopened(kNotAFile);
-        default:
-            return Unopened("ファイルを開けません。");
+// Reads from any source the text reader takes; a read that fails before the first unit (while
+// looking for a byte-order mark) is caught here, the others by the parser.
+template <typename Bytes>
+QuizReadResult ReadFrom(Bytes& in, QuestionTable& questions,
+                        const std::function<bool()>& afterEachQuestion, const ReadLimits& limits) {
+    try {
+        QuizTextReader reader(in, limits);
+        return QuizParser(reader, questions, afterEachQuestion, limits).Parse();
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory();
+    } catch (const TextUnitSource::ReadFailed& failed) {
+        return SystemFailure(ReadFailureMessage(failed.reason));
+    } catch (const std::ios_base::failure& failure) {
+        return SystemFailure(ReadFailureMessage(failure.what()));
     }
 }
 
 QuizReadResult OpenAndRead(const std::filesystem::path& path, QuestionTable& questions,
-                           const std::function<bool()>& afterEachQuestion,
-                           const ReadLimits& limits) {
-    // Looking first spares opening what is plainly no quiz (a device may act on being opened).
-    std::error_code ignored;
-    const auto status = std::filesystem::status(path, ignored);
-    if (!std::filesystem::exists(status)) return Unopened(kMissing);
-    if (std::filesystem::is_directory(status)) return Unopened(kFolder);
-    if (!std::filesystem::is_regular_file(status)) return Unopened(kNotAFile);
-
-    if (beforeQuizFileOpens) beforeQuizFileOpens(path);
-    // The file may have been replaced since it was looked at. Opening without waiting, and then
-    // looking at what was really opened, keeps a pipe put in its place from blocking for good.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return CannotOpen(errno);
-    __gnu_cxx::stdio_filebuf<char> file(fd, std::ios::in);  // closes fd
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0) return Unopened("ファイルを開けません。");
-    if (S_ISDIR(opened.st_mode)) return Unopened(kFolder);
-    if (!S_ISREG(opened.st_mode)) return Unopened(kNotAFile);
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
-        return Unopened("ファイルを開けません。");
-    }
-    std::istream in(&file);
-    return ReadQuiz(in, questions, afterEachQuestion, limits);
+                           const std::function<bool()>& afterEachQuestion, const ReadLimits& limits,
+                           const QuizFileOpener& opener) {
+    OpenedQuizFile opened = opener.Open(path);
+    if (!opened.bytes) return Unopened(FileOpenFailureText(opened.failure, opened.systemReason));
+    return ReadQuiz(*opened.bytes, questions, afterEachQuestion, limits);
 }
 
 }  // namespace
 
 QuizReadResult ReadQuiz(std::istream& in, QuestionTable& questions,
                         const std::function<bool()>& afterEachQuestion, const ReadLimits& limits) {
-    try {
-        return QuizParser(in, questions, afterEachQuestion, limits).Parse();
-    } catch (const std::bad_alloc&) {
-        return OutOfMemory();
-    }
+    return ReadFrom(in, questions, afterEachQuestion, limits);
+}
+
+QuizReadResult ReadQuiz(QuizFileBytes& in, QuestionTable& questions,
+                        const std::function<bool()>& afterEachQuestion, const ReadLimits& limits) {
+    return ReadFrom(in, questions, afterEachQuestion, limits);
 }
 
 std::filesystem::path PathFromUtf8(const std::string& utf8) {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-std::function<void(const std::filesystem::path&)> beforeQuizFileOpens;
-
 QuizReadResult ReadQuizFile(const std::filesystem::path& path, QuestionTable& questions,
                             const std::function<bool()>& afterEachQuestion,
-                            const ReadLimits& limits) {
+                            const ReadLimits& limits, const QuizFileOpener& opener) {
     try {
-        return OpenAndRead(path, questions, afterEachQuestion, limits);
+        return OpenAndRead(path, questions, afterEachQuestion, limits, opener);
     } catch (const std::bad_alloc&) {
         return OutOfMemory();
     }

@@ -8,13 +8,15 @@
 #include <vector>
 
 #include "quiz/question_table.h"
+#include "quiz/quiz_file_opener.h"
 #include "quiz/read_limits.h"
 #include "quiz/text_encoding.h"
 
 enum class Severity { Warning, Error };
 
 struct ReadProblem {
-    // 1-based; 0 when the problem belongs to no line (the file cannot be opened, memory ran out).
+    // 1-based; 0 when the problem belongs to no line (the file cannot be opened or read to its
+    // end, memory ran out, an encoding the program cannot read).
     int line = 0;
     Severity severity = Severity::Error;
     std::string message;  // Japanese, for quiz authors and students
@@ -27,6 +29,9 @@ enum class ReadOutcome {
                 // and the table may have been partly overwritten
     Unopened,   // the file could not be opened at all; `problems` holds the one error
     Abandoned,  // the caller broke the reading off (the window was closed)
+    // The system failed the reading (a read error, or memory ran out): the file itself may be
+    // sound. `problems` ends in the error that says what happened.
+    SystemFailed,
 };
 
 struct QuizReadResult {
@@ -46,21 +51,23 @@ struct QuizReadResult {
 // overwritten, and of the closing record only its text and points.
 //
 // `afterEachQuestion` runs after every question read; returning false breaks the reading off.
-// A file beyond the limits is refused, and so is one that memory runs out on.
+// A file beyond the limits is refused. A read error or a lack of memory ends the reading with
+// SystemFailed, whatever was read so far. The file is opened by `opener`.
 QuizReadResult ReadQuizFile(const std::filesystem::path& path, QuestionTable& questions,
                             const std::function<bool()>& afterEachQuestion = {},
-                            const ReadLimits& limits = {});
-
-// Runs inside ReadQuizFile after the path was found to be a regular file and before it is
-// opened; empty in the program. Tests set it to replace the file in that moment, as another
-// program could.
-extern std::function<void(const std::filesystem::path&)> beforeQuizFileOpens;
+                            const ReadLimits& limits = {}, const QuizFileOpener& opener = {});
 
 // The path of a file whose name is UTF-8, on every system (Windows would read a narrow string in
 // its ANSI code page).
 std::filesystem::path PathFromUtf8(const std::string& utf8);
 
-// The same, from bytes already open (the checker and the fuzzer use this).
+// The same, from bytes already open (tests and the fuzzer use this). A stream buffer that fails a
+// read by throwing std::ios_base::failure ends the reading with SystemFailed.
 QuizReadResult ReadQuiz(std::istream& in, QuestionTable& questions,
+                        const std::function<bool()>& afterEachQuestion = {},
+                        const ReadLimits& limits = {});
+
+// The same, from an opened file, whose failed reads are told from its end.
+QuizReadResult ReadQuiz(QuizFileBytes& in, QuestionTable& questions,
                         const std::function<bool()>& afterEachQuestion = {},
                         const ReadLimits& limits = {});

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "play/quiz_folder.h"
+#include "support/ordinary_user.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -92,7 +93,10 @@ TEST_F(QuizLocationTest, AnythingElseLeavesTheProgramFolderAndSaysWhy) {
         {In("missing.tst"), "が見つかりません。"},
         {In("notes.txt"), "はフォルダーでも問題ファイル"},
         {"/dev/null", "はフォルダーでも問題ファイル"},
+        {In("loop") + "/quiz.tst", "はシンボリックリンクが輪になっていて"},
+        {In(std::string(300, 'q')), "は場所と名前（パス）が長すぎて"},
     };
+    std::filesystem::create_symlink(In("loop"), In("loop"));
     for (const auto& [path, why] : cases) {
         const QuizLocation location = LocateQuizzes(programFolder, path);
         EXPECT_EQ(location.folder, programFolder) << path;
@@ -100,6 +104,23 @@ TEST_F(QuizLocationTest, AnythingElseLeavesTheProgramFolderAndSaysWhy) {
         EXPECT_EQ(location.problem.rfind("「" + path + "」" + why, 0), 0u) << location.problem;
         EXPECT_NE(location.problem.find("プログラムのフォルダー"), std::string::npos);
     }
+}
+
+// A folder that may not be read would show an empty list; the user hears why instead.
+TEST_F(QuizLocationTest, AFolderThatCannotBeReadSaysWhy) {
+    const std::string locked = In("locked");
+    std::filesystem::create_directory(locked);
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::all,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    const std::string text = AsAnOrdinaryUser([&] {
+        const QuizLocation location = LocateQuizzes(programFolder, locked);
+        return location.folder + "\n" + location.problem;
+    });
+    std::filesystem::permissions(locked, std::filesystem::perms::all);
+    EXPECT_EQ(text.rfind(programFolder + "\n「" + locked + "」を読む権限がありません", 0), 0u)
+        << text;
+    EXPECT_NE(text.find("プログラムのフォルダー"), std::string::npos);
 }
 
 }  // namespace

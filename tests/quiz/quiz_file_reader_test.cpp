@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "quiz/quiz_text_reader.h"
+#include "support/ordinary_user.h"
 #include "support/quiz_files.h"
 
 namespace {
@@ -27,6 +28,11 @@ Loaded Read(const std::string& bytes, std::unique_ptr<QuestionTable> table = nul
     std::istringstream in(bytes);
     loaded.result = ReadQuiz(in, *loaded.questions);
     return loaded;
+}
+
+// The last problem's message, for the message of a failed assertion.
+std::string LastMessage(const QuizReadResult& result) {
+    return result.problems.empty() ? "(no problem)" : result.problems.back().message;
 }
 
 // A quiz of n typed questions "Qi" with answer "Ai" and i points, without an end marker.
@@ -84,7 +90,7 @@ TEST(QuizFileReader, HeadDecidesHowManyAnswerLinesFollow) {
                                           "3.5,1",  "Four",     "a",    "b",     "c", "d",       //
                                           "none,1", "Zero",                                      //
                                           "-2,1",   "Negative", "[eoq]"}));
-    ASSERT_EQ(loaded.result.outcome, ReadOutcome::Loaded) << loaded.result.problems.back().message;
+    ASSERT_EQ(loaded.result.outcome, ReadOutcome::Loaded) << LastMessage(loaded.result);
     const QuestionTable& q = *loaded.questions;
     EXPECT_EQ(q[1].ChoiceCount, 3);
     EXPECT_EQ(q[2].ChoiceCount, 2);
@@ -244,6 +250,139 @@ TEST(QuizFileReader, FilesThatCannotBeOpened) {
     }
 }
 
+struct UnopenedCase {
+    const char* name;
+    // Makes, inside the folder, a path that cannot be opened, and gives it.
+    std::filesystem::path (*make)(const std::filesystem::path& folder);
+    const char* messagePart;
+};
+
+void PrintTo(const UnopenedCase& c, std::ostream* os) { *os << c.name; }
+
+class UnopenedFileTest : public testing::TestWithParam<UnopenedCase> {};
+
+// Each cause is named as it is, not as a missing file.
+TEST_P(UnopenedFileTest, SaysTheRealCause) {
+    TempFolder folder;
+    const std::filesystem::path path = GetParam().make(folder.Path());
+    const std::string message = AsAnOrdinaryUser([&] {
+        auto questions = std::make_unique<QuestionTable>();
+        const QuizReadResult result = ReadQuizFile(path, *questions);
+        if (result.outcome != ReadOutcome::Unopened || result.problems.size() != 1) {
+            return std::string("(not refused as unopened)");
+        }
+        return result.problems[0].message;
+    });
+    EXPECT_NE(message.find(GetParam().messagePart), std::string::npos) << message;
+    // Permissions taken away are given back, so that the folder can be removed.
+    std::filesystem::permissions(
+        folder.Path() / "locked", std::filesystem::perms::owner_all,
+        std::filesystem::perm_options::add | std::filesystem::perm_options::nofollow);
+}
+
+std::filesystem::path Locked(const std::filesystem::path& folder, std::filesystem::perms kept) {
+    std::filesystem::permissions(folder, std::filesystem::perms::all,
+                                 std::filesystem::perm_options::add);
+    const auto locked = folder / "locked";
+    std::filesystem::create_directory(locked);
+    TempFolder::WriteFile(locked / "quiz.tst", QuizLines({"T", "[end]"}));
+    std::filesystem::permissions(locked / "quiz.tst", std::filesystem::perms::others_all,
+                                 std::filesystem::perm_options::remove);
+    std::filesystem::permissions(locked, kept);
+    return locked / "quiz.tst";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnopenedFileTest,
+    testing::Values(UnopenedCase{"Missing",
+                                 [](const std::filesystem::path& folder) {
+                                     std::filesystem::create_directory(folder / "locked");
+                                     return folder / "missing.tst";
+                                 },
+                                 "ファイルが見つかりません"},
+                    UnopenedCase{"FolderOnTheWayMissing",
+                                 [](const std::filesystem::path& folder) {
+                                     std::filesystem::create_directory(folder / "locked");
+                                     return folder / "nowhere" / "quiz.tst";
+                                 },
+                                 "ファイルが見つかりません"},
+                    UnopenedCase{
+                        "LoopOfLinks",
+                        [](const std::filesystem::path& folder) {
+                            std::filesystem::create_directory(folder / "locked");
+                            std::filesystem::create_symlink(folder / "b.tst", folder / "a.tst");
+                            std::filesystem::create_symlink(folder / "a.tst", folder / "b.tst");
+                            return folder / "a.tst";
+                        },
+                        "リンクが輪になっていて"},
+                    UnopenedCase{"NameTooLong",
+                                 [](const std::filesystem::path& folder) {
+                                     std::filesystem::create_directory(folder / "locked");
+                                     return folder / (std::string(300, 'q') + ".tst");
+                                 },
+                                 "長すぎて"},
+                    UnopenedCase{"FolderThatCannotBeSearched",
+                                 [](const std::filesystem::path& folder) {
+                                     return Locked(folder, std::filesystem::perms::owner_all |
+                                                               std::filesystem::perms::others_read);
+                                 },
+                                 "読む権限がありません"},
+                    UnopenedCase{"FileThatCannotBeRead",
+                                 [](const std::filesystem::path& folder) {
+                                     return Locked(folder, std::filesystem::perms::all);
+                                 },
+                                 "読む権限がありません"}),
+    [](const testing::TestParamInfo<UnopenedCase>& info) { return info.param.name; });
+
+TEST(OpenFailure, SystemErrorsMapToTheirCause) {
+    const std::pair<std::errc, OpenFailure> cases[] = {
+        {std::errc::no_such_file_or_directory, OpenFailure::Missing},
+        {std::errc::not_a_directory, OpenFailure::Missing},
+        {std::errc::is_a_directory, OpenFailure::Folder},
+        {std::errc::permission_denied, OpenFailure::NoPermission},
+        {std::errc::operation_not_permitted, OpenFailure::NoPermission},
+        {std::errc::too_many_symbolic_link_levels, OpenFailure::LinkLoop},
+        {std::errc::filename_too_long, OpenFailure::NameTooLong},
+        {std::errc::no_such_device_or_address, OpenFailure::NotAFile},
+        {std::errc::io_error, OpenFailure::Other},
+    };
+    for (const auto& [error, failure] : cases) {
+        EXPECT_EQ(OpenFailureOf(std::make_error_code(error)), failure)
+            << std::make_error_code(error).message();
+    }
+    // Where nothing better can be said, the system's own words are passed on.
+    EXPECT_NE(
+        FileOpenFailureText(OpenFailure::Other, "Input/output error").find("Input/output error"),
+        std::string::npos);
+}
+
+// The program's own file buffer goes back where the reader asks it to (it looks ahead over blank
+// lines at the end and comes back when a question follows): reading from the disk gives what
+// reading from memory gives, also across the buffer's edges.
+TEST(QuizFileReader, ReadsFromTheDiskAsFromMemory) {
+    TempFolder folder;
+    const std::string blanks = "\r\n" + std::string(20000, ' ') + "\r\n";
+    const std::vector<std::string> quizzes = {
+        TypedQuestions(3) + "[end]\r\n",
+        TypedQuestions(3) + blanks,
+        TypedQuestions(3) + blanks + "1,1\r\nQ\r\nA\r\n",
+        TypedQuestions(2000),
+    };
+    for (const std::string& quiz : quizzes) {
+        const auto file = folder.Write("quiz.tst", quiz);
+        auto fromDisk = std::make_unique<QuestionTable>();
+        const QuizReadResult disk = ReadQuizFile(file, *fromDisk);
+        const Loaded memory = Read(quiz);
+        EXPECT_EQ(disk.outcome, memory.result.outcome);
+        EXPECT_EQ(disk.recordCount, memory.result.recordCount);
+        ASSERT_EQ(disk.problems.size(), memory.result.problems.size());
+        for (std::size_t i = 0; i < disk.problems.size(); ++i) {
+            EXPECT_EQ(disk.problems[i].line, memory.result.problems[i].line);
+            EXPECT_EQ(disk.problems[i].message, memory.result.problems[i].message);
+        }
+    }
+}
+
 struct SwapCase {
     const char* name;
     // Puts something else where the quiz file was.
@@ -253,10 +392,7 @@ struct SwapCase {
 
 void PrintTo(const SwapCase& c, std::ostream* os) { *os << c.name; }
 
-class SwappedBeforeOpeningTest : public testing::TestWithParam<SwapCase> {
-protected:
-    void TearDown() override { beforeQuizFileOpens = nullptr; }
-};
+class SwappedBeforeOpeningTest : public testing::TestWithParam<SwapCase> {};
 
 // Between looking at the path and opening it, another program replaces the file. A pipe must not
 // block the opening (it would wait for a writer for ever): it is refused as a pipe found in the
@@ -264,13 +400,14 @@ protected:
 TEST_P(SwappedBeforeOpeningTest, IsRefusedAtOnce) {
     TempFolder folder;
     const auto file = folder.Write("quiz.tst", QuizLines({"T", "[end]"}));
-    beforeQuizFileOpens = [](const std::filesystem::path& path) {
+    QuizFileOpener opener;
+    opener.betweenLookingAndOpening = [](const std::filesystem::path& path) {
         std::filesystem::remove(path);
         GetParam().swap(path);
     };
     auto reading = std::async(std::launch::async, [&] {
         auto questions = std::make_unique<QuestionTable>();
-        return ReadQuizFile(file, *questions);
+        return ReadQuizFile(file, *questions, {}, {}, opener);
     });
     if (reading.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
         // A writer lets the blocked opening go on, so that the test can end.
