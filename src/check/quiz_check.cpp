@@ -178,7 +178,7 @@ std::string QuizReportText(const std::string& file, const QuizReadResult& result
              << Printable(problem.message) << "\n";
     }
     for (const QuizHint& hint : hints) {
-        text << "  " << hint.line << " 行目 ヒント: " << hint.message << "\n";
+        text << "  " << hint.line << " 行目 ヒント: " << Printable(hint.message) << "\n";
     }
     return text.str();
 }

@@ -208,7 +208,11 @@ std::vector<std::string> ReadQuizLines(std::istream& in, int lastLine) {
 }
 
 std::vector<QuizHint> QuizFileHints(const std::string& file, const QuizReadResult& result) {
-    if (result.outcome == ReadOutcome::Unopened || result.problems.empty()) return {};
+    // Only a reading that went through the file has lines to look at; after a read error or a
+    // lack of memory, reading the file again would only meet the same.
+    const bool read =
+        result.outcome == ReadOutcome::Loaded || result.outcome == ReadOutcome::Refused;
+    if (!read || result.problems.empty()) return {};
     int lastLine = 1;
     for (const ReadProblem& problem : result.problems) lastLine = std::max(lastLine, problem.line);
 

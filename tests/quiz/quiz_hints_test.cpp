@@ -52,6 +52,19 @@ TEST(QuizHints, ShownInTheTextReport) {
         << out.str();
 }
 
+// A hint quotes the file; in the text report, control characters from it are shown escaped, so
+// that a file cannot send escape sequences to the terminal.
+TEST(QuizHints, QuoteControlCharactersEscaped) {
+    TempFolder folder;
+    const auto file =
+        folder.Write("ctl.tst", "\xEF\xBB\xBF地理\x1B[2J, 初級\r\n1,10\r\nQ\r\nA\r\n[END]\r\n");
+    std::ostringstream out, err;
+    RunQuizCheck({file.string()}, out, err);
+    EXPECT_NE(out.str().find("1 行目 ヒント: "), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find('\x1B'), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("「地理\\u001B[2J」"), std::string::npos) << out.str();
+}
+
 struct HintCase {
     const char* name;
     std::vector<std::string> lines;
