@@ -3,7 +3,7 @@
 #include <string>
 
 // The controls of the quiz window, named by what they are for. The comment after each gives the
-// control's name in the window's design, which the Qt window also uses as its object name.
+// control's name in the window's design (DesignName).
 enum class Control {
     QuestionLabel,  // Label1: the question with its points, word-wrapped; also the loading text
     AnswerBox,      // Text1: the one-line box for a typed answer
@@ -11,6 +11,24 @@ enum class Control {
     FileList,       // File1: the quiz files of the quiz folder
     OkButton,       // OKButton: "OK", the window's default button
 };
+
+// The control's name in the window's design. A window names its controls so (the Qt window as
+// their object names), and tests and benchmarks find them by it.
+constexpr const char* DesignName(Control control) {
+    switch (control) {
+        case Control::QuestionLabel:
+            return "Label1";
+        case Control::AnswerBox:
+            return "Text1";
+        case Control::AnswerList:
+            return "Combo1";
+        case Control::FileList:
+            return "File1";
+        case Control::OkButton:
+            return "OKButton";
+    }
+    return "";
+}
 
 enum class MessageIcon { Exclamation, Stop, Information };
 

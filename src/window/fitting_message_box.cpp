@@ -23,11 +23,6 @@ void FittingMessageBox::Ask(const QString& wholeText, const QString& title) {
     setWindowTitle(title);
     setText(ShownText(wholeText_, kBoxShownLength));
     exec();
-    // Each time a window becomes active Qt connects to its focus signal, and on a window that is
-    // kept those connections pile up, some 80 bytes a showing. So the box gives its window back
-    // to the window system and gets a new one when it is next shown; the box itself, with its
-    // button and icons, stays.
-    destroy();
 }
 
 void FittingMessageBox::showEvent(QShowEvent* event) {
@@ -37,7 +32,6 @@ void FittingMessageBox::showEvent(QShowEvent* event) {
     QMessageBox::showEvent(event);
     if (event->spontaneous() || !FitToScreen()) return;
     adjustPosition(parentWidget());
-    setAttribute(Qt::WA_Moved, false);  // as QDialog leaves it: placed, not moved by anyone
 }
 
 QSize FittingMessageBox::Room() const {

@@ -5,8 +5,7 @@
 #include <QString>
 
 // A message box as the window shows every message: an icon, a plain text, a title and one OK
-// button, which is the default button and also answers Escape; modal for the whole program. The
-// box may be shown again and again with other texts.
+// button, which is the default button and also answers Escape; modal for the whole program.
 //
 // A box keeps within its screen: when a text would make it larger, it shows only the beginning
 // of the text, cut with "…" where the box and its OK button still fit.

@@ -62,7 +62,8 @@ int main(int argc, char* argv[]) {
     // window from the box still ends the program.
     if (!location.problem.empty()) {
         QTimer::singleShot(0, &window, [&window, &location] {
-            window.MessageBox(location.problem, kApplicationTitle, MessageIcon::Stop);
+            if (!window.IsClosed())
+                window.MessageBox(location.problem, kApplicationTitle, MessageIcon::Stop);
         });
     }
     return app.exec();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWindow>
+#include <cassert>
 
 #include "play/form_design.h"
 #include "play/form_layout.h"
@@ -154,7 +155,10 @@ void MainWindow::SetFocus(Control control) {
 }
 
 void MainWindow::SetLabelText(const std::string& text) {
-    controls_.questionLabel->setText(DisplayText(text));
+    const QString shown = DisplayText(text);
+    controls_.questionLabel->setText(shown);
+    // A screen reader names the answer box by the question it answers, exactly as shown.
+    controls_.answerBox->setAccessibleName(shown);
 }
 
 void MainWindow::SetAnswerText(const std::string& text) {
@@ -194,8 +198,10 @@ void MainWindow::SetBusyPointer(bool busy) {
         QApplication::restoreOverrideCursor();
 }
 
+// The logic does nothing more once either call has said the window is closed, and the window hands
+// it no event after closing; so neither is ever asked for after that.
 bool MainWindow::MessageBox(const std::string& text, const std::string& title, MessageIcon icon) {
-    if (closed_) return false;  // the program is ending
+    assert(!closed_);
     messageBoxes_.Show(text, title, icon);
     return !closed_;
 }
@@ -203,7 +209,7 @@ bool MainWindow::MessageBox(const std::string& text, const std::string& title, M
 void MainWindow::Beep() { QApplication::beep(); }
 
 bool MainWindow::ProcessPendingEvents() {
-    if (closed_) return false;
+    assert(!closed_);
     QCoreApplication::processEvents();
     return !closed_;
 }

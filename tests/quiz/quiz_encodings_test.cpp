@@ -9,6 +9,7 @@
 #include "quiz/quiz_file_reader.h"
 #include "quiz/text_unit_source.h"
 #include "support/quiz_files.h"
+#include "support/repeated.h"
 
 namespace {
 
@@ -172,12 +173,6 @@ std::string Questions(const std::string& text, std::size_t bytes) {
     std::string quiz;
     while (quiz.size() < bytes) quiz += "1,1\r\n" + text + "\r\nA\r\n";
     return quiz;
-}
-
-std::string Repeated(std::string_view piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) text += piece;
-    return text;
 }
 
 // UTF-8 text whose window, starting at its first byte above 0x7F, ends inside a character.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/find_control.h"
 #include "support/fixed_random.h"
 #include "support/quiz_files.h"
 #include "window/main_window.h"
