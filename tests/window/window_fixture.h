@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QString>
 #include <memory>
 #include <ostream>
@@ -20,6 +21,9 @@
 
 // Test failures show texts as they read.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << rect.width() << "x" << rect.height() << " at " << rect.x() << "," << rect.y();
+}
 inline void PrintTo(const QStringList& texts, std::ostream* out) {
     *out << texts.join(" | ").toStdString();
 }
