@@ -3,6 +3,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 #include <algorithm>
 
 #include "window/display_text.h"
@@ -30,20 +31,41 @@ void FittingMessageBox::showEvent(QShowEvent* event) {
     // window system has not put the box on screen yet, so a box made to fit is simply centred
     // again, and no one sees it at its first size.
     QMessageBox::showEvent(event);
-    if (event->spontaneous() || !FitToScreen()) return;
-    adjustPosition(parentWidget());
+    if (event->spontaneous()) return;
+    if (FitToScreen()) adjustPosition(parentWidget());
+    // Its own frame is known once the box is first exposed (see eventFilter).
+    if (windowHandle()) windowHandle()->installEventFilter(this);
+}
+
+bool FittingMessageBox::eventFilter(QObject* watched, QEvent* event) {
+    // Until then the box was fitted within the frame of the window it belongs to, or within none
+    // when that was not yet framed either (a box opened as the program starts). A larger real
+    // frame would push the box's edge and its OK button off the screen: it is fitted again.
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        if (FitToScreen()) adjustPosition(parentWidget());
+    }
+    return QMessageBox::eventFilter(watched, event);
 }
 
 QSize FittingMessageBox::Room() const {
     const QScreen* shownOn = screen();
     if (!shownOn) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // A box that has never been on screen has no frame yet; the window's own stands in for it.
-    QSize frame = frameGeometry().size() - size();
-    if (const QWidget* parent = parentWidget()) {
-        const QWidget* window = parent->window();
-        frame = frame.expandedTo(window->frameGeometry().size() - window->size());
-    }
-    return shownOn->availableGeometry().size() - frame;
+    return shownOn->availableGeometry().size() - Frame();
+}
+
+QSize FittingMessageBox::Frame() const {
+    auto frameOf = [](const QWidget& window) {
+        const QWindow* native = window.windowHandle();
+        const QMargins margins = native ? native->frameMargins() : QMargins();
+        return QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    };
+    // A box not yet on screen has no frame yet; the window's own stands in for it.
+    QSize frame = frameOf(*this);
+    if (const QWidget* parent = parentWidget())
+        frame = frame.expandedTo(frameOf(*parent->window()));
+    return frame;
 }
 
 void FittingMessageBox::NarrowTo(int width) {

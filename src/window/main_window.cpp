@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 #include <cassert>
 
@@ -34,6 +35,12 @@ MainWindow::~MainWindow() {
     disconnect(controls_.fileList, nullptr, this, nullptr);
     disconnect(controls_.okButton, nullptr, this, nullptr);
     if (busy_) QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::TellAtStart(const std::string& problem, const std::string& path) {
+    QTimer::singleShot(0, this, [this, text = WithPathShortened(problem, path)] {
+        if (!closed_) MessageBox(text, kApplicationTitle, MessageIcon::Stop);
+    });
 }
 
 void MainWindow::PickFile(const std::string& name) {

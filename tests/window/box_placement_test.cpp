@@ -3,7 +3,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <optional>
 
+#include "play/quiz_location.h"
 #include "play/quiz_player.h"
 #include "support/box_answerer.h"
 #include "support/repeated.h"
@@ -13,17 +15,22 @@
 
 namespace {
 
-// The widget's frame on screen, once the window manager has placed it and it has stayed put for
+// The widget's frame on screen, once the window manager has framed it and it has stayed put for
 // a tenth of a second.
 QRect SettledFrame(QWidget& widget) {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    auto framed = [&widget] {
+        const QWindow* native = widget.windowHandle();
+        return native && native->frameMargins().top() > 0;
+    };
     QRect last;
     for (int same = 0, tries = 0; same < 5 && tries < 250; ++tries) {
         QTest::qWait(20);
-        const QRect now = widget.frameGeometry();
-        same = now == last ? same + 1 : 0;
+        const QRect now = widget.windowHandle()->frameGeometry();
+        same = framed() && now == last ? same + 1 : 0;
         last = now;
     }
+    EXPECT_TRUE(framed()) << "the window manager did not frame the window";
     return last;
 }
 
@@ -84,5 +91,59 @@ TEST_F(BoxPlacementTest, EveryShowingStandsWhereANewBoxDoes) {
         EXPECT_NEAR(centres[i].x(), windowCentre.x(), 2);
     }
 }
+
+struct StartProblem {
+    const char* what;
+    std::optional<std::string> path;  // given on the command line
+    std::string text;                 // when no path is given: the problem told
+};
+
+void PrintTo(const StartProblem& problem, std::ostream* out) { *out << problem.what; }
+
+class StartBoxTest : public BoxPlacementTest, public testing::WithParamInterface<StartProblem> {};
+
+// The box that tells of a bad path given at start opens before the window manager has framed the
+// window. However long its text, it keeps within the screen, frame and OK button included, and
+// shows what it says about the path whole.
+TEST_P(StartBoxTest, FitsOnTheScreenAndKeepsTheReason) {
+    const StartProblem& given = GetParam();
+    const QuizLocation location = LocateQuizzes(folder.Path().string(), given.path);
+    const std::string problem = given.path ? location.problem : given.text;
+    ASSERT_FALSE(problem.empty());
+    window = std::make_unique<MainWindow>(location.folder, random);
+    window->show();
+    window->TellAtStart(problem, given.path.value_or(""));
+
+    BoxAnswerer answerer;
+    QRect frame, ok;
+    answerer.onBox = [&](QMessageBox& box) {
+        frame = SettledFrame(box);
+        const QAbstractButton* button = box.button(QMessageBox::Ok);
+        ok = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.boxes.empty(); }, 20'000));
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(frame)) << testing::PrintToString(frame);
+    EXPECT_TRUE(screen.contains(ok)) << testing::PrintToString(ok);
+    const QString shown = answerer.boxes[0].text;
+    // What follows the path is said whole; the path keeps its beginning and its end.
+    if (given.path) {
+        const std::size_t pathEnd = problem.find(*given.path) + given.path->size();
+        EXPECT_TRUE(shown.endsWith(QtText(problem.substr(pathEnd)))) << shown.toStdString();
+        const QString path = QtText(*given.path);
+        EXPECT_TRUE(shown.contains(path.left(10))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(path.right(10))) << shown.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, StartBoxTest,
+    testing::Values(
+        StartProblem{"a_missing_path_of_4000_bytes",
+                     "/" + Repeated("とても長いフォルダー名/", 250) + "問題.tst",
+                     {}},
+        StartProblem{"a_missing_path_of_4000_letters", "/" + std::string(4000, 'x'), {}},
+        StartProblem{"a_text_of_thousands_of_lines", std::nullopt, Repeated("行\r\n", 10'000)}),
+    [](const testing::TestParamInfo<StartProblem>& info) { return info.param.what; });
 
 }  // namespace

@@ -110,4 +110,43 @@ TEST_F(WindowTest, ALongCaptionIsShownShortenedAsWritten) {
     EXPECT_LE(shown.size(), kTitleShownLength.characters);
 }
 
+struct PathMessageCase {
+    const char* what;
+    std::string message;
+    std::string path;
+    std::string shown;
+};
+
+class PathMessageTest : public testing::TestWithParam<PathMessageCase> {};
+
+// A long path is shortened where it stands in the message, and only there: what the message says
+// about it stays whole.
+TEST_P(PathMessageTest, ShortensOnlyThePath) {
+    const PathMessageCase& c = GetParam();
+    EXPECT_EQ(WithPathShortened(c.message, c.path), c.shown);
+}
+
+const std::string kLongPath = "/" + std::string(300, 'a') + "/問題.tst";
+const std::string kShortenedPath =
+    Shortened(QString::fromStdString(kLongPath), kPathShownLength).toStdString();
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, PathMessageTest,
+    testing::Values(
+        PathMessageCase{"a_short_path", "「/q/a.tst」が見つかりません。", "/q/a.tst",
+                        "「/q/a.tst」が見つかりません。"},
+        PathMessageCase{"a_long_path", "「" + kLongPath + "」が見つかりません。\r\n\r\n続き",
+                        kLongPath, "「" + kShortenedPath + "」が見つかりません。\r\n\r\n続き"},
+        PathMessageCase{"a_long_path_named_twice", "「" + kLongPath + "」と「" + kLongPath + "」",
+                        kLongPath, "「" + kShortenedPath + "」と「" + kLongPath + "」"},
+        PathMessageCase{"a_path_not_in_the_message", "理由だけ", kLongPath, "理由だけ"},
+        PathMessageCase{"no_path", "理由だけ", "", "理由だけ"}),
+    [](const testing::TestParamInfo<PathMessageCase>& info) { return info.param.what; });
+
+TEST(ShortenedPathTest, KeepsItsBeginningAndItsFileName) {
+    EXPECT_LE(QString::fromStdString(kShortenedPath).size(), kPathShownLength.characters);
+    EXPECT_EQ(kShortenedPath.rfind("/aaaa", 0), 0u);
+    EXPECT_TRUE(kShortenedPath.ends_with("/問題.tst")) << kShortenedPath;
+}
+
 }  // namespace
