@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // The controls of the quiz window, named by what they are for. The comment after each gives the
@@ -64,6 +65,14 @@ public:
     virtual std::string SelectedFileName() const = 0;
 
     virtual void SetOkEnabled(bool enabled) = 0;
+
+    // Asks the user for a folder of quizzes, starting in `startFolder`, and returns the folder
+    // chosen (the bytes the file system holds); nothing when the user chose none, when the window
+    // was closed meanwhile, or when the window offers no way to choose.
+    virtual std::optional<std::string> ChooseFolder(const std::string& startFolder) {
+        (void)startFolder;
+        return std::nullopt;
+    }
 
     virtual void SetBusyPointer(bool busy) = 0;
     virtual void Beep() = 0;

@@ -1,8 +1,11 @@
 #include "window/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,6 +57,15 @@ void MainWindow::ConnectEvents() {
     connect(controls_.fileList, &QuizFileList::FileDoubleClicked, this,
             [this] { Forward(&MainForm::OnFileDoubleClicked); });
     connect(controls_.okButton, &QPushButton::clicked, this, [this] { Forward(&MainForm::OnOk); });
+
+    // Another folder of quizzes, by Ctrl+O anywhere in the window or from the file list's menu;
+    // the form heeds it only while a quiz file is chosen.
+    auto* openFolder = new QAction(QStringLiteral("フォルダーを開く…"), this);
+    openFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    addAction(openFolder);
+    controls_.fileList->addAction(openFolder);
+    controls_.fileList->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(openFolder, &QAction::triggered, this, [this] { Forward(&MainForm::OnOpenFolder); });
 }
 
 void MainWindow::Forward(void (MainForm::*handler)()) {
@@ -195,6 +207,15 @@ void MainWindow::SetFileFolder(const std::string& folder) { controls_.fileList->
 std::string MainWindow::SelectedFileName() const { return controls_.fileList->SelectedFileName(); }
 
 void MainWindow::SetOkEnabled(bool enabled) { controls_.okButton->setEnabled(enabled); }
+
+std::optional<std::string> MainWindow::ChooseFolder(const std::string& startFolder) {
+    // The desktop's own folder chooser where it has one (through its portal); Qt's otherwise.
+    const QString chosen = QFileDialog::getExistingDirectory(
+        this, QStringLiteral("フォルダーを開く"),
+        QFile::decodeName(QByteArray::fromStdString(startFolder)));
+    if (closed_ || chosen.isEmpty()) return std::nullopt;
+    return QFile::encodeName(chosen).toStdString();
+}
 
 void MainWindow::SetBusyPointer(bool busy) {
     if (busy == busy_) return;

@@ -48,6 +48,7 @@ public:
     void SetFileFolder(const std::string& folder) override;
     std::string SelectedFileName() const override;
     void SetOkEnabled(bool enabled) override;
+    std::optional<std::string> ChooseFolder(const std::string& startFolder) override;
     void SetBusyPointer(bool busy) override;
     void Beep() override;
     bool MessageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
