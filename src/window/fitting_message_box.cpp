@@ -32,7 +32,7 @@ void FittingMessageBox::showEvent(QShowEvent* event) {
     // again, and no one sees it at its first size.
     QMessageBox::showEvent(event);
     if (event->spontaneous()) return;
-    if (FitToScreen()) adjustPosition(parentWidget());
+    if (FitToScreen()) PlaceOverWindow();
     // Its own frame is known once the box is first exposed (see eventFilter).
     if (windowHandle()) windowHandle()->installEventFilter(this);
 }
@@ -44,7 +44,7 @@ bool FittingMessageBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose &&
         windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
-        if (FitToScreen()) adjustPosition(parentWidget());
+        if (FitToScreen()) PlaceOverWindow();
     }
     return QMessageBox::eventFilter(watched, event);
 }
@@ -52,20 +52,42 @@ bool FittingMessageBox::eventFilter(QObject* watched, QEvent* event) {
 QSize FittingMessageBox::Room() const {
     const QScreen* shownOn = screen();
     if (!shownOn) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    return shownOn->availableGeometry().size() - Frame();
+    const QMargins frame = Frame();
+    return shownOn->availableGeometry().size() -
+           QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
 }
 
-QSize FittingMessageBox::Frame() const {
+QMargins FittingMessageBox::Frame() const {
     auto frameOf = [](const QWidget& window) {
         const QWindow* native = window.windowHandle();
-        const QMargins margins = native ? native->frameMargins() : QMargins();
-        return QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+        return native ? native->frameMargins() : QMargins();
     };
     // A box not yet on screen has no frame yet; the window's own stands in for it.
-    QSize frame = frameOf(*this);
-    if (const QWidget* parent = parentWidget())
-        frame = frame.expandedTo(frameOf(*parent->window()));
+    QMargins frame = frameOf(*this);
+    if (const QWidget* parent = parentWidget()) {
+        const QMargins windows = frameOf(*parent->window());
+        frame = QMargins(
+            std::max(frame.left(), windows.left()), std::max(frame.top(), windows.top()),
+            std::max(frame.right(), windows.right()), std::max(frame.bottom(), windows.bottom()));
+    }
     return frame;
+}
+
+void FittingMessageBox::PlaceOverWindow() {
+    adjustPosition(parentWidget());
+    // QDialog keeps the box's top on the screen, but not its lower frame: a box that fills the
+    // room would stand off the screen by that much.
+    const QScreen* shownOn = screen();
+    if (!shownOn) return;
+    const QRect area = shownOn->availableGeometry();
+    const QMargins frame = Frame();
+    const QRect placed = geometry().marginsAdded(frame);
+    QRect kept = placed;
+    if (kept.right() > area.right()) kept.moveRight(area.right());
+    if (kept.bottom() > area.bottom()) kept.moveBottom(area.bottom());
+    if (kept.left() < area.left()) kept.moveLeft(area.left());
+    if (kept.top() < area.top()) kept.moveTop(area.top());
+    if (kept != placed) setGeometry(kept.marginsRemoved(frame));
 }
 
 void FittingMessageBox::NarrowTo(int width) {

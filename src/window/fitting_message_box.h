@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QMessageBox>
 #include <QSize>
 #include <QString>
@@ -28,7 +29,9 @@ private:
     QSize Room() const;
     // The box's frame, as far as it is known: its own once it is on screen, and never less than
     // the frame of the window it belongs to.
-    QSize Frame() const;
+    QMargins Frame() const;
+    // Centres the box over its window, as QDialog does, and keeps its frame within the screen.
+    void PlaceOverWindow();
     // Narrows the box to `width`, as tall as its text then needs.
     void NarrowTo(int width);
     // The text, sized by QMessageBox, and narrowed if that was too wide for the screen.

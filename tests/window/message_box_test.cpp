@@ -155,14 +155,13 @@ TEST_P(LongMessageTest, TheBoxFitsOnTheScreen) {
     const QRect screen = window->screen()->availableGeometry();
     BoxAnswerer answerer;
     bool fits = false, okOnScreen = false;
-    // Where the box goes is the window system's choice (the offscreen platform may place a box
-    // as large as the screen a frame's width off it); what the box decides is its size, and that
-    // its button lies inside it.
+    // The box decides its size and keeps its frame within the screen, also where the window
+    // system would place it a frame's width off (as the offscreen platform does a box as tall as
+    // the screen).
     answerer.onBox = [&](QMessageBox& box) {
-        const QSize frame = box.frameGeometry().size();
-        fits = frame.width() <= screen.width() && frame.height() <= screen.height();
+        fits = screen.contains(box.frameGeometry());
         const QAbstractButton* ok = box.button(QMessageBox::Ok);
-        okOnScreen = box.rect().contains(QRect(ok->mapTo(&box, QPoint(0, 0)), ok->size()));
+        okOnScreen = screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
     };
     window->MessageBox(WrongAnswerNotice(GetParam().answer), GetParam().title, MessageIcon::Stop);
     ASSERT_EQ(answerer.boxes.size(), 1u);
