@@ -66,9 +66,10 @@ public:
 
     virtual void SetOkEnabled(bool enabled) = 0;
 
-    // Asks the user for a folder of quizzes, starting in `startFolder`, and returns the folder
-    // chosen (the bytes the file system holds); nothing when the user chose none, when the window
-    // was closed meanwhile, or when the window offers no way to choose.
+    // Asks the user for a folder of quizzes in a modal chooser, starting in `startFolder`, and
+    // returns the folder chosen (the bytes the file system holds); nothing when the user chose
+    // none, when the window was closed meanwhile (like the two calls below), or when the window
+    // offers no way to choose.
     virtual std::optional<std::string> ChooseFolder(const std::string& startFolder) {
         (void)startFolder;
         return std::nullopt;
@@ -77,7 +78,7 @@ public:
     virtual void SetBusyPointer(bool busy) = 0;
     virtual void Beep() = 0;
 
-    // The two calls during which the user may close the window. Each returns false once the
+    // The two other calls during which the user may close the window. Each returns false once the
     // window has been closed (the program is ending), and the caller then does nothing more.
     //
     // A modal box with a single OK button; returns once it is dismissed.
