@@ -14,6 +14,7 @@
 #include "support/fixed_random.h"
 #include "support/play_through.h"
 #include "support/quiz_files.h"
+#include "support/repeated.h"
 
 namespace {
 
@@ -39,13 +40,6 @@ struct HostileFile {
 };
 
 std::ostream& operator<<(std::ostream& out, const HostileFile& file) { return out << file.name; }
-
-std::string Repeated(std::string_view piece, std::size_t times) {
-    std::string text;
-    text.reserve(piece.size() * times);
-    for (std::size_t i = 0; i < times; ++i) text += piece;
-    return text;
-}
 
 std::string Garbage() {
     std::mt19937 engine(932);
