@@ -39,8 +39,7 @@ bool AppendDecoded(std::string_view bytes, std::string& out) {
     if (length <= 0) throw std::runtime_error("Windows cannot write UTF-8");
     const std::size_t start = out.size();
     out.resize(start + static_cast<std::size_t>(length));
-    WideCharToMultiByte(CP_UTF8, 0, wide, wideLength, out.data() + start, length, nullptr,
-                        nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, wide, wideLength, out.data() + start, length, nullptr, nullptr);
     return true;
 }
 
