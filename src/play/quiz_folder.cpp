@@ -5,6 +5,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "quiz/native_path.h"
+
 namespace {
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -43,9 +45,9 @@ bool IsQuizFileName(const std::string& name) {
 std::vector<std::string> ListQuizFiles(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code error;
-    std::filesystem::directory_iterator entries(std::filesystem::path(folder), error);
+    std::filesystem::directory_iterator entries(PathFromUtf8(folder), error);
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-        std::string name = entries->path().filename().string();
+        std::string name = Utf8FromPath(entries->path().filename());
         std::error_code statusError;
         // A link is listed when it leads to a regular file; a dangling one is not.
         if (IsQuizFileName(name) && entries->is_regular_file(statusError)) {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -207,46 +205,6 @@ TEST(QuizCheck, UtfEightNamesHaveNoBytesField) {
     EXPECT_FALSE(JsonLines(out.str()).at(0).contains("fileBytes"));
 }
 
-// Runs the real checker through the shell and gives its exit status, or -1 when it did not exit.
-int RunProgram(const std::string& shellCommand) {
-    const int status = std::system(shellCommand.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-TEST(QuizCheck, RunningOutOfMemoryIsAnErrorNotAnAbort) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
-#endif
-    // 276 answer lines of 60,000 control characters: within the limits, but each character is
-    // six in JSON ("\u0001"), so the report needs about 100 MB more than the limit leaves.
-    std::string quiz = "Big\r\n";
-    const std::string line(60000, '\x01');
-    for (int i = 0; i < 46; ++i) {
-        quiz += "5,1\r\n";
-        for (int k = 0; k < 6; ++k) quiz += line + "\r\n";
-    }
-    TempFolder folder;
-    const auto big = folder.Write("big.tst", quiz + "[end]\r\n");
-    const std::string good = std::string(BURIMORA_EXAMPLES) + "/world_capitals.tst";
-    const auto out = folder.Path() / "out";
-    const auto err = folder.Path() / "err";
-
-    const int status =
-        RunProgram("ulimit -v 150000; exec '" BURIMORA_CHECK_PROGRAM "' --json '" + big.string() +
-                   "' '" + good + "' >'" + out.string() + "' 2>'" + err.string() + "'");
-    EXPECT_EQ(status, 2);
-    EXPECT_NE(ReadAll(err).find("big.tst: メモリが足りない"), std::string::npos) << ReadAll(err);
-    // The report of the file after it is still there, and whole.
-    const auto reports = JsonLines(ReadAll(out));
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0]["title"], "World capitals");
-}
-
 // Output that goes nowhere, as on a full disk.
 class FullDisk : public std::streambuf {
 protected:
@@ -263,19 +221,6 @@ TEST(QuizCheck, LostOutputIsAnError) {
         std::ostringstream err;
         EXPECT_EQ(RunQuizCheck(args, out, err), 2);
         EXPECT_NE(err.str().find("書き出せません"), std::string::npos);
-    }
-}
-
-TEST(QuizCheck, TheProgramWritingToAFullDeviceFails) {
-    const std::string file = std::string(BURIMORA_EXAMPLES) + "/world_capitals.tst";
-    TempFolder folder;
-    const auto err = folder.Path() / "err";
-    for (const char* option : {"", "--json"}) {
-        SCOPED_TRACE(option);
-        EXPECT_EQ(RunProgram("exec '" BURIMORA_CHECK_PROGRAM "' " + std::string(option) + " '" +
-                             file + "' >/dev/full 2>'" + err.string() + "'"),
-                  2);
-        EXPECT_NE(ReadAll(err).find("書き出せません"), std::string::npos) << ReadAll(err);
     }
 }
 

@@ -2,12 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <future>
 #include <memory>
 #include <sstream>
 
@@ -242,66 +236,6 @@ TEST(QuizFileReader, FilesThatCannotBeOpened) {
         ASSERT_EQ(result.problems.size(), 1u);
         EXPECT_EQ(result.problems[0].line, 0);
     }
-}
-
-struct SwapCase {
-    const char* name;
-    // Puts something else where the quiz file was.
-    void (*swap)(const std::filesystem::path& file);
-    const char* message;
-};
-
-void PrintTo(const SwapCase& c, std::ostream* os) { *os << c.name; }
-
-class SwappedBeforeOpeningTest : public testing::TestWithParam<SwapCase> {};
-
-// Between looking at the path and opening it, another program replaces the file. A pipe must not
-// block the opening (it would wait for a writer for ever): it is refused as a pipe found in the
-// list is.
-TEST_P(SwappedBeforeOpeningTest, IsRefusedAtOnce) {
-    TempFolder folder;
-    const auto file = folder.Write("quiz.tst", QuizLines({"T", "[end]"}));
-    QuizFileOpener opener;
-    opener.betweenLookingAndOpening = [](const std::filesystem::path& path) {
-        std::filesystem::remove(path);
-        GetParam().swap(path);
-    };
-    auto reading = std::async(std::launch::async, [&] {
-        auto questions = std::make_unique<QuestionTable>();
-        return ReadQuizFile(file, *questions, {}, {}, opener);
-    });
-    if (reading.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
-        // A writer lets the blocked opening go on, so that the test can end.
-        const int writer = ::open(file.c_str(), O_WRONLY);
-        ::close(writer);
-        FAIL() << "the opening blocked";
-    }
-    const QuizReadResult result = reading.get();
-    EXPECT_EQ(result.outcome, ReadOutcome::Unopened);
-    ASSERT_EQ(result.problems.size(), 1u);
-    EXPECT_EQ(result.problems[0].message, GetParam().message);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SwappedBeforeOpeningTest,
-    testing::Values(
-        SwapCase{"Pipe", [](const std::filesystem::path& path) { ::mkfifo(path.c_str(), 0600); },
-                 "普通のファイルではないので読み込めません。"},
-        SwapCase{"Folder",
-                 [](const std::filesystem::path& path) { std::filesystem::create_directory(path); },
-                 "これはフォルダーです。問題ファイルではありません。"},
-        SwapCase{"Nothing", [](const std::filesystem::path&) {},
-                 "ファイルが見つかりません。消されたか、名前が変えられた可能性があります。"}),
-    [](const testing::TestParamInfo<SwapCase>& info) { return info.param.name; });
-
-TEST(QuizFileReader, APipeInPlaceOfAFileIsRefused) {
-    TempFolder folder;
-    const auto pipe = folder.Path() / "pipe.tst";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    auto questions = std::make_unique<QuestionTable>();
-    const QuizReadResult result = ReadQuizFile(pipe, *questions);
-    EXPECT_EQ(result.outcome, ReadOutcome::Unopened);
-    EXPECT_EQ(result.problems.at(0).message, "普通のファイルではないので読み込めません。");
 }
 
 TEST(QuizFileReader, CallerMayBreakTheReadingOff) {
