@@ -11,12 +11,10 @@
 #include "quiz/native_path.h"
 #include "quiz/quiz_file_reader.h"
 #include "support/quiz_files.h"
+#include "support/windows_names.h"
 
 // Windows' own names; quiz_folder_posix_test.cpp has POSIX's.
 namespace {
-
-// A quiz file name with a surrogate that has no partner: Windows allows it, UTF-8 cannot hold it.
-const std::u16string kLoneSurrogateName = {u'z', 0xDC00, u'.', u'Q', u'Z'};
 
 std::filesystem::path WriteUnits(const std::filesystem::path& folder, const std::u16string& name,
                                  const std::string& bytes) {
@@ -32,18 +30,23 @@ protected:
         for (const std::u16string& name :
              {std::u16string(u"b.TST"), std::u16string(u"A.qz"), std::u16string(u"notes.txt"),
               std::u16string(u"c.tst.bak"), std::u16string(u"d.tstx"), std::u16string(u"e.qzz"),
-              std::u16string(u"日本語.tst"), kLoneSurrogateName}) {
+              std::u16string(u"日本語.tst")}) {
             WriteUnits(folder.Path(), name, quiz);
         }
         std::filesystem::create_directory(folder.Path() / "folder.tst");
+        holdsLoneSurrogates =
+            !WriteFileNamedByUnits(folder.Path(), LoneSurrogateName(u"z", u".QZ"), quiz).empty();
     }
 
     TempFolder folder;
+    // Whether the system took the name with a lone surrogate (Windows does, Wine does not).
+    bool holdsLoneSurrogates = false;
 };
 
 // The program's own rule, not a wildcard: "*.tst" would also find d.tstx through its short name.
 TEST_F(QuizFolderWindowsTest, ListsQuizFilesByTheProgramsOwnRule) {
-    const std::vector<std::string> expected = {"A.qz", "b.TST", "日本語.tst", "z\xED\xB0\x80.QZ"};
+    std::vector<std::string> expected = {"A.qz", "b.TST", "日本語.tst"};
+    if (holdsLoneSurrogates) expected.push_back("z\xED\xA0\xBD.QZ");
     EXPECT_EQ(ListQuizFiles(Utf8FromPath(folder.Path())), expected);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "play/quiz_folder.h"
+#include "quiz/native_path.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -19,7 +20,9 @@ protected:
         std::filesystem::create_directory(folder.Path() / "more");
     }
 
-    std::string In(const std::string& name) const { return (folder.Path() / name).string(); }
+    std::string In(const std::string& name) const {
+        return Utf8FromPath(folder.Path() / PathFromUtf8(name));
+    }
 
     TempFolder folder;
     const std::string programFolder = "/usr/lib/burimora";
@@ -33,7 +36,7 @@ TEST_F(QuizLocationTest, FindsTheFolderAndTheFileGiven) {
     const std::vector<Case> cases = {
         {std::nullopt, programFolder, ""},
         {In("more"), In("more"), ""},
-        {In("クイズ.tst"), folder.Path().string(), "クイズ.tst"},
+        {In("クイズ.tst"), Utf8FromPath(folder.Path()), "クイズ.tst"},
     };
     for (const Case& c : cases) {
         const QuizLocation location = LocateQuizzes(programFolder, c.path);
@@ -55,11 +58,13 @@ TEST_F(QuizLocationTest, TakesARelativePathFromTheWorkingFolder) {
 }
 
 TEST_F(QuizLocationTest, AnythingElseLeavesTheProgramFolderAndSaysWhy) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
+    std::vector<std::pair<std::string, std::string>> cases = {
         {In("missing.tst"), "が見つかりません。"},
         {In("notes.txt"), "はフォルダーでも問題ファイル"},
-        {"/dev/null", "はフォルダーでも問題ファイル"},
     };
+#ifndef _WIN32
+    cases.push_back({"/dev/null", "はフォルダーでも問題ファイル"});
+#endif
     for (const auto& [path, why] : cases) {
         const QuizLocation location = LocateQuizzes(programFolder, path);
         EXPECT_EQ(location.folder, programFolder) << path;

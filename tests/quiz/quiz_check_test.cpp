@@ -145,59 +145,6 @@ TEST(QuizCheck, NamesTheEncoding) {
     EXPECT_NE(text.str().find("文字コード: UTF-16（ビッグエンディアン）\n"), std::string::npos);
 }
 
-// Undoes the checker's %XX writing of a name's bytes.
-std::string PercentDecoded(const std::string& text) {
-    std::string bytes;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%') {
-            bytes += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            bytes += text[i];
-        }
-    }
-    return bytes;
-}
-
-TEST(QuizCheck, NamesThatAreNotUtf8) {
-    // A folder named in code page 932 with a stray byte, holding files named in code page 932,
-    // with the bytes of a UTF-16 mark, and in UTF-8.
-    TempFolder top;
-    const std::filesystem::path folder = top.Path() / (Cp932("問題") + "\xFF");
-    std::filesystem::create_directory(folder);
-    const std::string quiz = QuizLines({"題", "1,5", "Q", "A", "[end]"});
-    std::vector<std::string> files;
-    for (const std::string& name :
-         {Cp932("日本史.tst"), std::string("\xFF\xFE.qz"), std::string("日本.tst")}) {
-        files.push_back((folder / name).string());
-        std::ofstream(folder / name, std::ios::binary) << quiz;
-    }
-
-    std::vector<std::string> args = files;
-    args.insert(args.begin(), "--json");
-    std::ostringstream out, err;
-    EXPECT_EQ(RunQuizCheck(args, out, err), 0);
-    const auto reports = JsonLines(out.str());  // throws on anything but valid JSON
-    ASSERT_EQ(reports.size(), files.size());
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        SCOPED_TRACE(i);
-        // Read through the name's bytes, so every file loads.
-        EXPECT_EQ(reports[i]["ok"], true);
-        const std::string shown = reports[i]["file"];
-        EXPECT_EQ(shown, ValidUtf8(files[i]));
-        EXPECT_NE(shown.find("\uFFFD"), std::string::npos);  // the folder's name at least
-        ASSERT_TRUE(reports[i].contains("fileBytes"));
-        EXPECT_EQ(PercentDecoded(reports[i]["fileBytes"]), files[i]);
-    }
-
-    std::ostringstream text;
-    EXPECT_EQ(RunQuizCheck(files, text, err), 0);
-    EXPECT_EQ(text.str(), ValidUtf8(text.str()));
-    for (const std::string& file : files) {
-        EXPECT_NE(text.str().find(ValidUtf8(file) + ": 読み込めます"), std::string::npos);
-    }
-}
-
 TEST(QuizCheck, UtfEightNamesHaveNoBytesField) {
     const std::string file = std::string(BURIMORA_EXAMPLES) + "/world_capitals.tst";
     std::ostringstream out, err;

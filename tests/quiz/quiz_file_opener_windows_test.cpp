@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "quiz/quiz_file_reader.h"
-#include "quiz/wtf8.h"
 #include "support/quiz_files.h"
+#include "support/windows_names.h"
 
 // Windows' own ways for a quiz file not to be a file; quiz_file_opener_posix_test.cpp has
 // POSIX's.
@@ -78,19 +78,26 @@ TEST(QuizFileOpener, ANamedPipeIsRefusedAtOnce) {
     EXPECT_EQ(result.problems[0].message, kNotAFile);
 }
 
+// Windows takes names such as nul.tst or COM1.tst for its devices, whatever folder they are in.
+TEST(QuizFileOpener, DeviceNamesAreRefused) {
+    TempFolder folder;
+    for (const char* name : {"nul.tst", "NUL.qz", "COM1.tst"}) {
+        auto questions = std::make_unique<QuestionTable>();
+        const QuizReadResult result = ReadQuizFile(folder.Path() / name, *questions);
+        EXPECT_EQ(result.outcome, ReadOutcome::Unopened) << name;
+        ASSERT_EQ(result.problems.size(), 1u) << name;
+        EXPECT_EQ(result.problems[0].message, kNotAFile) << name;
+    }
+}
+
 // Every name Windows allows opens, also one that is no valid UTF-16 (a surrogate without its
 // partner), since names go to the system as the very units they were.
 TEST(QuizFileOpener, NamesThatAreNotValidUtf16Open) {
     TempFolder folder;
-    const std::u16string units = {u'q', 0xD83D, u'.', u't', u's', u't'};
-    const std::filesystem::path file = folder.Path() / std::wstring(units.begin(), units.end());
-    const HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(handle, INVALID_HANDLE_VALUE) << GetLastError();
-    const std::string bytes = QuizLines({"Surrogate", "1,3", "Q", "A", "[end]"});
-    DWORD written = 0;
-    WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    CloseHandle(handle);
+    const std::filesystem::path file =
+        WriteFileNamedByUnits(folder.Path(), LoneSurrogateName(u"q", u".tst"),
+                              QuizLines({"Surrogate", "1,3", "Q", "A", "[end]"}));
+    if (file.empty()) GTEST_SKIP() << "this system cannot hold a name that is not valid UTF-16";
 
     const std::string kept = Utf8FromPath(file);
     EXPECT_NE(kept.find("q\xED\xA0\xBD.tst"), std::string::npos);

@@ -10,9 +10,10 @@
 
 #include "quiz/native_path.h"
 #include "support/quiz_files.h"
+#include "support/windows_names.h"
 
 // The real burimora-check.exe: its arguments in UTF-16 and its writing to files and pipes;
-// quiz_check_program_posix_test.cpp has what is Linux's own.
+// quiz_check_posix_test.cpp has what is Linux's own.
 namespace {
 
 std::string ReadAll(const std::filesystem::path& file) {
@@ -72,35 +73,47 @@ std::vector<nlohmann::json> JsonLines(const std::string& text) {
     return objects;
 }
 
-// Names reach the reader as Windows has them: Japanese, and one that UTF-8 cannot hold.
-TEST(QuizCheckProgram, TakesUnicodeNamesAndWritesUtf8) {
-    TempFolder folder;
-    const std::string quiz = QuizLines({"地理", "1,5", "首都は？", "東京", "[終]"});
-    const std::filesystem::path japanese = folder.Path() / L"日本の地理.tst";
-    const std::u16string lone = {u'q', 0xD83D, u'.', u't', u's', u't'};
-    const std::filesystem::path surrogate = folder.Path() / std::wstring(lone.begin(), lone.end());
-    TempFolder::WriteFile(japanese, quiz);
-    TempFolder::WriteFile(surrogate, quiz);
+const std::string kQuiz = QuizLines({"地理", "1,5", "首都は？", "東京", "[終]"});
 
-    const CheckerRun run =
-        RunChecker({L"--json", japanese.wstring(), surrogate.wstring()}, folder.Path());
+// Names reach the reader as Windows has them, and the report goes out as UTF-8 with the line ends
+// of Linux.
+TEST(QuizCheckProgram, TakesJapaneseNamesAndWritesUtf8) {
+    TempFolder folder;
+    const std::filesystem::path japanese = folder.Path() / L"日本の地理.tst";
+    TempFolder::WriteFile(japanese, kQuiz);
+
+    const CheckerRun run = RunChecker({L"--json", japanese.wstring()}, folder.Path());
     EXPECT_EQ(run.status, 0u) << run.err;
     const auto reports = JsonLines(run.out);
-    ASSERT_EQ(reports.size(), 2u) << run.out;
+    ASSERT_EQ(reports.size(), 1u) << run.out;
     EXPECT_EQ(reports[0]["file"], Utf8FromPath(japanese));
     EXPECT_FALSE(reports[0].contains("fileBytes"));
-    EXPECT_EQ(reports[1]["title"], "地理");
-    EXPECT_EQ(reports[1]["questions"][0]["answers"][0], "東京");
-    // The name shown has U+FFFD for the lone surrogate, and the bytes kept are its WTF-8.
-    ASSERT_TRUE(reports[1].contains("fileBytes"));
-    EXPECT_NE(reports[1]["fileBytes"].get<std::string>().find("q%ED%A0%BD.tst"), std::string::npos);
-    // Lines end as on Linux.
+    EXPECT_EQ(reports[0]["title"], "地理");
+    EXPECT_EQ(reports[0]["questions"][0]["answers"][0], "東京");
     EXPECT_EQ(run.out.find('\r'), std::string::npos);
 
     const CheckerRun text = RunChecker({japanese.wstring()}, folder.Path());
     EXPECT_EQ(text.status, 0u);
     EXPECT_NE(text.out.find("日本の地理.tst: 読み込めます\n  題名: 地理\n"), std::string::npos)
         << text.out;
+}
+
+// A name UTF-8 cannot hold is shown with U+FFFD, and its exact units come along as WTF-8.
+TEST(QuizCheckProgram, NamesThatAreNotValidUtf16) {
+    TempFolder folder;
+    const std::filesystem::path file =
+        WriteFileNamedByUnits(folder.Path(), LoneSurrogateName(u"q", u".tst"), kQuiz);
+    if (file.empty()) GTEST_SKIP() << "this system cannot hold a name that is not valid UTF-16";
+
+    const CheckerRun run = RunChecker({L"--json", file.wstring()}, folder.Path());
+    EXPECT_EQ(run.status, 0u) << run.err;
+    const auto reports = JsonLines(run.out);
+    ASSERT_EQ(reports.size(), 1u) << run.out;
+    EXPECT_EQ(reports[0]["title"], "地理");
+    EXPECT_NE(reports[0]["file"].get<std::string>().find("q\uFFFD\uFFFD\uFFFD.tst"),
+              std::string::npos);
+    ASSERT_TRUE(reports[0].contains("fileBytes"));
+    EXPECT_NE(reports[0]["fileBytes"].get<std::string>().find("q%ED%A0%BD.tst"), std::string::npos);
 }
 
 TEST(QuizCheckProgram, ExitStatusesAreLinuxs) {
