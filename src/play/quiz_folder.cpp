@@ -5,22 +5,16 @@
 #include <string_view>
 #include <system_error>
 
+#include "quiz/ascii_case.h"
 #include "quiz/native_path.h"
 
 namespace {
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool EndsWithIgnoringCase(std::string_view name, std::string_view lowerSuffix) {
     if (name.size() < lowerSuffix.size()) return false;
     const std::string_view end = name.substr(name.size() - lowerSuffix.size());
     return std::equal(end.begin(), end.end(), lowerSuffix.begin(),
-                      [](char a, char b) { return LowerAscii(a) == b; });
-}
-
-std::string LoweredAscii(std::string name) {
-    for (char& c : name) c = LowerAscii(c);
-    return name;
+                      [](char a, char b) { return LowerAsciiLetter(a) == b; });
 }
 
 // Names in any encoding compare byte by byte with A to Z lowered ("a.qz" before "B.tst"); names

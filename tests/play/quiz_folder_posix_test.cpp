@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "play/quiz_location.h"
+#include "support/ordinary_user.h"
 #include "support/temp_folder.h"
 
 // Names of any bytes, links and pipes are POSIX's; quiz_folder_windows_test.cpp has Windows' own.
@@ -42,6 +44,25 @@ TEST(QuizFolderTest, ListsAFolderWhoseNameIsNotUtf8) {
     TempFolder::WriteFile(folder / kCp932Name, "");
     EXPECT_EQ(ListQuizFiles(folder.string()), std::vector<std::string>{kCp932Name});
     EXPECT_TRUE(ListQuizFiles((parent.Path() / "missing").string()).empty());
+}
+
+// A folder that may not be read would show an empty list; the user hears why instead.
+TEST(QuizLocationPosix, AFolderThatCannotBeReadSaysWhy) {
+    TempFolder folder;
+    const std::string programFolder = "/usr/lib/burimora";
+    const std::string locked = (folder.Path() / "locked").string();
+    std::filesystem::create_directory(locked);
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::all,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    const std::string text = AsAnOrdinaryUser([&] {
+        const QuizLocation location = LocateQuizzes(programFolder, locked);
+        return location.folder + "\n" + location.problem;
+    });
+    std::filesystem::permissions(locked, std::filesystem::perms::all);
+    EXPECT_EQ(text.rfind(programFolder + "\n「" + locked + "」を読む権限がありません", 0), 0u)
+        << text;
+    EXPECT_NE(text.find("プログラムのフォルダー"), std::string::npos);
 }
 
 }  // namespace

@@ -63,7 +63,11 @@ TEST_F(QuizLocationTest, AnythingElseLeavesTheProgramFolderAndSaysWhy) {
         {In("notes.txt"), "はフォルダーでも問題ファイル"},
     };
 #ifndef _WIN32
+    // Devices, loops of links and the length limits of names are POSIX's here.
     cases.push_back({"/dev/null", "はフォルダーでも問題ファイル"});
+    cases.push_back({In("loop") + "/quiz.tst", "はシンボリックリンクが輪になっていて"});
+    cases.push_back({In(std::string(300, 'q')), "は場所と名前（パス）が長すぎて"});
+    std::filesystem::create_symlink(In("loop"), In("loop"));
 #endif
     for (const auto& [path, why] : cases) {
         const QuizLocation location = LocateQuizzes(programFolder, path);

@@ -132,4 +132,65 @@ TEST(QuizCheck, TheProgramWritingToAFullDeviceFails) {
     }
 }
 
+// A file that fails on the disk (here the checker's own memory, which fails to read from its
+// start) is reported with exit status 2, and the files around it keep their reports.
+TEST(QuizCheck, AReadErrorIsReportedAndTheOtherFilesKeepTheirReports) {
+    TempFolder folder;
+    const auto broken = folder.Path() / "broken.tst";
+    std::filesystem::create_symlink("/proc/self/mem", broken);
+    const std::string good = std::string(BURIMORA_EXAMPLES) + "/world_capitals.tst";
+    for (const char* option : {"--json", ""}) {
+        SCOPED_TRACE(option);
+        const auto out = folder.Path() / "out";
+        const int status = RunProgram("exec '" BURIMORA_CHECK_PROGRAM "' " + std::string(option) +
+                                      " '" + good + "' '" + broken.string() + "' '" + good +
+                                      "' >'" + out.string() + "' 2>/dev/null");
+        EXPECT_EQ(status, 2);
+        const std::string written = ReadAll(out);
+        if (*option != '\0') {
+            const auto reports = JsonLines(written);
+            ASSERT_EQ(reports.size(), 3u);
+            EXPECT_EQ(reports[0]["ok"], true);
+            EXPECT_EQ(reports[1]["ok"], false);
+            EXPECT_NE(reports[1]["problems"].back()["message"].get<std::string>().find(
+                          "Input/output error"),
+                      std::string::npos);
+            EXPECT_EQ(reports[2]["ok"], true);
+        } else {
+            EXPECT_NE(written.find("broken.tst: 読み込めません"), std::string::npos) << written;
+            EXPECT_NE(written.find("Input/output error"), std::string::npos) << written;
+            // Both reports of the good file, before and after it.
+            const auto first = written.find("world_capitals.tst: 読み込めます");
+            ASSERT_NE(first, std::string::npos) << written;
+            EXPECT_NE(written.find("world_capitals.tst: 読み込めます", first + 1),
+                      std::string::npos)
+                << written;
+        }
+    }
+}
+
+// Escape sequences in a quiz file must not reach the terminal from the text report. (Windows
+// allows no control characters in names.)
+TEST(QuizCheck, TextReportShowsControlCharactersEscaped) {
+    TempFolder folder;
+    const auto file = folder.Write("ctl\x1B[2J.tst",
+                                   "\xEF\xBB\xBFTitle\x1B]0;owned\x07\x1B[31m\xC2\x9B\x7F\r\n"
+                                   "1,\x1B[5m\r\nQ\r\nA\r\n[end]\r\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuizCheck({file.string()}, out, err), 1);
+    const std::string text = out.str();
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        EXPECT_TRUE(byte >= 0x20 || c == '\n')
+            << "control character " << int{byte} << " in " << text;
+        EXPECT_NE(byte, 0x7F) << text;
+    }
+    EXPECT_EQ(text.find("\xC2\x9B"), std::string::npos) << text;
+    EXPECT_NE(text.find("ctl\\u001B[2J.tst"), std::string::npos) << text;
+    EXPECT_NE(text.find("題名: Title\\u001B]0;owned\\u0007\\u001B[31m\\u009B\\u007F\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("配点「\\u001B[5m」"), std::string::npos) << text;
+}
+
 }  // namespace

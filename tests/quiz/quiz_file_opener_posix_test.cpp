@@ -11,10 +11,96 @@
 #include <memory>
 
 #include "quiz/quiz_file_reader.h"
+#include "support/ordinary_user.h"
 #include "support/quiz_files.h"
 
-// Pipes in folders are POSIX's; quiz_file_opener_windows_test.cpp has Windows' own.
+// Permissions, links and pipes in folders are POSIX's; quiz_file_opener_windows_test.cpp has
+// Windows' own.
 namespace {
+
+struct UnopenedCase {
+    const char* name;
+    // Makes, inside the folder, a path that cannot be opened, and gives it.
+    std::filesystem::path (*make)(const std::filesystem::path& folder);
+    const char* messagePart;
+};
+
+void PrintTo(const UnopenedCase& c, std::ostream* os) { *os << c.name; }
+
+class UnopenedFileTest : public testing::TestWithParam<UnopenedCase> {};
+
+// Each cause is named as it is, not as a missing file.
+TEST_P(UnopenedFileTest, SaysTheRealCause) {
+    TempFolder folder;
+    const std::filesystem::path path = GetParam().make(folder.Path());
+    const std::string message = AsAnOrdinaryUser([&] {
+        auto questions = std::make_unique<QuestionTable>();
+        const QuizReadResult result = ReadQuizFile(path, *questions);
+        if (result.outcome != ReadOutcome::Unopened || result.problems.size() != 1) {
+            return std::string("(not refused as unopened)");
+        }
+        return result.problems[0].message;
+    });
+    EXPECT_NE(message.find(GetParam().messagePart), std::string::npos) << message;
+    // Permissions taken away are given back, so that the folder can be removed.
+    std::filesystem::permissions(
+        folder.Path() / "locked", std::filesystem::perms::owner_all,
+        std::filesystem::perm_options::add | std::filesystem::perm_options::nofollow);
+}
+
+std::filesystem::path Locked(const std::filesystem::path& folder, std::filesystem::perms kept) {
+    std::filesystem::permissions(folder, std::filesystem::perms::all,
+                                 std::filesystem::perm_options::add);
+    const auto locked = folder / "locked";
+    std::filesystem::create_directory(locked);
+    TempFolder::WriteFile(locked / "quiz.tst", QuizLines({"T", "[end]"}));
+    std::filesystem::permissions(locked / "quiz.tst", std::filesystem::perms::others_all,
+                                 std::filesystem::perm_options::remove);
+    std::filesystem::permissions(locked, kept);
+    return locked / "quiz.tst";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnopenedFileTest,
+    testing::Values(UnopenedCase{"Missing",
+                                 [](const std::filesystem::path& folder) {
+                                     std::filesystem::create_directory(folder / "locked");
+                                     return folder / "missing.tst";
+                                 },
+                                 "ファイルが見つかりません"},
+                    UnopenedCase{"FolderOnTheWayMissing",
+                                 [](const std::filesystem::path& folder) {
+                                     std::filesystem::create_directory(folder / "locked");
+                                     return folder / "nowhere" / "quiz.tst";
+                                 },
+                                 "ファイルが見つかりません"},
+                    UnopenedCase{
+                        "LoopOfLinks",
+                        [](const std::filesystem::path& folder) {
+                            std::filesystem::create_directory(folder / "locked");
+                            std::filesystem::create_symlink(folder / "b.tst", folder / "a.tst");
+                            std::filesystem::create_symlink(folder / "a.tst", folder / "b.tst");
+                            return folder / "a.tst";
+                        },
+                        "リンクが輪になっていて"},
+                    UnopenedCase{"NameTooLong",
+                                 [](const std::filesystem::path& folder) {
+                                     std::filesystem::create_directory(folder / "locked");
+                                     return folder / (std::string(300, 'q') + ".tst");
+                                 },
+                                 "長すぎて"},
+                    UnopenedCase{"FolderThatCannotBeSearched",
+                                 [](const std::filesystem::path& folder) {
+                                     return Locked(folder, std::filesystem::perms::owner_all |
+                                                               std::filesystem::perms::others_read);
+                                 },
+                                 "読む権限がありません"},
+                    UnopenedCase{"FileThatCannotBeRead",
+                                 [](const std::filesystem::path& folder) {
+                                     return Locked(folder, std::filesystem::perms::all);
+                                 },
+                                 "読む権限がありません"}),
+    [](const testing::TestParamInfo<UnopenedCase>& info) { return info.param.name; });
 
 struct SwapCase {
     const char* name;

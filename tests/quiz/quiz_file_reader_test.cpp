@@ -238,6 +238,55 @@ TEST(QuizFileReader, FilesThatCannotBeOpened) {
     }
 }
 
+TEST(OpenFailure, SystemErrorsMapToTheirCause) {
+    const std::pair<std::errc, OpenFailure> cases[] = {
+        {std::errc::no_such_file_or_directory, OpenFailure::Missing},
+        {std::errc::not_a_directory, OpenFailure::Missing},
+        {std::errc::is_a_directory, OpenFailure::Folder},
+        {std::errc::permission_denied, OpenFailure::NoPermission},
+        {std::errc::operation_not_permitted, OpenFailure::NoPermission},
+        {std::errc::too_many_symbolic_link_levels, OpenFailure::LinkLoop},
+        {std::errc::filename_too_long, OpenFailure::NameTooLong},
+        {std::errc::no_such_device_or_address, OpenFailure::NotAFile},
+        {std::errc::io_error, OpenFailure::Other},
+    };
+    for (const auto& [error, failure] : cases) {
+        EXPECT_EQ(OpenFailureOf(std::make_error_code(error)), failure)
+            << std::make_error_code(error).message();
+    }
+    // Where nothing better can be said, the system's own words are passed on.
+    EXPECT_NE(
+        FileOpenFailureText(OpenFailure::Other, "Input/output error").find("Input/output error"),
+        std::string::npos);
+}
+
+// The program's own file buffer goes back where the reader asks it to (it looks ahead over blank
+// lines at the end and comes back when a question follows): reading from the disk gives what
+// reading from memory gives, also across the buffer's edges.
+TEST(QuizFileReader, ReadsFromTheDiskAsFromMemory) {
+    TempFolder folder;
+    const std::string blanks = "\r\n" + std::string(20000, ' ') + "\r\n";
+    const std::vector<std::string> quizzes = {
+        TypedQuestions(3) + "[end]\r\n",
+        TypedQuestions(3) + blanks,
+        TypedQuestions(3) + blanks + "1,1\r\nQ\r\nA\r\n",
+        TypedQuestions(2000),
+    };
+    for (const std::string& quiz : quizzes) {
+        const auto file = folder.Write("quiz.tst", quiz);
+        auto fromDisk = std::make_unique<QuestionTable>();
+        const QuizReadResult disk = ReadQuizFile(file, *fromDisk);
+        const Loaded memory = Read(quiz);
+        EXPECT_EQ(disk.outcome, memory.result.outcome);
+        EXPECT_EQ(disk.recordCount, memory.result.recordCount);
+        ASSERT_EQ(disk.problems.size(), memory.result.problems.size());
+        for (std::size_t i = 0; i < disk.problems.size(); ++i) {
+            EXPECT_EQ(disk.problems[i].line, memory.result.problems[i].line);
+            EXPECT_EQ(disk.problems[i].message, memory.result.problems[i].message);
+        }
+    }
+}
+
 TEST(QuizFileReader, CallerMayBreakTheReadingOff) {
     int calls = 0;
     QuestionTable questions;
