@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -23,25 +22,17 @@
 #include <vector>
 
 #include "bench_quiz_files.h"
-#include "box_closer.h"
+#include "play/quiz_player.h"
+#include "support/box_answerer.h"
+#include "support/button_icon_style.h"
+#include "support/find_control.h"
 #include "support/repeatable_random.h"
+#include "support/repeated.h"
 #include "support/temp_folder.h"
 #include "window/main_window.h"
 #include "window/quiz_file_list.h"
 
 namespace {
-
-// On an X11 desktop Qt's theme puts an icon on every dialog button, and those icons were what a
-// new box for every message cost. The offscreen platform's theme puts none, so the benchmark asks
-// for them as a desktop theme does.
-class DesktopLikeStyle : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override {
-        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 long ResidentKiB() {
     std::ifstream status("/proc/self/status");
@@ -54,8 +45,8 @@ long ResidentKiB() {
 // One whole quiz as a quick student plays it: the typed questions answered right, the list
 // questions left unpicked and so wrong, which opens every kind of box.
 void PlayOnce(MainWindow& window) {
-    auto* ok = window.findChild<QPushButton*>("OKButton");
-    auto* answerBox = window.findChild<QLineEdit*>("Text1");
+    auto* ok = FindControl<QPushButton>(window, Control::OkButton);
+    auto* answerBox = FindControl<QLineEdit>(window, Control::AnswerBox);
     ok->click();  // loads and shows the first question
     const QuizState& state = window.Form().State();
     while (state.InQuiz) {
@@ -74,8 +65,8 @@ int MeasurePlays(int plays) {
     MainWindow window(folder.Path().string(), random);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
-    window.findChild<QuizFileList*>("File1")->setCurrentRow(0);
-    BoxCloser closer;
+    FindControl<QuizFileList>(window, Control::FileList)->setCurrentRow(0);
+    BoxAnswerer answerer(BoxAnswerer::Keep::CountOnly);
 
     long afterOne = 0;
     for (int n = 1; n <= plays; ++n) {
@@ -84,7 +75,7 @@ int MeasurePlays(int plays) {
         if (n == 1) afterOne = ResidentKiB();
     }
     const long afterAll = ResidentKiB();
-    const double boxesPerPlay = static_cast<double>(closer.BoxesClosed()) / plays;
+    const double boxesPerPlay = static_cast<double>(answerer.Answered()) / plays;
     std::printf("%-40s %8.1f MiB\n", "resident after 1 play", MiB(afterOne));
     std::printf("%-40s %8.1f MiB\n", ("resident after " + std::to_string(plays) + " plays").c_str(),
                 MiB(afterAll));
@@ -102,18 +93,15 @@ struct LongText {
 };
 
 std::vector<LongText> LongTexts() {
-    const std::size_t kLine = 64 * 1024;
-    auto repeat = [](std::string_view piece, std::size_t bytes) {
-        std::string s;
-        while (s.size() + piece.size() <= bytes) s += piece;
-        return s;
-    };
+    constexpr std::size_t kLine = 64 * 1024;
+    // As many pieces as fit in a line.
+    auto repeat = [](std::string_view piece) { return Repeated(piece, kLine / piece.size()); };
     return {
-        {"64 KiB of latin letters, no space", repeat("x", kLine)},
-        {"64 KiB of kanji, no space", repeat("漢", kLine)},
-        {"64 KiB of words", repeat("word ", kLine)},
-        {"32768 empty lines", repeat("\r\n", kLine)},
-        {"8192 lines of text", repeat("問題\r\n", kLine)},
+        {"64 KiB of latin letters, no space", repeat("x")},
+        {"64 KiB of kanji, no space", repeat("漢")},
+        {"64 KiB of words", repeat("word ")},
+        {"32768 empty lines", repeat("\r\n")},
+        {"8192 lines of text", repeat("問題\r\n")},
     };
 }
 
@@ -136,16 +124,15 @@ void MeasureBoxes(MainWindow& window, int runs) {
         std::vector<double> shown;
         bool fits = true;
         for (int run = 0; run < runs; ++run) {
-            BoxCloser closer;
+            BoxAnswerer answerer(BoxAnswerer::Keep::CountOnly);
             QElapsedTimer clock;
-            closer.onBox = [&](QMessageBox& box) {
+            answerer.onBox = [&](QMessageBox& box) {
                 shown.push_back(Milliseconds(clock));
                 fits = fits && screen.contains(box.frameGeometry()) &&
                        OnScreen(screen, *box.button(QMessageBox::Ok));
             };
             clock.start();
-            window.MessageBox("残念！　正解は、\n\"" + answer.text + "\"でした。", "長い答え",
-                              MessageIcon::Stop);
+            window.MessageBox(WrongAnswerNotice(answer.text), "長い答え", MessageIcon::Stop);
         }
         std::printf("box   %-34s drawn after %7.1f ms; %s\n", answer.name, Median(shown),
                     fits ? "it and its OK button on screen" : "OFF SCREEN");
@@ -154,7 +141,7 @@ void MeasureBoxes(MainWindow& window, int runs) {
 
 // Each long text as a question: how long until it is drawn, and whether the window kept its size.
 void MeasureLabel(MainWindow& window, int runs) {
-    auto* label = window.findChild<QLabel*>("Label1");
+    auto* label = FindControl<QLabel>(window, Control::QuestionLabel);
     window.Hide(Control::FileList);
     QCoreApplication::processEvents();
     const QSize size = window.size();
@@ -195,7 +182,7 @@ int main(int argc, char* argv[]) {
     });
     QApplication app(argc, argv);
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        QApplication::setStyle(new DesktopLikeStyle);
+        QApplication::setStyle(new ButtonIconStyle);
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "plays" && argc > 2) return MeasurePlays(std::max(1, std::stoi(argv[2])));
     if (mode == "texts" && argc > 2) return MeasureTexts(std::max(1, std::stoi(argv[2])));

@@ -122,6 +122,11 @@ void FakeWindow::SetOkEnabled(bool enabled) {
     log.push_back(enabled ? "EnableOK" : "DisableOK");
 }
 
+std::optional<std::string> FakeWindow::ChooseFolder(const std::string& startFolder) {
+    log.push_back("ChooseFolder " + startFolder);
+    return folderToChoose;
+}
+
 void FakeWindow::SetBusyPointer(bool isBusy) {
     busy = isBusy;
     log.push_back(isBusy ? "BusyPointer" : "NormalPointer");

@@ -41,6 +41,7 @@ public:
     void SetFileFolder(const std::string& folder) override;
     std::string SelectedFileName() const override { return selectedFile; }
     void SetOkEnabled(bool enabled) override;
+    std::optional<std::string> ChooseFolder(const std::string& startFolder) override;
     void SetBusyPointer(bool busy) override;
     void Beep() override;
     bool MessageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
@@ -93,6 +94,8 @@ public:
     std::map<Control, Geometry> geometry;
     int outerWidth, outerHeight;
     int frameWidth = 120, frameHeight = 405;
+    // What the user chooses when asked for a folder (nothing: the chooser is cancelled).
+    std::optional<std::string> folderToChoose;
     int beeps = 0;
     int pumps = 0;
 

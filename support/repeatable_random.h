@@ -9,7 +9,7 @@
 class RepeatableRandom : public RandomSource {
 public:
     void ReseedFromClock() override { engine_.seed(1); }
-    double Next() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+    double Next() override { return UnitFromBits(engine_()); }
 
 private:
     std::mt19937_64 engine_{1};

@@ -28,9 +28,10 @@ constexpr const char* kUsage =
 int CheckFile(const std::string& file, bool json, std::ostream& out) {
     // A fresh table per file, so one file's questions never show up in another's report.
     auto questions = std::make_unique<QuestionTable>();
-    // The argument is the name as the system has it, whatever bytes it holds.
-    const QuizReadResult result = ReadQuizFile(std::filesystem::path(file), *questions);
-    const std::vector<QuizHint> hints = QuizFileHints(file, result);
+    // The argument is the name as the system has it (its bytes, or on Windows its WTF-8).
+    const std::filesystem::path path = PathFromUtf8(file);
+    const QuizReadResult result = ReadQuizFile(path, *questions);
+    const std::vector<QuizHint> hints = QuizFileHints(path, result);
     if (json) {
         // The reader gives valid UTF-8 only; replacing anything else keeps the JSON valid even so.
         out << QuizReportJson(file, result, *questions, hints)

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <set>
 #include <sstream>
 
+#include "quiz/quiz_file_opener.h"
 #include "quiz/quiz_format.h"
 #include "quiz/quiz_text_reader.h"
 
@@ -207,7 +207,8 @@ std::vector<std::string> ReadQuizLines(std::istream& in, int lastLine) {
     return lines;
 }
 
-std::vector<QuizHint> QuizFileHints(const std::string& file, const QuizReadResult& result) {
+std::vector<QuizHint> QuizFileHints(const std::filesystem::path& path,
+                                    const QuizReadResult& result) {
     // Only a reading that went through the file has lines to look at; after a read error or a
     // lack of memory, reading the file again would only meet the same.
     const bool read =
@@ -216,12 +217,11 @@ std::vector<QuizHint> QuizFileHints(const std::string& file, const QuizReadResul
     int lastLine = 1;
     for (const ReadProblem& problem : result.problems) lastLine = std::max(lastLine, problem.line);
 
-    // The reading found a regular file. Anything else in its place now (a pipe, which could keep
-    // the checker waiting for good) is left alone: hints are a help, not part of the report.
-    const std::filesystem::path path(file);
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(path, ignored)) return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
+    // Opened as the reader opens it: a regular file only, so that a pipe put in its place now
+    // cannot keep the checker waiting. Hints are a help, not part of the reading: a file that
+    // cannot be opened again gets none.
+    const OpenedQuizFile opened = QuizFileOpener{}.Open(path);
+    if (!opened.bytes) return {};
+    std::istream in(opened.bytes.get());
     return FindQuizHints(ReadQuizLines(in, lastLine), result);
 }

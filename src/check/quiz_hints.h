@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <istream>
 #include <string>
 #include <vector>
@@ -28,4 +29,5 @@ std::vector<QuizHint> FindQuizHints(const std::vector<std::string>& lines,
 std::vector<std::string> ReadQuizLines(std::istream& in, int lastLine);
 
 // The hints for a quiz file that was read into `result`: reads the lines it needs again.
-std::vector<QuizHint> QuizFileHints(const std::string& file, const QuizReadResult& result);
+std::vector<QuizHint> QuizFileHints(const std::filesystem::path& path,
+                                    const QuizReadResult& result);

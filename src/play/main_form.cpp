@@ -12,7 +12,21 @@ MainForm::MainForm(WindowOperations& window, RandomSource& random, std::string p
 
 void MainForm::OnLoad() {
     state_.InQuiz = false;
-    state_.QuizFolder = AddBackslash(programFolder_);
+    ListFolder(programFolder_);
+}
+
+void MainForm::OnOpenFolder() {
+    if (state_.InQuiz) return;
+    const std::optional<std::string> folder = window_.ChooseFolder(state_.QuizFolder);
+    if (!folder) return;
+    ListFolder(*folder);
+    // As at start: no file is picked, so there is nothing for OK to start.
+    window_.SetOkEnabled(false);
+    window_.SetFocus(Control::FileList);
+}
+
+void MainForm::ListFolder(const std::string& folder) {
+    state_.QuizFolder = AddBackslash(folder);
     window_.SetFileFolder(state_.QuizFolder);
 }
 

@@ -13,6 +13,7 @@
 // a time. In the window's design they are Form_Load (OnLoad), File1_Click (OnFileSelected),
 // File1_DblClick (OnFileDoubleClicked) and OKButton_Click (OnOk); the window lays itself out on
 // resize (LayOutForm) and ends the program when it is closed, which needs nothing from here.
+// OnOpenFolder is the window's own addition: Ctrl+O and the file list's menu.
 class MainForm {
 public:
     // `programFolder` is the folder whose quiz files are listed.
@@ -24,10 +25,16 @@ public:
     // Run by the OK button and by Enter: loads and starts the selected quiz while choosing,
     // judges the answer during a quiz.
     void OnOk();
+    // While a quiz file is chosen: asks for another folder and lists it as the folder given at
+    // start would be, with no file picked. Nothing at any other time.
+    void OnOpenFolder();
 
     const QuizState& State() const { return state_; }
 
 private:
+    // Makes `folder` the quiz folder and lists its quiz files.
+    void ListFolder(const std::string& folder);
+
     WindowOperations& window_;
     std::string programFolder_;
     QuizState state_;

@@ -1,6 +1,5 @@
 #include "play/quiz_loader.h"
 
-#include <cmath>
 #include <new>
 #include <string>
 
@@ -74,7 +73,7 @@ QuizReadResult QuizLoader::ReadSelectedFile(const std::string& fileName, Questio
 }
 
 void QuizLoader::DealOrderStep(std::int16_t i) {
-    const auto j = static_cast<std::int16_t>(std::floor(random_.Next() * i) + 1);
+    const auto j = static_cast<std::int16_t>(DrawPosition(random_, i));
     std::swap(state_.QuestionOrder[i], state_.QuestionOrder[j]);
 }
 

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "play/quiz_folder.h"
+#include "quiz/native_path.h"
 #include "quiz/open_failure.h"
 
 namespace {
@@ -26,7 +27,7 @@ QuizLocation LocateQuizzes(const std::string& programFolder,
     if (!path) return {programFolder, "", ""};
 
     std::error_code error;
-    const std::filesystem::path given = std::filesystem::absolute(*path, error);
+    const std::filesystem::path given = std::filesystem::absolute(PathFromUtf8(*path), error);
     const std::filesystem::file_status status =
         error ? std::filesystem::file_status() : std::filesystem::status(given, error);
     // A folder on the way that may not be searched, a loop of links or a path too long is not a
@@ -41,12 +42,12 @@ QuizLocation LocateQuizzes(const std::string& programFolder,
         // A folder that cannot be read would list as empty, without a word of why.
         std::filesystem::directory_iterator entries(given, error);
         if (error) return ProgramFolderBecause(programFolder, PathProblem(*path, error));
-        return {given.string(), "", ""};
+        return {Utf8FromPath(given), "", ""};
     }
 
-    const std::string name = given.filename().string();
+    const std::string name = Utf8FromPath(given.filename());
     if (std::filesystem::is_regular_file(status) && IsQuizFileName(name)) {
-        return {given.parent_path().string(), name, ""};
+        return {Utf8FromPath(given.parent_path()), name, ""};
     }
     return ProgramFolderBecause(programFolder,
                                 "「" + *path +

@@ -1,7 +1,6 @@
 #include "play/quiz_player.h"
 
-#include <algorithm>
-#include <cmath>
+#include <cassert>
 #include <utility>
 
 #include "play/choosing.h"
@@ -13,23 +12,22 @@ namespace {
 
 const std::string kCorrectNotice = "正解です！";
 
-// Names the correct answer in quotes on a line of its own. Its break is a single LF, which a
-// message box shows as a line break all the same.
-std::string WrongAnswerNotice(const std::string& correctAnswer) {
-    return "残念！　正解は、\n\"" + correctAnswer + "\"でした。";
-}
-
 std::string QuestionLabel(const std::string& shownText, std::int16_t points) {
     return shownText + "(" + std::to_string(points) + "点)";
 }
 
-// The reader never gives a record more answer lines than it has slots; the bound keeps a record
-// that says otherwise from reaching past them.
+// The reader never gives a record more answer lines than it has slots, nor fewer than none.
 int AnswerSlotsInUse(const QuestionRecord& record) {
-    return std::clamp<int>(record.ChoiceCount, 0, QuestionRecord::kMaxChoiceCount);
+    assert(record.ChoiceCount >= 0 && record.ChoiceCount <= QuestionRecord::kMaxChoiceCount);
+    return record.ChoiceCount;
 }
 
 }  // namespace
+
+// Its break is a single LF, which a message box shows as a line break all the same.
+std::string WrongAnswerNotice(const std::string& correctAnswer) {
+    return "残念！　正解は、\n\"" + correctAnswer + "\"でした。";
+}
 
 QuizPlayer::QuizPlayer(QuizState& state, WindowOperations& window, RandomSource& random)
     : state_(state), window_(window), random_(random) {}
@@ -111,9 +109,5 @@ void QuizPlayer::OfferList(QuestionRecord& r) {
 // for the first line included). Slot 0, the correct answer, stays where it is.
 void QuizPlayer::ShuffleAnswers(QuestionRecord& r) {
     const int count = AnswerSlotsInUse(r);
-    for (int i = 1; i <= count; ++i) {
-        // A source that ever gave 1.0 would point one past i; j stays within the lines shuffled.
-        const int j = std::min(static_cast<int>(std::floor(random_.Next() * i)) + 1, i);
-        std::swap(r.Choices[i], r.Choices[j]);
-    }
+    for (int i = 1; i <= count; ++i) std::swap(r.Choices[i], r.Choices[DrawPosition(random_, i)]);
 }

@@ -6,6 +6,10 @@
 #include "play/random_source.h"
 #include "play/window_operations.h"
 
+// The text of the box that tells a wrong answer: it names the correct answer in quotes on a line
+// of its own.
+std::string WrongAnswerNotice(const std::string& correctAnswer);
+
 // Asks the questions of a loaded quiz one after another, judges the answers and reports the score.
 class QuizPlayer {
 public:

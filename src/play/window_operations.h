@@ -1,9 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // The controls of the quiz window, named by what they are for. The comment after each gives the
-// control's name in the window's design, which the Qt window also uses as its object name.
+// control's name in the window's design (DesignName).
 enum class Control {
     QuestionLabel,  // Label1: the question with its points, word-wrapped; also the loading text
     AnswerBox,      // Text1: the one-line box for a typed answer
@@ -11,6 +12,24 @@ enum class Control {
     FileList,       // File1: the quiz files of the quiz folder
     OkButton,       // OKButton: "OK", the window's default button
 };
+
+// The control's name in the window's design. A window names its controls so (the Qt window as
+// their object names), and tests and benchmarks find them by it.
+constexpr const char* DesignName(Control control) {
+    switch (control) {
+        case Control::QuestionLabel:
+            return "Label1";
+        case Control::AnswerBox:
+            return "Text1";
+        case Control::AnswerList:
+            return "Combo1";
+        case Control::FileList:
+            return "File1";
+        case Control::OkButton:
+            return "OKButton";
+    }
+    return "";
+}
 
 enum class MessageIcon { Exclamation, Stop, Information };
 
@@ -47,10 +66,19 @@ public:
 
     virtual void SetOkEnabled(bool enabled) = 0;
 
+    // Asks the user for a folder of quizzes in a modal chooser, starting in `startFolder`, and
+    // returns the folder chosen (the bytes the file system holds); nothing when the user chose
+    // none, when the window was closed meanwhile (like the two calls below), or when the window
+    // offers no way to choose.
+    virtual std::optional<std::string> ChooseFolder(const std::string& startFolder) {
+        (void)startFolder;
+        return std::nullopt;
+    }
+
     virtual void SetBusyPointer(bool busy) = 0;
     virtual void Beep() = 0;
 
-    // The two calls during which the user may close the window. Each returns false once the
+    // The two other calls during which the user may close the window. Each returns false once the
     // window has been closed (the program is ending), and the caller then does nothing more.
     //
     // A modal box with a single OK button; returns once it is dismissed.

@@ -302,10 +302,6 @@ QuizReadResult ReadQuiz(QuizFileBytes& in, QuestionTable& questions,
     return ReadFrom(in, questions, afterEachQuestion, limits);
 }
 
-std::filesystem::path PathFromUtf8(const std::string& utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
 QuizReadResult ReadQuizFile(const std::filesystem::path& path, QuestionTable& questions,
                             const std::function<bool()>& afterEachQuestion,
                             const ReadLimits& limits, const QuizFileOpener& opener) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "quiz/native_path.h"
 #include "quiz/question_table.h"
 #include "quiz/quiz_file_opener.h"
 #include "quiz/read_limits.h"
@@ -56,10 +57,6 @@ struct QuizReadResult {
 QuizReadResult ReadQuizFile(const std::filesystem::path& path, QuestionTable& questions,
                             const std::function<bool()>& afterEachQuestion = {},
                             const ReadLimits& limits = {}, const QuizFileOpener& opener = {});
-
-// The path of a file whose name is UTF-8, on every system (Windows would read a narrow string in
-// its ANSI code page).
-std::filesystem::path PathFromUtf8(const std::string& utf8);
 
 // The same, from bytes already open (tests and the fuzzer use this). A stream buffer that fails a
 // read by throwing std::ios_base::failure ends the reading with SystemFailed.

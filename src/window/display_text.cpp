@@ -113,3 +113,13 @@ QString LiteralWindowTitle(const std::string& utf8) {
     title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     return title;
 }
+
+std::string WithPathShortened(const std::string& message, const std::string& path) {
+    const std::size_t at = path.empty() ? std::string::npos : message.find(path);
+    if (at == std::string::npos) return message;
+    const QString whole = QtText(path);
+    const QString shortened = Shortened(whole, kPathShownLength);
+    if (shortened == whole) return message;
+    std::string text = message;
+    return text.replace(at, path.size(), shortened.toStdString());
+}

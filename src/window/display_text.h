@@ -25,6 +25,9 @@ inline constexpr ShownLength kBoxShownLength{4'000, 100};
 // More than any title bar shows.
 inline constexpr ShownLength kTitleShownLength{1'000, 100};
 
+// More of a path than a message about it needs: its beginning and its end (the file's name).
+inline constexpr ShownLength kPathShownLength{200, 4};
+
 // The whole text, with its CR LF line breaks as Qt's single line feeds.
 QString QtText(const std::string& utf8);
 
@@ -46,3 +49,8 @@ QString Shortened(const QString& text, ShownLength most);
 // shows the program's internal name instead, while a space shows nothing, as the empty title
 // means.
 QString LiteralWindowTitle(const std::string& utf8);
+
+// The message with the path, where it first stands in it, shortened to kPathShownLength: a path
+// may be thousands of characters long, and a box shortening the whole message to fit the screen
+// would then show only the path and cut what the message says about it.
+std::string WithPathShortened(const std::string& message, const std::string& path);

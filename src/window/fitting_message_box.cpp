@@ -3,6 +3,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 #include <algorithm>
 
 #include "window/display_text.h"
@@ -23,11 +24,6 @@ void FittingMessageBox::Ask(const QString& wholeText, const QString& title) {
     setWindowTitle(title);
     setText(ShownText(wholeText_, kBoxShownLength));
     exec();
-    // Each time a window becomes active Qt connects to its focus signal, and on a window that is
-    // kept those connections pile up, some 80 bytes a showing. So the box gives its window back
-    // to the window system and gets a new one when it is next shown; the box itself, with its
-    // button and icons, stays.
-    destroy();
 }
 
 void FittingMessageBox::showEvent(QShowEvent* event) {
@@ -35,21 +31,63 @@ void FittingMessageBox::showEvent(QShowEvent* event) {
     // window system has not put the box on screen yet, so a box made to fit is simply centred
     // again, and no one sees it at its first size.
     QMessageBox::showEvent(event);
-    if (event->spontaneous() || !FitToScreen()) return;
-    adjustPosition(parentWidget());
-    setAttribute(Qt::WA_Moved, false);  // as QDialog leaves it: placed, not moved by anyone
+    if (event->spontaneous()) return;
+    if (FitToScreen()) PlaceOverWindow();
+    // Its own frame is known once the box is first exposed (see eventFilter).
+    if (windowHandle()) windowHandle()->installEventFilter(this);
+}
+
+bool FittingMessageBox::eventFilter(QObject* watched, QEvent* event) {
+    // Until then the box was fitted within the frame of the window it belongs to, or within none
+    // when that was not yet framed either (a box opened as the program starts). A larger real
+    // frame would push the box's edge and its OK button off the screen: it is fitted again.
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        if (FitToScreen()) PlaceOverWindow();
+    }
+    return QMessageBox::eventFilter(watched, event);
 }
 
 QSize FittingMessageBox::Room() const {
     const QScreen* shownOn = screen();
     if (!shownOn) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // A box that has never been on screen has no frame yet; the window's own stands in for it.
-    QSize frame = frameGeometry().size() - size();
+    const QMargins frame = Frame();
+    return shownOn->availableGeometry().size() -
+           QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+}
+
+QMargins FittingMessageBox::Frame() const {
+    auto frameOf = [](const QWidget& window) {
+        const QWindow* native = window.windowHandle();
+        return native ? native->frameMargins() : QMargins();
+    };
+    // A box not yet on screen has no frame yet; the window's own stands in for it.
+    QMargins frame = frameOf(*this);
     if (const QWidget* parent = parentWidget()) {
-        const QWidget* window = parent->window();
-        frame = frame.expandedTo(window->frameGeometry().size() - window->size());
+        const QMargins windows = frameOf(*parent->window());
+        frame = QMargins(
+            std::max(frame.left(), windows.left()), std::max(frame.top(), windows.top()),
+            std::max(frame.right(), windows.right()), std::max(frame.bottom(), windows.bottom()));
     }
-    return shownOn->availableGeometry().size() - frame;
+    return frame;
+}
+
+void FittingMessageBox::PlaceOverWindow() {
+    adjustPosition(parentWidget());
+    // QDialog keeps the box's top on the screen, but not its lower frame: a box that fills the
+    // room would stand off the screen by that much.
+    const QScreen* shownOn = screen();
+    if (!shownOn) return;
+    const QRect area = shownOn->availableGeometry();
+    const QMargins frame = Frame();
+    const QRect placed = geometry().marginsAdded(frame);
+    QRect kept = placed;
+    if (kept.right() > area.right()) kept.moveRight(area.right());
+    if (kept.bottom() > area.bottom()) kept.moveBottom(area.bottom());
+    if (kept.left() < area.left()) kept.moveLeft(area.left());
+    if (kept.top() < area.top()) kept.moveTop(area.top());
+    if (kept != placed) setGeometry(kept.marginsRemoved(frame));
 }
 
 void FittingMessageBox::NarrowTo(int width) {

@@ -1,15 +1,15 @@
 #pragma once
 
+#include <QMargins>
 #include <QMessageBox>
 #include <QSize>
 #include <QString>
 
 // A message box as the window shows every message: an icon, a plain text, a title and one OK
-// button, which is the default button and also answers Escape; modal for the whole program. The
-// box may be shown again and again with other texts.
+// button, which is the default button and also answers Escape; modal for the whole program.
 //
-// A box keeps within its screen: when a text would make it larger, it shows only the beginning
-// of the text, cut with "…" where the box and its OK button still fit.
+// A box keeps within its screen, its frame included: when a text would make it larger, it shows
+// only the beginning of the text, cut with "…" where the box and its OK button still fit.
 class FittingMessageBox : public QMessageBox {
     Q_OBJECT
 
@@ -22,10 +22,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The most the box may measure, its frame left out.
     QSize Room() const;
+    // The box's frame, as far as it is known: its own once it is on screen, and never less than
+    // the frame of the window it belongs to.
+    QMargins Frame() const;
+    // Centres the box over its window, as QDialog does, and keeps its frame within the screen.
+    void PlaceOverWindow();
     // Narrows the box to `width`, as tall as its text then needs.
     void NarrowTo(int width);
     // The text, sized by QMessageBox, and narrowed if that was too wide for the screen.

@@ -1,12 +1,10 @@
 #include <QApplication>
-#include <QTimer>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "burimora_version.h"
 #include "play/clock_random.h"
-#include "play/form_design.h"
 #include "play/quiz_location.h"
 #include "window/application_icon.h"
 #include "window/command_line.h"
@@ -58,12 +56,6 @@ int main(int argc, char* argv[]) {
     QObject::connect(&window, &MainWindow::Closed, &app, &QCoreApplication::quit);
     if (!location.file.empty()) window.PickFile(location.file);
     window.show();
-    // Told once the window is on screen and the program's event loop runs, so that closing the
-    // window from the box still ends the program.
-    if (!location.problem.empty()) {
-        QTimer::singleShot(0, &window, [&window, &location] {
-            window.MessageBox(location.problem, kApplicationTitle, MessageIcon::Stop);
-        });
-    }
+    if (!location.problem.empty()) window.TellAtStart(location.problem, command.path.value_or(""));
     return app.exec();
 }

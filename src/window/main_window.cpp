@@ -1,12 +1,17 @@
 #include "window/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
+#include <cassert>
 
 #include "play/form_design.h"
 #include "play/form_layout.h"
@@ -35,6 +40,12 @@ MainWindow::~MainWindow() {
     if (busy_) QApplication::restoreOverrideCursor();
 }
 
+void MainWindow::TellAtStart(const std::string& problem, const std::string& path) {
+    QTimer::singleShot(0, this, [this, text = WithPathShortened(problem, path)] {
+        if (!closed_) MessageBox(text, kApplicationTitle, MessageIcon::Stop);
+    });
+}
+
 void MainWindow::PickFile(const std::string& name) {
     controls_.fileList->PickFile(name);
     controls_.fileList->setFocus();
@@ -46,6 +57,15 @@ void MainWindow::ConnectEvents() {
     connect(controls_.fileList, &QuizFileList::FileDoubleClicked, this,
             [this] { Forward(&MainForm::OnFileDoubleClicked); });
     connect(controls_.okButton, &QPushButton::clicked, this, [this] { Forward(&MainForm::OnOk); });
+
+    // Another folder of quizzes, by Ctrl+O anywhere in the window or from the file list's menu;
+    // the form heeds it only while a quiz file is chosen.
+    auto* openFolder = new QAction(QStringLiteral("フォルダーを開く…"), this);
+    openFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    addAction(openFolder);
+    controls_.fileList->addAction(openFolder);
+    controls_.fileList->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(openFolder, &QAction::triggered, this, [this] { Forward(&MainForm::OnOpenFolder); });
 }
 
 void MainWindow::Forward(void (MainForm::*handler)()) {
@@ -154,7 +174,10 @@ void MainWindow::SetFocus(Control control) {
 }
 
 void MainWindow::SetLabelText(const std::string& text) {
-    controls_.questionLabel->setText(DisplayText(text));
+    const QString shown = DisplayText(text);
+    controls_.questionLabel->setText(shown);
+    // A screen reader names the answer box by the question it answers, exactly as shown.
+    controls_.answerBox->setAccessibleName(shown);
 }
 
 void MainWindow::SetAnswerText(const std::string& text) {
@@ -185,6 +208,15 @@ std::string MainWindow::SelectedFileName() const { return controls_.fileList->Se
 
 void MainWindow::SetOkEnabled(bool enabled) { controls_.okButton->setEnabled(enabled); }
 
+std::optional<std::string> MainWindow::ChooseFolder(const std::string& startFolder) {
+    // The desktop's own folder chooser where it has one (through its portal); Qt's otherwise.
+    const QString chosen = QFileDialog::getExistingDirectory(
+        this, QStringLiteral("フォルダーを開く"),
+        QFile::decodeName(QByteArray::fromStdString(startFolder)));
+    if (closed_ || chosen.isEmpty()) return std::nullopt;
+    return QFile::encodeName(chosen).toStdString();
+}
+
 void MainWindow::SetBusyPointer(bool busy) {
     if (busy == busy_) return;
     busy_ = busy;
@@ -194,8 +226,10 @@ void MainWindow::SetBusyPointer(bool busy) {
         QApplication::restoreOverrideCursor();
 }
 
+// The logic does nothing more once either call has said the window is closed, and the window hands
+// it no event after closing; so neither is ever asked for after that.
 bool MainWindow::MessageBox(const std::string& text, const std::string& title, MessageIcon icon) {
-    if (closed_) return false;  // the program is ending
+    assert(!closed_);
     messageBoxes_.Show(text, title, icon);
     return !closed_;
 }
@@ -203,7 +237,7 @@ bool MainWindow::MessageBox(const std::string& text, const std::string& title, M
 void MainWindow::Beep() { QApplication::beep(); }
 
 bool MainWindow::ProcessPendingEvents() {
-    if (closed_) return false;
+    assert(!closed_);
     QCoreApplication::processEvents();
     return !closed_;
 }

@@ -29,6 +29,10 @@ public:
     // Picks a file of the list as a click would, and gives the list the focus: Enter starts it.
     void PickFile(const std::string& name);
     bool IsClosed() const { return closed_; }
+    // Tells in a box why the path given at start cannot be used, once the window is on screen and
+    // the program's event loop runs, so that closing the window from the box still ends the
+    // program. The path is shortened in the text, so that what is said about it always shows.
+    void TellAtStart(const std::string& problem, const std::string& path);
 
     // WindowOperations.
     void SetCaption(const std::string& caption) override;
@@ -44,6 +48,7 @@ public:
     void SetFileFolder(const std::string& folder) override;
     std::string SelectedFileName() const override;
     void SetOkEnabled(bool enabled) override;
+    std::optional<std::string> ChooseFolder(const std::string& startFolder) override;
     void SetBusyPointer(bool busy) override;
     void Beep() override;
     bool MessageBox(const std::string& text, const std::string& title, MessageIcon icon) override;

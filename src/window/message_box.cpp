@@ -1,11 +1,10 @@
 #include "window/message_box.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 #include "window/display_text.h"
 #include "window/fitting_message_box.h"
-
-namespace {
 
 QMessageBox::Icon QtIcon(MessageIcon icon) {
     switch (icon) {
@@ -19,32 +18,14 @@ QMessageBox::Icon QtIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-std::size_t Slot(MessageIcon icon) {
-    switch (icon) {
-        case MessageIcon::Exclamation:
-            return 0;
-        case MessageIcon::Stop:
-            return 1;
-        case MessageIcon::Information:
-            return 2;
-    }
-    return 0;
-}
-
-}  // namespace
-
 MessageBoxes::MessageBoxes(QWidget& parent) : parent_(parent) {}
 
 void MessageBoxes::Show(const std::string& text, const std::string& title, MessageIcon icon) {
-    const QString wholeText = QtText(text);
-    const QString shownTitle = LiteralWindowTitle(title);
-    QPointer<FittingMessageBox>& kept = boxes_[Slot(icon)];
-    if (kept && kept->isVisible()) {
-        // A message asked for while the box with its icon is still open (an event handled inside
-        // the box's own event loop) gets a box of its own, as it always has.
-        FittingMessageBox(QtIcon(icon), &parent_).Ask(wholeText, shownTitle);
-        return;
-    }
-    if (!kept) kept = new FittingMessageBox(QtIcon(icon), &parent_);
-    kept->Ask(wholeText, shownTitle);
+    FittingMessageBox box(QtIcon(icon), &parent_);
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    if (!okIcon_)
+        okIcon_ = ok->icon();
+    else
+        ok->setIcon(*okIcon_);
+    box.Ask(QtText(text), LiteralWindowTitle(title));
 }

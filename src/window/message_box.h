@@ -1,18 +1,23 @@
 #pragma once
 
-#include <QPointer>
-#include <array>
+#include <QIcon>
+#include <QMessageBox>
+#include <optional>
 #include <string>
 
 #include "play/window_operations.h"
 
-class FittingMessageBox;
 class QWidget;
 
-// The message boxes of one window. A box is made for each icon when it is first needed and kept
-// for every later message with that icon: making a new box for each message would cost memory
-// that Qt keeps until the program ends (the style makes and caches new icon pixmaps for each box),
-// some kilobytes per box and so tens of megabytes over a long session.
+// The icon a message box shows for the window's icon.
+QMessageBox::Icon QtIcon(MessageIcon icon);
+
+// The message boxes of one window. Each message gets a box of its own, made for it and gone once
+// it is answered, so every box is placed as a new box is: centred on the window.
+//
+// What a box costs is its buttons' icons: on desktops whose theme puts an icon on dialog buttons,
+// each new icon drawn is cached until the program ends, some 2 KB a box and so tens of megabytes
+// over a long session. The OK button's icon is therefore made once and given to every box.
 class MessageBoxes {
 public:
     explicit MessageBoxes(QWidget& parent);
@@ -25,6 +30,6 @@ public:
 
 private:
     QWidget& parent_;
-    // Owned by the parent, as its child widgets.
-    std::array<QPointer<FittingMessageBox>, 3> boxes_;
+    // The OK button's icon as the first box got it from the style; empty where the style puts none.
+    std::optional<QIcon> okIcon_;
 };

@@ -27,7 +27,7 @@ TEST(FuzzInputs, EveryInputReadsToAQuizOrAReason) {
             EXPECT_EQ(result.problems.back().severity, Severity::Error);
         }
         EXPECT_NO_THROW(QuizReportJson(input.filename().string(), result, *questions,
-                                       QuizFileHints(input.string(), result))
+                                       QuizFileHints(input, result))
                             .dump());
     }
 }

@@ -11,6 +11,7 @@
 #include "quiz/text_unit_source.h"
 #include "quiz/unicode_decoder.h"
 #include "support/quiz_files.h"
+#include "support/repeated.h"
 
 namespace {
 
@@ -175,12 +176,6 @@ std::string Questions(const std::string& text, std::size_t bytes) {
     std::string quiz;
     while (quiz.size() < bytes) quiz += "1,1\r\n" + text + "\r\nA\r\n";
     return quiz;
-}
-
-std::string Repeated(std::string_view piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) text += piece;
-    return text;
 }
 
 // UTF-8 text whose window, starting at its first byte above 0x7F, ends inside a character.

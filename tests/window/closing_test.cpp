@@ -3,7 +3,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "box_answerer.h"
+#include "support/box_answerer.h"
 #include "window_fixture.h"
 
 namespace {

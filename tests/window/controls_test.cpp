@@ -2,7 +2,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "box_answerer.h"
+#include "support/box_answerer.h"
 #include "window/display_text.h"
 #include "window_fixture.h"
 

@@ -3,7 +3,7 @@
 // for an empty title it would show the program's internal name.
 #include <QWindow>
 
-#include "box_answerer.h"
+#include "support/box_answerer.h"
 #include "window_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "box_answerer.h"
+#include "support/box_answerer.h"
 #include "window_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "box_answerer.h"
+#include "support/box_answerer.h"
 #include "window_fixture.h"
 
 namespace {

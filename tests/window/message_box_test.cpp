@@ -1,10 +1,14 @@
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
-#include <map>
 #include <set>
 
-#include "box_answerer.h"
+#include "play/quiz_player.h"
+#include "support/box_answerer.h"
+#include "support/button_icon_style.h"
+#include "support/repeated.h"
 #include "window/display_text.h"
+#include "window/message_box.h"
 #include "window_fixture.h"
 
 namespace {
@@ -15,23 +19,11 @@ struct Message {
     MessageIcon icon;
 };
 
-QMessageBox::Icon QtIcon(MessageIcon icon) {
-    switch (icon) {
-        case MessageIcon::Exclamation:
-            return QMessageBox::Warning;
-        case MessageIcon::Stop:
-            return QMessageBox::Critical;
-        case MessageIcon::Information:
-            return QMessageBox::Information;
-    }
-    return QMessageBox::NoIcon;
-}
-
 // Where a box stands on screen and how large it is.
 QRect Placed(const QMessageBox& box) { return QRect(box.pos(), box.size()); }
 
-// A box made afresh for the message, as the window made one for every message before it kept its
-// boxes: how it is placed is how the kept boxes must be placed.
+// A plain box made for the message, with nothing of the window's: how it is placed is how the
+// window's boxes must be placed.
 QRect PlacedWhenFresh(QWidget* parent, const Message& message) {
     QMessageBox box(parent);
     box.setIcon(QtIcon(message.icon));
@@ -47,19 +39,9 @@ QRect PlacedWhenFresh(QWidget* parent, const Message& message) {
     return Placed(box);
 }
 
-std::string Repeated(const std::string& piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) text += piece;
-    return text;
-}
-
-std::string WrongAnswerNotice(const std::string& answer) {
-    return "残念！　正解は、\n\"" + answer + "\"でした。";
-}
-
-// The boxes are kept and shown again, and each looks and stands exactly as a box made afresh for
-// its message did: a long text or title before does not leave the box larger.
-TEST_F(WindowTest, KeptBoxesLookAsNewOnesDid) {
+// Each box looks and stands exactly as a plain box made for its message: a long text or title
+// before does not leave a box larger, nor does showing many boxes move one.
+TEST_F(WindowTest, EveryBoxLooksAndStandsAsAPlainOne) {
     OpenWindow();
     const std::vector<Message> messages = {
         {"正解です！", "日本の地理", MessageIcon::Exclamation},
@@ -93,12 +75,20 @@ TEST_F(WindowTest, KeptBoxesLookAsNewOnesDid) {
     }
 }
 
-TEST_F(WindowTest, OneBoxForEachIconServesEveryMessage) {
+// Every message gets a box of its own, gone once it is answered; all of them share the OK
+// button's icon, which is what a box costs to draw.
+TEST_F(WindowTest, EachMessageHasABoxOfItsOwn) {
+    const QString style = QApplication::style()->name();
+    QApplication::setStyle(new ButtonIconStyle);
+    const auto restoreStyle = qScopeGuard([&style] { QApplication::setStyle(style); });
     OpenWindow();
     BoxAnswerer answerer;
-    std::map<QMessageBox::Icon, std::set<const QMessageBox*>> boxesByIcon;
+    std::set<qint64> okIcons;
     answerer.onBox = [&](QMessageBox& box) {
-        boxesByIcon[box.icon()].insert(&box);
+        EXPECT_EQ(window->findChildren<QMessageBox*>().size(), 1);
+        const QIcon okIcon = box.button(QMessageBox::Ok)->icon();
+        EXPECT_FALSE(okIcon.isNull());
+        okIcons.insert(okIcon.cacheKey());
         // Enter and Escape both press its one button.
         EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Ok));
         EXPECT_EQ(box.escapeButton(), box.button(QMessageBox::Ok));
@@ -107,7 +97,10 @@ TEST_F(WindowTest, OneBoxForEachIconServesEveryMessage) {
     const MessageIcon icons[] = {MessageIcon::Exclamation, MessageIcon::Stop,
                                  MessageIcon::Information};
     const int kMessages = 30;
-    for (int i = 0; i < kMessages; ++i) window->MessageBox(std::to_string(i), "題", icons[i % 3]);
+    for (int i = 0; i < kMessages; ++i) {
+        window->MessageBox(std::to_string(i), "題", icons[i % 3]);
+        EXPECT_TRUE(window->findChildren<QMessageBox*>().isEmpty());
+    }
 
     // Each one answered by Enter, or the test would wait for ever.
     ASSERT_EQ(answerer.boxes.size(), static_cast<std::size_t>(kMessages));
@@ -118,9 +111,7 @@ TEST_F(WindowTest, OneBoxForEachIconServesEveryMessage) {
         EXPECT_EQ(box.buttons, QMessageBox::Ok);
         EXPECT_TRUE(box.applicationModal);
     }
-    EXPECT_EQ(boxesByIcon.size(), 3u);
-    for (const auto& [icon, boxes] : boxesByIcon) EXPECT_EQ(boxes.size(), 1u) << icon;
-    EXPECT_EQ(window->findChildren<QMessageBox*>().size(), 3);
+    EXPECT_EQ(okIcons.size(), 1u);
 }
 
 // A message asked for while the box with its icon is still open opens a box of its own. (Each
@@ -164,14 +155,13 @@ TEST_P(LongMessageTest, TheBoxFitsOnTheScreen) {
     const QRect screen = window->screen()->availableGeometry();
     BoxAnswerer answerer;
     bool fits = false, okOnScreen = false;
-    // Where the box goes is the window system's choice (the offscreen platform may place a box
-    // as large as the screen a frame's width off it); what the box decides is its size, and that
-    // its button lies inside it.
+    // The box decides its size and keeps its frame within the screen, also where the window
+    // system would place it a frame's width off (as the offscreen platform does a box as tall as
+    // the screen).
     answerer.onBox = [&](QMessageBox& box) {
-        const QSize frame = box.frameGeometry().size();
-        fits = frame.width() <= screen.width() && frame.height() <= screen.height();
+        fits = screen.contains(box.frameGeometry());
         const QAbstractButton* ok = box.button(QMessageBox::Ok);
-        okOnScreen = box.rect().contains(QRect(ok->mapTo(&box, QPoint(0, 0)), ok->size()));
+        okOnScreen = screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
     };
     window->MessageBox(WrongAnswerNotice(GetParam().answer), GetParam().title, MessageIcon::Stop);
     ASSERT_EQ(answerer.boxes.size(), 1u);

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "box_answerer.h"
+#include "support/box_answerer.h"
 #include "window_fixture.h"
 
 namespace {

@@ -14,11 +14,21 @@ void WindowTest::OpenWindow() {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 }
 
-QLabel* WindowTest::QuestionLabel() const { return window->findChild<QLabel*>("Label1"); }
-QLineEdit* WindowTest::AnswerBox() const { return window->findChild<QLineEdit*>("Text1"); }
-QComboBox* WindowTest::AnswerList() const { return window->findChild<QComboBox*>("Combo1"); }
-QuizFileList* WindowTest::FileList() const { return window->findChild<QuizFileList*>("File1"); }
-QPushButton* WindowTest::OkButton() const { return window->findChild<QPushButton*>("OKButton"); }
+QLabel* WindowTest::QuestionLabel() const {
+    return FindControl<QLabel>(*window, Control::QuestionLabel);
+}
+QLineEdit* WindowTest::AnswerBox() const {
+    return FindControl<QLineEdit>(*window, Control::AnswerBox);
+}
+QComboBox* WindowTest::AnswerList() const {
+    return FindControl<QComboBox>(*window, Control::AnswerList);
+}
+QuizFileList* WindowTest::FileList() const {
+    return FindControl<QuizFileList>(*window, Control::FileList);
+}
+QPushButton* WindowTest::OkButton() const {
+    return FindControl<QPushButton>(*window, Control::OkButton);
+}
 
 QStringList WindowTest::ListedFiles() const {
     QStringList names;

@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QString>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "support/find_control.h"
 #include "support/fixed_random.h"
 #include "support/quiz_files.h"
 #include "window/main_window.h"
@@ -19,6 +21,9 @@
 
 // Test failures show texts as they read.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << rect.width() << "x" << rect.height() << " at " << rect.x() << "," << rect.y();
+}
 inline void PrintTo(const QStringList& texts, std::ostream* out) {
     *out << texts.join(" | ").toStdString();
 }

@@ -1,0 +1,81 @@
+// Another folder of quizzes, asked for while a quiz file is chosen (Ctrl+O or the file list's menu
+// in the window).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "play/main_form.h"
+#include "support/fake_window.h"
+#include "support/fixed_random.h"
+#include "support/quiz_files.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class OpenFolderTest : public testing::Test {
+protected:
+    OpenFolderTest() {
+        form->OnLoad();
+        window.log.clear();
+    }
+
+    TempFolder programFolder;
+    TempFolder teachersFolder;
+    FakeWindow window;
+    FixedRandom random{{0.9}};
+    std::unique_ptr<MainForm> form =
+        std::make_unique<MainForm>(window, random, programFolder.Path().string());
+};
+
+// The folder chosen is listed as a folder given at start is, whether or not its path ends with a
+// separator, with no file picked; the chooser starts in the folder listed so far.
+TEST_F(OpenFolderTest, AChosenFolderIsListedAsAtStart) {
+    for (const std::string& chosen :
+         {teachersFolder.Path().string(), teachersFolder.WithSeparator()}) {
+        SCOPED_TRACE(chosen);
+        const std::string listedBefore = window.fileFolder;
+        window.log.clear();
+        window.okEnabled = true;  // a file of the old folder was picked
+        window.folderToChoose = chosen;
+        form->OnOpenFolder();
+        EXPECT_EQ(window.log, Log({"ChooseFolder " + listedBefore,
+                                   "SetFileFolder " + teachersFolder.WithSeparator(), "DisableOK",
+                                   "SetFocus FileList"}));
+        EXPECT_EQ(form->State().QuizFolder, teachersFolder.WithSeparator());
+        EXPECT_FALSE(window.okEnabled);
+        EXPECT_FALSE(form->State().InQuiz);
+    }
+}
+
+TEST_F(OpenFolderTest, NoFolderChosenChangesNothing) {
+    window.folderToChoose = std::nullopt;
+    form->OnOpenFolder();
+    EXPECT_EQ(window.log, Log({"ChooseFolder " + programFolder.WithSeparator()}));
+    EXPECT_EQ(form->State().QuizFolder, programFolder.WithSeparator());
+}
+
+// During a quiz (from the OK press that starts the load to the report's dismissal) the folder is
+// not asked for, and the quiz goes on from the folder it came from.
+TEST_F(OpenFolderTest, DuringAQuizNothingIsAsked) {
+    programFolder.Write("q.tst", QuizLines({"T", "1,1", "Q1", "A", "1,1", "Q2", "A", "[END]"}));
+    window.selectedFile = "q.tst";
+    window.folderToChoose = teachersFolder.Path().string();
+    form->OnFileSelected();
+    form->OnOk();
+    ASSERT_TRUE(form->State().InQuiz);
+    window.log.clear();
+    form->OnOpenFolder();
+    EXPECT_TRUE(window.log.empty());
+
+    // Asked for again while the box of an answer is open.
+    window.onMessageBox = [this](const FakeWindow::Box&) { form->OnOpenFolder(); };
+    form->OnOk();
+    EXPECT_TRUE(window.LogLines("ChooseFolder").empty());
+    EXPECT_EQ(form->State().QuizFolder, programFolder.WithSeparator());
+}
+
+}  // namespace
