@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWindow>
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "window/display_text.h"
@@ -118,6 +119,8 @@ struct PathMessageCase {
     std::string path;
     std::string shown;
 };
+
+void PrintTo(const PathMessageCase& c, std::ostream* os) { *os << c.what; }
 
 class PathMessageTest : public testing::TestWithParam<PathMessageCase> {};
 
