@@ -244,7 +244,6 @@ QuizReadResult ReadQuiz(std::istream& in, QuestionTable& questions,
     }
 }
 
-
 QuizReadResult ReadQuizFile(const std::filesystem::path& path, QuestionTable& questions,
                             const std::function<bool()>& afterEachQuestion,
                             const ReadLimits& limits, const QuizFileOpener& opener) {
