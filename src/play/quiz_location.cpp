@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "play/quiz_folder.h"
+#include "quiz/native_path.h"
 
 namespace {
 
@@ -20,17 +21,17 @@ QuizLocation LocateQuizzes(const std::string& programFolder,
     if (!path) return {programFolder, "", ""};
 
     std::error_code error;
-    const std::filesystem::path given = std::filesystem::absolute(*path, error);
+    const std::filesystem::path given = std::filesystem::absolute(PathFromUtf8(*path), error);
     const std::filesystem::file_status status =
         error ? std::filesystem::file_status() : std::filesystem::status(given, error);
     if (!std::filesystem::exists(status)) {
         return ProgramFolderBecause(programFolder, "「" + *path + "」が見つかりません。");
     }
-    if (std::filesystem::is_directory(status)) return {given.string(), "", ""};
+    if (std::filesystem::is_directory(status)) return {Utf8FromPath(given), "", ""};
 
-    const std::string name = given.filename().string();
+    const std::string name = Utf8FromPath(given.filename());
     if (std::filesystem::is_regular_file(status) && IsQuizFileName(name)) {
-        return {given.parent_path().string(), name, ""};
+        return {Utf8FromPath(given.parent_path()), name, ""};
     }
     return ProgramFolderBecause(programFolder,
                                 "「" + *path +

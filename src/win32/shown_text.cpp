@@ -41,23 +41,42 @@ std::wstring KeptEnd(const std::wstring& text) {
     return text.substr(CharacterBoundary(text, start, true));
 }
 
-// What a message box on the owner's screen holds: the lines of the message font that fit the
-// screen's height, less room for the title, the icon and the OK button, and about as many
-// characters as those lines hold, each character counted as wide as the font is high (the width
-// of a kanji).
-ShownLength BoxRoom(HWND owner) {
+// The height in pixels of the text drawn in `font`, wrapped at `width`, as a box wraps it.
+int WrappedHeight(const std::wstring& text, HFONT font, int width) {
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(screen, font);
+    RECT bounds{0, 0, width, 0};
+    DrawTextW(screen, text.c_str(), static_cast<int>(text.size()), &bounds,
+              DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_EXPANDTABS | DT_NOPREFIX);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    return bounds.bottom - bounds.top;
+}
+
+// As much of the text as a message box shows on the owner's screen with its title, icon and OK
+// button: shortened until it is no higher than the screen leaves room for, wrapped at a third of
+// the screen's width (boxes are wider, so they wrap it into fewer lines).
+std::wstring FittedToScreen(const std::wstring& text, HWND owner) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor);
     const UINT dpi = std::max<UINT>(GetDpiForWindow(owner), USER_DEFAULT_SCREEN_DPI);
     const MessageFont font(dpi);
     const int lineHeight = std::max(font.TextHeight(), 1);
-    const int height = monitor.rcWork.bottom - monitor.rcWork.top - PixelsAt(160, dpi);
-    // A box is at most about three quarters of the screen wide.
-    const int width = (monitor.rcWork.right - monitor.rcWork.left) * 3 / 4 - PixelsAt(100, dpi);
-    const std::size_t lines = static_cast<std::size_t>(std::max(height / lineHeight, 4));
-    const std::size_t perLine = static_cast<std::size_t>(std::max(width / lineHeight, 10));
-    return {lines * perLine, lines};
+    const int room = std::max<int>(monitor.rcWork.bottom - monitor.rcWork.top - PixelsAt(200, dpi),
+                                   4 * lineHeight);
+    const int width =
+        std::max<int>((monitor.rcWork.right - monitor.rcWork.left) / 3, PixelsAt(200, dpi));
+    // No more lines than fit, and no more characters than those lines hold at one per line
+    // height (the width of a kanji); then shorter still while the text is too high.
+    const std::size_t lines = static_cast<std::size_t>(room / lineHeight);
+    ShownLength most{lines * static_cast<std::size_t>(std::max(width / lineHeight, 1)), lines};
+    std::wstring shown = Shortened(text, most);
+    while (most.characters > 40 && WrappedHeight(shown, font.Handle(), width) > room) {
+        most.characters = most.characters * 3 / 4;
+        shown = Shortened(text, most);
+    }
+    return shown;
 }
 
 }  // namespace
@@ -80,5 +99,5 @@ std::wstring ShownTitle(const std::string& utf8) {
 }
 
 std::wstring ShownBoxText(const std::string& utf8, HWND owner) {
-    return Shortened(Widen(utf8), BoxRoom(owner));
+    return FittedToScreen(Widen(utf8), owner);
 }

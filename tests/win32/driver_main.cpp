@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg.rfind(program, 0) == 0) DriverSettings().program = arg.substr(program.size());
-        if (arg.rfind(dpi, 0) == 0) DriverSettings().expectedDpi = std::stoul(arg.substr(dpi.size()));
+        if (arg.rfind(dpi, 0) == 0)
+            DriverSettings().expectedDpi = std::stoul(arg.substr(dpi.size()));
     }
     return RUN_ALL_TESTS();
 }

@@ -27,7 +27,7 @@ std::string Report(int score, int possible) {
            std::to_string(score * 100 / possible) + "点";
 }
 
-std::string Label(const QuizQuestion& question) {
+std::string LabelOf(const QuizQuestion& question) {
     return question.text + "(" + std::to_string(question.points) + "点)";
 }
 
@@ -43,13 +43,12 @@ void PrintTo(const Box& box, std::ostream* out) {
 }
 
 // Three questions typed, two picked from a list.
-const Quiz kCapitals{
-    "世界の首都",
-    {{"フランスの首都は？", 10, {"パリ"}},
-     {"日本の首都は？", 20, {"東京", "大阪", "京都"}},
-     {"Capital of Italy?", 5, {"Rome"}},
-     {"イギリスの首都は？", 10, {"ロンドン", "マンチェスター"}},
-     {"ドイツの首都は？", 5, {"ベルリン"}}}};
+const Quiz kCapitals{"世界の首都",
+                     {{"フランスの首都は？", 10, {"パリ"}},
+                      {"日本の首都は？", 20, {"東京", "大阪", "京都"}},
+                      {"Capital of Italy?", 5, {"Rome"}},
+                      {"イギリスの首都は？", 10, {"ロンドン", "マンチェスター"}},
+                      {"ドイツの首都は？", 5, {"ベルリン"}}}};
 
 bool IsShown(HWND control) { return IsWindowVisible(control) != FALSE; }
 
@@ -75,8 +74,8 @@ std::vector<std::string> ListedChoices(HWND combo) {
     std::vector<std::string> choices;
     const auto count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
     for (LRESULT row = 0; row < count; ++row) {
-        std::wstring text(static_cast<std::size_t>(SendMessageW(combo, CB_GETLBTEXTLEN, row, 0)) + 1,
-                          L'\0');
+        std::wstring text(
+            static_cast<std::size_t>(SendMessageW(combo, CB_GETLBTEXTLEN, row, 0)) + 1, L'\0');
         const auto length =
             SendMessageW(combo, CB_GETLBTEXT, row, reinterpret_cast<LPARAM>(text.data()));
         text.resize(static_cast<std::size_t>(std::max<LRESULT>(length, 0)));
@@ -110,8 +109,10 @@ protected:
         program_->PressKey(FileList(), VK_HOME);
         for (LRESULT i = 0; i < row; ++i) program_->PressKey(FileList(), VK_DOWN);
         ASSERT_TRUE(WaitUntil([&] {
-            return SendMessageW(FileList(), LB_GETCURSEL, 0, 0) == row && IsWindowEnabled(OkButton());
-        })) << "picking " << name << " did not enable OK";
+            return SendMessageW(FileList(), LB_GETCURSEL, 0, 0) == row &&
+                   IsWindowEnabled(OkButton());
+        })) << "picking "
+            << name << " did not enable OK";
     }
 
     // Presses Enter where the focus is.
@@ -145,7 +146,7 @@ protected:
             const std::string label = WindowText(Label());
             if (label == previous) return false;
             for (const QuizQuestion& question : quiz.questions)
-                if (Label(question) == label) shown = &question;
+                if (LabelOf(question) == label) shown = &question;
             return shown != nullptr;
         });
         return shown;
@@ -234,7 +235,8 @@ TEST_P(WholeQuizTest, EveryBoxSaysWhatItShouldInOrder) {
     Start();
     Play(kCapitals, "capitals.tst", GetParam().right, GetParam().byEnter);
     // The next quiz starts afresh.
-    Play(kCapitals, "capitals.tst", [](int) { return true; }, true);
+    Play(
+        kCapitals, "capitals.tst", [](int) { return true; }, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -326,10 +328,16 @@ TEST_P(CommandLineTest, AnswersOnItsStandardStreamsWithoutAWindow) {
 INSTANTIATE_TEST_SUITE_P(
     Options, CommandLineTest,
     testing::Values(
-        OutputCase{"Version", {L"--version"}, 0, false,
+        OutputCase{"Version",
+                   {L"--version"},
+                   0,
+                   false,
                    std::string("burimora ") + kBurimoraVersion + "\n"},
         OutputCase{"Help", {L"--help"}, 0, false, "使い方: burimora [フォルダー | 問題ファイル]\n"},
-        OutputCase{"UnknownOption", {L"--nonsense"}, 2, true,
+        OutputCase{"UnknownOption",
+                   {L"--nonsense"},
+                   2,
+                   true,
                    "burimora: 知らないオプションです: --nonsense\n使い方: burimora"}),
     [](const testing::TestParamInfo<OutputCase>& info) { return std::string(info.param.name); });
 
@@ -340,9 +348,9 @@ TEST_F(QuizWindowTest, RefusesABrokenFileAndComesBackToTheList) {
     Start();
     PickFile("壊れた.tst");
     PressEnter();
-    EXPECT_EQ(AnswerNextBox(),
-              (Box{kApplicationTitle, "問題ファイル「壊れた.tst」を読み込めません。\r\n\r\n2 行目："
-                                      "解答の行数が「7」になっています。解答は 5 行までです。"}));
+    EXPECT_EQ(AnswerNextBox(), (Box{kApplicationTitle,
+                                    "問題ファイル「壊れた.tst」を読み込めません。\r\n\r\n2 行目："
+                                    "解答の行数が「7」になっています。解答は 5 行までです。"}));
     ExpectChoosing();
     EXPECT_TRUE(IsWindowEnabled(OkButton()));
     EXPECT_EQ(program_->BoxNow(), nullptr);
@@ -352,7 +360,8 @@ TEST_F(QuizWindowTest, AQuizWithAnEmptyTitleHasAnEmptyCaptionAndBoxTitles) {
     const Quiz untitled{"", {{"1 + 1 は？", 10, {"2"}}}};
     folder_.Write("untitled.tst", untitled);
     Start();
-    Play(untitled, "untitled.tst", [](int) { return true; }, true);
+    Play(
+        untitled, "untitled.tst", [](int) { return true; }, true);
 }
 
 TEST_F(QuizWindowTest, AnAmpersandShowsAsWritten) {
@@ -361,7 +370,8 @@ TEST_F(QuizWindowTest, AnAmpersandShowsAsWritten) {
     Start();
     EXPECT_TRUE(GetWindowLongW(Label(), GWL_STYLE) & SS_NOPREFIX)
         << "the label would take \"&\" for a shortcut";
-    Play(ampersand, "amp.tst", [](int) { return true; }, true);
+    Play(
+        ampersand, "amp.tst", [](int) { return true; }, true);
 }
 
 // Keyboard ----------------------------------------------------------------------------------------
@@ -386,8 +396,7 @@ TEST_F(QuizWindowTest, EnterInAnOpenAnswerListOnlyPicks) {
     // In the closed list, Enter presses OK.
     const std::string pick = ListedChoices(AnswerList()).at(static_cast<std::size_t>(picked));
     PressEnter();
-    EXPECT_EQ(AnswerNextBox(),
-              (Box{"一覧", pick == "これ" ? kCorrect : WrongNotice("これ")}));
+    EXPECT_EQ(AnswerNextBox(), (Box{"一覧", pick == "これ" ? kCorrect : WrongNotice("これ")}));
     EXPECT_EQ(AnswerNextBox().title, kApplicationTitle);
 }
 
@@ -472,8 +481,8 @@ TEST_P(ClosingTest, EndsTheProgramAtOnce) {
         PostMessageW(Window(), WM_CLOSE, 0, 0);
     }
     DWORD exitCode = 1;
-    ASSERT_TRUE(program_->WaitForExit(exitCode)) << "the program did not end; box open: "
-                                                 << (program_->BoxNow() != nullptr);
+    ASSERT_TRUE(program_->WaitForExit(exitCode))
+        << "the program did not end; box open: " << (program_->BoxNow() != nullptr);
     EXPECT_EQ(exitCode, 0u);
 }
 
@@ -492,7 +501,9 @@ int ToPixels(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), 
 TEST_F(QuizWindowTest, FirstShowsAtItsDesignSizeWithinTheSmallestAndKeepsTheSmallest) {
     Start();
     const UINT dpi = GetDpiForWindow(Window());
-    if (DriverSettings().expectedDpi != 0) EXPECT_EQ(dpi, DriverSettings().expectedDpi);
+    if (DriverSettings().expectedDpi != 0) {
+        EXPECT_EQ(dpi, DriverSettings().expectedDpi);
+    }
     RECT outer{}, client{};
     GetWindowRect(Window(), &outer);
     GetClientRect(Window(), &client);
@@ -522,12 +533,14 @@ TEST_F(QuizWindowTest, FirstShowsAtItsDesignSizeWithinTheSmallestAndKeepsTheSmal
     EXPECT_TRUE(WaitUntil([&] {
         GetWindowRect(Window(), &outer);
         return outer.right - outer.left == minWidth && outer.bottom - outer.top == minHeight;
-    })) << "outer " << outer.right - outer.left << "x" << outer.bottom - outer.top;
+    })) << "outer "
+        << outer.right - outer.left << "x" << outer.bottom - outer.top;
 }
 
 TEST_F(QuizWindowTest, ABoxNamingAVeryLongAnswerFitsOnTheScreen) {
     std::string longAnswer;
-    for (int i = 0; i < 6000; ++i) longAnswer += "長い答え";
+    // 48 KB of UTF-8: within the 64 KiB a line may hold.
+    for (int i = 0; i < 4000; ++i) longAnswer += "長い答え";
     const Quiz quiz{"長い", {{"答えは？", 10, {longAnswer}}}};
     folder_.Write("long.tst", quiz);
     Start();
