@@ -297,6 +297,35 @@ TEST_F(QuizWindowTest, StartsWithTheQuizFileGivenPickedAndEnterStartsIt) {
     EXPECT_TRUE(WaitUntil([&] { return WindowText(Window()) == kCapitals.title; }));
 }
 
+// A double-click starts the file it is on; one on the empty space below the files starts nothing,
+// even with a file picked.
+TEST_F(QuizWindowTest, ADoubleClickOnAFileStartsItAndOneBelowTheFilesDoesNot) {
+    folder_.Write("a.tst", kCapitals);
+    Start();
+    PickFile("a.tst");
+    RECT item{}, list{};
+    SendMessageW(FileList(), LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
+    GetClientRect(FileList(), &list);
+    auto doubleClick = [&](POINT at) {
+        POINT onScreen = at;
+        ClientToScreen(FileList(), &onScreen);
+        SetCursorPos(onScreen.x, onScreen.y);
+        const LPARAM where = MAKELPARAM(at.x, at.y);
+        for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+            PostMessageW(FileList(), message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, where);
+    };
+    doubleClick({(item.left + item.right) / 2, (list.bottom + item.bottom) / 2});
+    // Queued behind the clicks: once Tab has moved the focus, the clicks have been handled.
+    program_->PressKey(FileList(), VK_TAB);
+    ASSERT_TRUE(WaitUntil([&] { return program_->Focus() == OkButton(); }));
+    EXPECT_EQ(WindowText(Window()), kChoosingCaption) << "a double-click on no file started one";
+    EXPECT_EQ(program_->BoxNow(), nullptr);
+
+    doubleClick({(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+    EXPECT_TRUE(WaitUntil([&] { return WindowText(Window()) == kCapitals.title; }))
+        << "a double-click on the file did not start it";
+}
+
 TEST_F(QuizWindowTest, TellsOfAPathThatIsNotThereAndListsTheProgramsFolder) {
     const std::wstring missing = (folder_.Path() / L"ない.tst").wstring();
     Start(std::vector<std::wstring>{missing});
