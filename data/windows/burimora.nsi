@@ -27,7 +27,8 @@ SetCompressor /SOLID lzma
 !define UNINSTALLER "uninstall.exe"
 !define PROGID "Burimora.QuizFile"
 !define CLASSES "Software\Classes"
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Burimora"
+!define UNINSTALL_PARENT_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall"
+!define UNINSTALL_KEY "${UNINSTALL_PARENT_KEY}\Burimora"
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
 
 Name "${PRODUCT}"
@@ -101,6 +102,7 @@ Var PreviousProgId
 ; installation makes its own.
 Function RemovePreviousInstallation
     ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+    ReadRegStr $2 HKCU "${UNINSTALL_KEY}" "CreatedParentFolder"
     ${If} $0 != ""
     ${AndIf} ${FileExists} "$0\${UNINSTALLER}"
         DetailPrint "以前のバージョンを削除しています: $0"
@@ -110,8 +112,12 @@ Function RemovePreviousInstallation
             MessageBox MB_ICONSTOP "以前のバージョンを削除できませんでした。" /SD IDOK
             Abort
         ${EndIf}
+        ; The uninstaller, running in place, could not take itself and its folders away.
         Delete "$0\${UNINSTALLER}"
         RMDir "$0"
+        ${If} $2 != ""
+            RMDir "$2"
+        ${EndIf}
     ${EndIf}
 FunctionEnd
 
@@ -192,6 +198,8 @@ Section Uninstall
     !insertmacro Unassociate ".qz"
     DeleteRegKey HKCU "${CLASSES}\${PROGID}\"
     DeleteRegKey HKCU "${UNINSTALL_KEY}\"
+    ; Made by the installation on an account that had no other per-user program.
+    DeleteRegKey /ifnosubkeys /ifnovalues HKCU "${UNINSTALL_PARENT_KEY}\"
 
     ${NotifyShell_AssocChanged}
 SectionEnd
