@@ -1,27 +1,28 @@
 #include "support/cp932_text.h"
 
-#include <iconv.h>
-
 #include <stdexcept>
 
-std::string Encoded(std::string_view utf8, const char* encoding) {
-    iconv_t cd = iconv_open(encoding, "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        throw std::runtime_error(std::string("no converter to ") + encoding);
+#include "quiz/wtf8.h"
+
+namespace {
+
+std::string Utf16(std::string_view utf8, bool bigEndian) {
+    std::string out;
+    for (const char16_t unit : Utf16FromWtf8(utf8)) {
+        const auto high = static_cast<char>(unit >> 8);
+        const auto low = static_cast<char>(unit & 0xFF);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
     }
-    // Four bytes a character is the most any of the encodings takes.
-    std::string out(utf8.size() * 4 + 4, '\0');
-    char* in = const_cast<char*>(utf8.data());
-    std::size_t inLeft = utf8.size();
-    char* outPtr = out.data();
-    std::size_t outLeft = out.size();
-    const std::size_t result = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-    iconv_close(cd);
-    if (result == static_cast<std::size_t>(-1)) {
-        throw std::runtime_error(std::string("text not in ") + encoding);
-    }
-    out.resize(out.size() - outLeft);
     return out;
 }
 
-std::string Cp932(std::string_view utf8) { return Encoded(utf8, "CP932"); }
+}  // namespace
+
+std::string Encoded(std::string_view utf8, const char* encoding) {
+    const std::string_view name = encoding;
+    if (name == "CP932") return Cp932(utf8);
+    if (name == "UTF-16LE") return Utf16(utf8, false);
+    if (name == "UTF-16BE") return Utf16(utf8, true);
+    throw std::runtime_error("no converter to " + std::string(name));
+}

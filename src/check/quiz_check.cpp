@@ -26,8 +26,8 @@ constexpr const char* kUsage =
 int CheckFile(const std::string& file, bool json, std::ostream& out) {
     // A fresh table per file, so one file's questions never show up in another's report.
     auto questions = std::make_unique<QuestionTable>();
-    // The argument is the name as the system has it, whatever bytes it holds.
-    const QuizReadResult result = ReadQuizFile(std::filesystem::path(file), *questions);
+    // The argument is the name as the system has it (its bytes, or on Windows its WTF-8).
+    const QuizReadResult result = ReadQuizFile(PathFromUtf8(file), *questions);
     if (json) {
         // The reader gives valid UTF-8 only; replacing anything else keeps the JSON valid even so.
         out << QuizReportJson(file, result, *questions)

@@ -294,10 +294,6 @@ QuizReadResult ReadQuiz(std::istream& in, QuestionTable& questions,
     }
 }
 
-std::filesystem::path PathFromUtf8(const std::string& utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
 std::function<void(const std::filesystem::path&)> beforeQuizFileOpens;
 
 QuizReadResult ReadQuizFile(const std::filesystem::path& path, QuestionTable& questions,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "quiz/native_path.h"
 #include "quiz/question_table.h"
 #include "quiz/read_limits.h"
 #include "quiz/text_encoding.h"
@@ -55,10 +56,6 @@ QuizReadResult ReadQuizFile(const std::filesystem::path& path, QuestionTable& qu
 // opened; empty in the program. Tests set it to replace the file in that moment, as another
 // program could.
 extern std::function<void(const std::filesystem::path&)> beforeQuizFileOpens;
-
-// The path of a file whose name is UTF-8, on every system (Windows would read a narrow string in
-// its ANSI code page).
-std::filesystem::path PathFromUtf8(const std::string& utf8);
 
 // The same, from bytes already open (the checker and the fuzzer use this).
 QuizReadResult ReadQuiz(std::istream& in, QuestionTable& questions,

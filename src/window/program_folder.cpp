@@ -3,20 +3,16 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <filesystem>
-#include <system_error>
+
+#include "play/program_folder.h"
 
 std::string ExecutableFolder() {
-#ifdef __linux__
-    // The kernel's link to the running program is already resolved and keeps the folder's bytes
-    // as they are, also where they are not valid UTF-8; Qt would decode them.
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error && program.is_absolute()) return program.parent_path().string();
-#endif
-    QString folder = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
+    const std::string folder = ProgramFolder();
+    if (!folder.empty()) return folder;
+    // The system could not tell (no /proc): Qt's guess from the command line is the best left.
+    QString guess = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
     // canonicalPath() is empty when the file has gone since the start; the folder Qt noted then
     // is the best left.
-    if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath();
-    return QFile::encodeName(folder).toStdString();
+    if (guess.isEmpty()) guess = QCoreApplication::applicationDirPath();
+    return QFile::encodeName(guess).toStdString();
 }

@@ -1,0 +1,88 @@
+#include "check/windows_output.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+
+WindowsOutput::WindowsOutput(void* handle) : handle_(handle), console_(false) {
+    DWORD mode = 0;
+    console_ = handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode);
+    setp(buffer_, buffer_ + sizeof buffer_);
+}
+
+WindowsOutput::~WindowsOutput() {
+    WriteBuffered();
+    // A character cut at the very end is written all the same, as U+FFFD.
+    if (pptr() != pbase()) WriteBytes(std::string_view(pbase(), pptr() - pbase()));
+}
+
+WindowsOutput::int_type WindowsOutput::overflow(int_type c) {
+    if (!WriteBuffered()) return traits_type::eof();
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    *pptr() = traits_type::to_char_type(c);
+    pbump(1);
+    return c;
+}
+
+int WindowsOutput::sync() { return WriteBuffered() ? 0 : -1; }
+
+// Writes what the buffer holds, but for the start of a character cut at its end, which moves to
+// the buffer's front.
+bool WindowsOutput::WriteBuffered() {
+    const std::string_view held(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+    const std::size_t whole = console_ ? WholeCharactersLength(held) : held.size();
+    const bool written = WriteBytes(held.substr(0, whole));
+    const std::size_t kept = held.size() - whole;
+    std::copy(held.end() - static_cast<std::ptrdiff_t>(kept), held.end(), buffer_);
+    setp(buffer_, buffer_ + sizeof buffer_);
+    pbump(static_cast<int>(kept));
+    return written;
+}
+
+bool WindowsOutput::WriteBytes(std::string_view bytes) {
+    if (bytes.empty()) return true;
+    if (console_) return WriteToConsole(bytes);
+    while (!bytes.empty()) {
+        DWORD written = 0;
+        if (!WriteFile(handle_, bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+                       nullptr) ||
+            written == 0) {
+            return false;
+        }
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+bool WindowsOutput::WriteToConsole(std::string_view utf8) {
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    if (length <= 0) return false;
+    std::wstring text(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(),
+                        length);
+    std::wstring_view rest = text;
+    while (!rest.empty()) {
+        DWORD written = 0;
+        if (!WriteConsoleW(handle_, rest.data(), static_cast<DWORD>(rest.size()), &written,
+                           nullptr) ||
+            written == 0) {
+            return false;
+        }
+        rest.remove_prefix(written);
+    }
+    return true;
+}
+
+std::size_t WholeCharactersLength(std::string_view utf8) {
+    // A character is at most four bytes, so only the last three can start one that is cut.
+    const std::size_t size = utf8.size();
+    for (std::size_t back = 1; back <= std::min<std::size_t>(3, size); ++back) {
+        const auto byte = static_cast<unsigned char>(utf8[size - back]);
+        if ((byte & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+        const std::size_t needed = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return needed > back ? size - back : size;
+    }
+    return size;
+}
