@@ -16,9 +16,9 @@ std::string Cp932(std::string_view utf8) {
     // as it does with iconv instead of turning into a look-alike.
     std::string out(static_cast<std::size_t>(wideLength) * 2, '\0');
     BOOL usedDefault = FALSE;
-    const int length = WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, wide.data(), wideLength,
-                                           out.data(), static_cast<int>(out.size()), nullptr,
-                                           &usedDefault);
+    const int length =
+        WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, wide.data(), wideLength, out.data(),
+                            static_cast<int>(out.size()), nullptr, &usedDefault);
     if (length <= 0 || usedDefault) throw std::runtime_error("text not in CP932");
     out.resize(static_cast<std::size_t>(length));
     return out;

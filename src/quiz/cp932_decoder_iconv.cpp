@@ -29,17 +29,18 @@ Cp932Decoder::~Cp932Decoder() = default;
 std::string Cp932Decoder::Decode(std::string_view bytes) {
     // Code page 932 keeps ASCII as it is, and most of a quiz file's structure is ASCII.
     if (IsAscii(bytes)) return std::string(bytes);
-    return ConvertLeniently(
-        conversion_->Converter(), bytes, [this](std::string_view rest, std::string& out) {
-            // The byte starts no character that iconv knows: one of the few the program reads
-            // itself, or a broken one.
-            const std::string_view fixed = Cp932FixedSingleByte(static_cast<unsigned char>(rest[0]));
-            if (fixed.empty()) {
-                out.append(kReplacementCharacter);
-                ++replacements_;
-            } else {
-                out.append(fixed);
-            }
-            return std::size_t{1};
-        });
+    return ConvertLeniently(conversion_->Converter(), bytes,
+                            [this](std::string_view rest, std::string& out) {
+                                // The byte starts no character that iconv knows: one of the few the
+                                // program reads itself, or a broken one.
+                                const std::string_view fixed =
+                                    Cp932FixedSingleByte(static_cast<unsigned char>(rest[0]));
+                                if (fixed.empty()) {
+                                    out.append(kReplacementCharacter);
+                                    ++replacements_;
+                                } else {
+                                    out.append(fixed);
+                                }
+                                return std::size_t{1};
+                            });
 }

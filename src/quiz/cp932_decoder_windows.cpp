@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "quiz/cp932_decoder.h"
+#include "quiz/utf8.h"
 
 namespace {
 
 constexpr UINT kCodePage932 = 932;
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 // Text is handed to the system in pieces of at most this many bytes.
 constexpr std::size_t kPieceBytes = 16 * 1024;
 
@@ -39,8 +39,7 @@ bool AppendDecoded(std::string_view bytes, std::string& out) {
     if (length <= 0) throw std::runtime_error("Windows cannot write UTF-8");
     const std::size_t start = out.size();
     out.resize(start + static_cast<std::size_t>(length));
-    WideCharToMultiByte(CP_UTF8, 0, wide, wideLength, out.data() + start, length, nullptr,
-                        nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, wide, wideLength, out.data() + start, length, nullptr, nullptr);
     return true;
 }
 
@@ -54,6 +53,8 @@ Cp932Decoder::Cp932Decoder() = default;
 Cp932Decoder::~Cp932Decoder() = default;
 
 std::string Cp932Decoder::Decode(std::string_view bytes) {
+    // Code page 932 keeps ASCII as it is, and most of a quiz file's structure is ASCII.
+    if (IsAscii(bytes)) return std::string(bytes);
     std::string out;
     out.reserve(bytes.size() * 3 / 2 + 4);
     std::size_t at = 0;
@@ -82,7 +83,7 @@ std::string Cp932Decoder::Decode(std::string_view bytes) {
                        AppendDecoded(bytes.substr(at, UnitBytes(bytes, at)), out)) {
                 at += UnitBytes(bytes, at);
             } else {
-                out.append(kReplacement);
+                out.append(kReplacementCharacter);
                 ++replacements_;
                 ++at;
             }

@@ -3,11 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 
-bool IsAscii(std::string_view bytes) {
-    return std::all_of(bytes.begin(), bytes.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 std::string ConvertLeniently(
     iconv_t converter, std::string_view bytes,
     const std::function<std::size_t(std::string_view rest, std::string& out)>& standIn) {

@@ -7,10 +7,7 @@
 #include <string>
 #include <string_view>
 
-// U+FFFD in UTF-8: what stands for bytes that form no character.
-inline constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
-
-bool IsAscii(std::string_view bytes);
+#include "quiz/utf8.h"
 
 // The bytes converted with `converter`, as far as they go. Where they form no character the
 // converter knows, `standIn` appends what stands for them and returns how many bytes that was

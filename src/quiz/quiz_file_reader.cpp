@@ -1,16 +1,8 @@
 #include "quiz/quiz_file_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <ext/stdio_filebuf.h>
-
-#include <cerrno>
 #include <istream>
 #include <new>
 #include <string_view>
-#include <system_error>
 
 #include "quiz/quiz_format.h"
 #include "quiz/quiz_text_reader.h"
@@ -232,54 +224,12 @@ QuizReadResult OutOfMemory() {
     return result;
 }
 
-const char* const kMissing =
-    "ファイルが見つかりません。消されたか、名前が変えられた可能性があります。";
-const char* const kFolder = "これはフォルダーです。問題ファイルではありません。";
-// A device or a pipe named like a quiz file could block the program for good.
-const char* const kNotAFile = "普通のファイルではないので読み込めません。";
-
-QuizReadResult CannotOpen(int error) {
-    switch (error) {
-        case ENOENT:
-        case ENOTDIR:
-            return Unopened(kMissing);
-        case EACCES:
-        case EPERM:
-            return Unopened("ファイルを読む権限がありません。");
-        case EISDIR:
-            return Unopened(kFolder);
-        case ENXIO:  // a socket
-            return Unopened(kNotAFile);
-        default:
-            return Unopened("ファイルを開けません。");
-    }
-}
-
 QuizReadResult OpenAndRead(const std::filesystem::path& path, QuestionTable& questions,
-                           const std::function<bool()>& afterEachQuestion,
-                           const ReadLimits& limits) {
-    // Looking first spares opening what is plainly no quiz (a device may act on being opened).
-    std::error_code ignored;
-    const auto status = std::filesystem::status(path, ignored);
-    if (!std::filesystem::exists(status)) return Unopened(kMissing);
-    if (std::filesystem::is_directory(status)) return Unopened(kFolder);
-    if (!std::filesystem::is_regular_file(status)) return Unopened(kNotAFile);
-
-    if (beforeQuizFileOpens) beforeQuizFileOpens(path);
-    // The file may have been replaced since it was looked at. Opening without waiting, and then
-    // looking at what was really opened, keeps a pipe put in its place from blocking for good.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return CannotOpen(errno);
-    __gnu_cxx::stdio_filebuf<char> file(fd, std::ios::in);  // closes fd
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0) return Unopened("ファイルを開けません。");
-    if (S_ISDIR(opened.st_mode)) return Unopened(kFolder);
-    if (!S_ISREG(opened.st_mode)) return Unopened(kNotAFile);
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
-        return Unopened("ファイルを開けません。");
-    }
-    std::istream in(&file);
+                           const std::function<bool()>& afterEachQuestion, const ReadLimits& limits,
+                           const QuizFileOpener& opener) {
+    OpenedQuizFile opened = opener.Open(path);
+    if (!opened.bytes) return Unopened(FileOpenFailureText(opened.failure, opened.systemReason));
+    std::istream in(opened.bytes.get());
     return ReadQuiz(in, questions, afterEachQuestion, limits);
 }
 
@@ -294,13 +244,11 @@ QuizReadResult ReadQuiz(std::istream& in, QuestionTable& questions,
     }
 }
 
-std::function<void(const std::filesystem::path&)> beforeQuizFileOpens;
-
 QuizReadResult ReadQuizFile(const std::filesystem::path& path, QuestionTable& questions,
                             const std::function<bool()>& afterEachQuestion,
-                            const ReadLimits& limits) {
+                            const ReadLimits& limits, const QuizFileOpener& opener) {
     try {
-        return OpenAndRead(path, questions, afterEachQuestion, limits);
+        return OpenAndRead(path, questions, afterEachQuestion, limits, opener);
     } catch (const std::bad_alloc&) {
         return OutOfMemory();
     }

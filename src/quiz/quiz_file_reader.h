@@ -9,6 +9,7 @@
 
 #include "quiz/native_path.h"
 #include "quiz/question_table.h"
+#include "quiz/quiz_file_opener.h"
 #include "quiz/read_limits.h"
 #include "quiz/text_encoding.h"
 
@@ -47,15 +48,11 @@ struct QuizReadResult {
 // overwritten, and of the closing record only its text and points.
 //
 // `afterEachQuestion` runs after every question read; returning false breaks the reading off.
-// A file beyond the limits is refused, and so is one that memory runs out on.
+// A file beyond the limits is refused, and so is one that memory runs out on. The file is opened
+// by `opener`.
 QuizReadResult ReadQuizFile(const std::filesystem::path& path, QuestionTable& questions,
                             const std::function<bool()>& afterEachQuestion = {},
-                            const ReadLimits& limits = {});
-
-// Runs inside ReadQuizFile after the path was found to be a regular file and before it is
-// opened; empty in the program. Tests set it to replace the file in that moment, as another
-// program could.
-extern std::function<void(const std::filesystem::path&)> beforeQuizFileOpens;
+                            const ReadLimits& limits = {}, const QuizFileOpener& opener = {});
 
 // The same, from bytes already open (the checker and the fuzzer use this).
 QuizReadResult ReadQuiz(std::istream& in, QuestionTable& questions,

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <iconv.h>
-
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -13,10 +11,7 @@ class UnicodeDecoder {
 public:
     enum class Form { Utf8, Utf16Le };
 
-    explicit UnicodeDecoder(Form form);
-    ~UnicodeDecoder();
-    UnicodeDecoder(const UnicodeDecoder&) = delete;
-    UnicodeDecoder& operator=(const UnicodeDecoder&) = delete;
+    explicit UnicodeDecoder(Form form) : form_(form) {}
 
     std::string Decode(std::string_view bytes);
     // How many U+FFFD all decoding so far has put in.
@@ -27,7 +22,6 @@ private:
     std::string ConvertUtf16(std::string_view bytes);
 
     Form form_;
-    iconv_t converter_;
     std::size_t replacements_ = 0;
 };
 

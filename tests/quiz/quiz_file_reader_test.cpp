@@ -253,10 +253,7 @@ struct SwapCase {
 
 void PrintTo(const SwapCase& c, std::ostream* os) { *os << c.name; }
 
-class SwappedBeforeOpeningTest : public testing::TestWithParam<SwapCase> {
-protected:
-    void TearDown() override { beforeQuizFileOpens = nullptr; }
-};
+class SwappedBeforeOpeningTest : public testing::TestWithParam<SwapCase> {};
 
 // Between looking at the path and opening it, another program replaces the file. A pipe must not
 // block the opening (it would wait for a writer for ever): it is refused as a pipe found in the
@@ -264,13 +261,14 @@ protected:
 TEST_P(SwappedBeforeOpeningTest, IsRefusedAtOnce) {
     TempFolder folder;
     const auto file = folder.Write("quiz.tst", QuizLines({"T", "[end]"}));
-    beforeQuizFileOpens = [](const std::filesystem::path& path) {
+    QuizFileOpener opener;
+    opener.betweenLookingAndOpening = [](const std::filesystem::path& path) {
         std::filesystem::remove(path);
         GetParam().swap(path);
     };
     auto reading = std::async(std::launch::async, [&] {
         auto questions = std::make_unique<QuestionTable>();
-        return ReadQuizFile(file, *questions);
+        return ReadQuizFile(file, *questions, {}, {}, opener);
     });
     if (reading.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
         // A writer lets the blocked opening go on, so that the test can end.

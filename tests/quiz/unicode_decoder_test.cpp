@@ -27,32 +27,37 @@ constexpr auto kUtf16 = UnicodeDecoder::Form::Utf16Le;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnicodeDecodeTest,
-    testing::Values(DecodeCase{"Ascii", kUtf8, "a,\"b\"\\n", "a,\"b\"\\n", 0},
-                    DecodeCase{"Kana", kUtf8, "かな①😀", "かな①😀", 0},
-                    DecodeCase{"LoneContinuationByte", kUtf8, "a\x80z", "a\uFFFDz", 1},
-                    DecodeCase{"Overlong", kUtf8, "\xC0\xAF", "\uFFFD\uFFFD", 2},
-                    DecodeCase{"Surrogate", kUtf8, "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD", 3},
-                    DecodeCase{"BeyondU10FFFF", kUtf8, "\xF4\x90\x80\x80",
-                               "\uFFFD\uFFFD\uFFFD\uFFFD", 4},
-                    DecodeCase{"FiveByteForm", kUtf8, "\xF8\x88\x80\x80\x80x",
-                               "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDx", 5},
-                    DecodeCase{"CutAtTheEnd", kUtf8, "日\xE6\x9C", "日\uFFFD\uFFFD", 2},
-                    DecodeCase{"CutBeforeAscii", kUtf8,
-                               "\xE6\x9C"
-                               "a",
-                               "\uFFFD\uFFFDa", 2},
-                    DecodeCase{"Utf16Pair", kUtf16, std::string("A\0\x3D\xD8\x00\xDE", 6), "A😀", 0},
-                    DecodeCase{"Utf16LoneHigh", kUtf16,
-                               std::string("\x3D\xD8"
-                                           "A\0",
-                                           4),
-                               "\uFFFDA", 1},
-                    DecodeCase{"Utf16LoneLow", kUtf16,
-                               std::string("\x00\xDE"
-                                           "A\0",
-                                           4),
-                               "\uFFFDA", 1},
-                    DecodeCase{"Utf16HalfUnit", kUtf16, std::string("A\0B", 3), "A\uFFFD", 1}),
+    testing::Values(
+        DecodeCase{"Ascii", kUtf8, "a,\"b\"\\n", "a,\"b\"\\n", 0},
+        DecodeCase{"Kana", kUtf8, "かな①😀", "かな①😀", 0},
+        DecodeCase{"LoneContinuationByte", kUtf8, "a\x80z", "a\uFFFDz", 1},
+        DecodeCase{"Overlong", kUtf8, "\xC0\xAF", "\uFFFD\uFFFD", 2},
+        DecodeCase{"Surrogate", kUtf8, "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD", 3},
+        DecodeCase{"BeyondU10FFFF", kUtf8, "\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD", 4},
+        DecodeCase{"FiveByteForm", kUtf8, "\xF8\x88\x80\x80\x80x",
+                   "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDx", 5},
+        DecodeCase{"CutAtTheEnd", kUtf8, "日\xE6\x9C", "日\uFFFD\uFFFD", 2},
+        DecodeCase{"CutBeforeAscii", kUtf8,
+                   "\xE6\x9C"
+                   "a",
+                   "\uFFFD\uFFFDa", 2},
+        DecodeCase{"Utf16Pair", kUtf16, std::string("A\0\x3D\xD8\x00\xDE", 6), "A😀", 0},
+        DecodeCase{"Utf16LoneHigh", kUtf16,
+                   std::string("\x3D\xD8"
+                               "A\0",
+                               4),
+                   "\uFFFDA", 1},
+        DecodeCase{"Utf16LoneLow", kUtf16,
+                   std::string("\x00\xDE"
+                               "A\0",
+                               4),
+                   "\uFFFDA", 1},
+        DecodeCase{"Utf16HalfUnit", kUtf16, std::string("A\0B", 3), "A\uFFFD", 1},
+        DecodeCase{"Utf16HighThenHigh", kUtf16, std::string("\x3D\xD8\x3D\xD8\x00\xDE", 6),
+                   "\uFFFD😀", 1},
+        DecodeCase{"Utf16HighThenHalfUnit", kUtf16, std::string("\x3D\xD8Z", 3), "\uFFFD\uFFFD", 2},
+        DecodeCase{"Utf16Extremes", kUtf16, std::string("\x00\x00\xFF\xFF\xFF\xDB\xFF\xDF", 8),
+                   std::string("\0\uFFFF\U0010FFFF", 8), 0}),
     [](const testing::TestParamInfo<DecodeCase>& info) { return info.param.name; });
 
 TEST(UnicodeDecoder, LongTextCrossesTheConversionBuffer) {

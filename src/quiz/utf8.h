@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// U+FFFD in UTF-8: what stands for bytes that form no character.
+inline constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+bool IsAscii(std::string_view bytes);
+
+// The one reading of UTF-8 that the program has, strict as Unicode defines it: no overlong forms,
+// no surrogates (U+D800 to U+DFFF), nothing above U+10FFFF.
+struct Utf8Character {
+    char32_t codePoint = 0;
+    // Bytes the character takes; 0 when the first byte starts no valid character.
+    std::size_t length = 0;
+    // The bytes end inside a character that is valid so far (length is then 0).
+    bool cut = false;
+};
+
+// The character that the bytes begin with; the bytes must not be empty.
+Utf8Character FirstUtf8Character(std::string_view bytes);
+
+// Appends the UTF-8 form of a code point (up to U+10FFFF, not a surrogate).
+void AppendUtf8(char32_t codePoint, std::string& out);
