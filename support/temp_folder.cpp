@@ -6,6 +6,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "quiz/native_path.h"
+
 TempFolder::TempFolder() {
     static std::atomic<int> counter{0};
     path_ = std::filesystem::temp_directory_path() /
@@ -19,10 +21,10 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-std::string TempFolder::WithSeparator() const { return (path_ / "").string(); }
+std::string TempFolder::WithSeparator() const { return Utf8FromPath(path_ / ""); }
 
 std::filesystem::path TempFolder::Write(const std::string& name, std::string_view bytes) const {
-    const std::filesystem::path file = path_ / name;
+    const std::filesystem::path file = path_ / PathFromUtf8(name);
     WriteFile(file, bytes);
     return file;
 }
@@ -30,5 +32,5 @@ std::filesystem::path TempFolder::Write(const std::string& name, std::string_vie
 void TempFolder::WriteFile(const std::filesystem::path& file, std::string_view bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
+    if (!out.flush()) throw std::runtime_error("cannot write " + Utf8FromPath(file));
 }

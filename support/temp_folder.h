@@ -15,6 +15,7 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     // The folder as the program keeps it: with the path separator at its end.
     std::string WithSeparator() const;
+    // `name` is a name as the program keeps it (see quiz/native_path.h).
     std::filesystem::path Write(const std::string& name, std::string_view bytes) const;
     // Writes the bytes to a file anywhere, replacing what it held.
     static void WriteFile(const std::filesystem::path& file, std::string_view bytes);

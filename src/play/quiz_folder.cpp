@@ -5,20 +5,16 @@
 #include <string_view>
 #include <system_error>
 
-namespace {
+#include "quiz/ascii_case.h"
+#include "quiz/native_path.h"
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+namespace {
 
 bool EndsWithIgnoringCase(std::string_view name, std::string_view lowerSuffix) {
     if (name.size() < lowerSuffix.size()) return false;
     const std::string_view end = name.substr(name.size() - lowerSuffix.size());
     return std::equal(end.begin(), end.end(), lowerSuffix.begin(),
-                      [](char a, char b) { return LowerAscii(a) == b; });
-}
-
-std::string LoweredAscii(std::string name) {
-    for (char& c : name) c = LowerAscii(c);
-    return name;
+                      [](char a, char b) { return LowerAsciiLetter(a) == b; });
 }
 
 // Names in any encoding compare byte by byte with A to Z lowered ("a.qz" before "B.tst"); names
@@ -43,9 +39,9 @@ bool IsQuizFileName(const std::string& name) {
 std::vector<std::string> ListQuizFiles(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code error;
-    std::filesystem::directory_iterator entries(std::filesystem::path(folder), error);
+    std::filesystem::directory_iterator entries(PathFromUtf8(folder), error);
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-        std::string name = entries->path().filename().string();
+        std::string name = Utf8FromPath(entries->path().filename());
         std::error_code statusError;
         // A link is listed when it leads to a regular file; a dangling one is not.
         if (IsQuizFileName(name) && entries->is_regular_file(statusError)) {

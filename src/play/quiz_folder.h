@@ -12,7 +12,8 @@ inline constexpr char kPathSeparator = '/';
 #endif
 
 // The path with the path separator (kPathSeparator) appended unless it already ends with one.
-// Named for the backslash that ends the quiz folder on Windows; elsewhere the separator is "/".
+// The name is the one the program has always used, and misleads here: outside Windows it appends
+// "/", never a backslash, since a backslash there would be part of a file name.
 std::string AddBackslash(const std::string& path);
 
 // True for the names the file list shows: ending in .tst or .qz in any letter case (QUIZ.TST is

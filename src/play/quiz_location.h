@@ -11,7 +11,8 @@ struct QuizLocation {
 };
 
 // Without a path, the program's own folder. With a folder, that folder; with a quiz file, its
-// folder with the file picked. A relative path is taken from the working folder. Any other path
-// leaves the program's own folder, with the problem to tell the user.
+// folder with the file picked. A relative path is taken from the working folder. Any other path,
+// and a folder that cannot be read, leaves the program's own folder, with the problem (its real
+// cause: missing, no permission, a loop of links, too long) to tell the user.
 QuizLocation LocateQuizzes(const std::string& programFolder,
                            const std::optional<std::string>& path);

@@ -79,8 +79,13 @@ bool IsFolder(const std::filesystem::path& path) {
 OpenedQuizFile QuizFileOpener::Open(const std::filesystem::path& path) const {
     // Looking first spares opening what is plainly no quiz.
     const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return FailedWith(GetLastError());
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return Failed(OpenFailure::Folder);
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        // A pipe or a device may have no attributes to look at; opening it tells what it is.
+        if (OpenFailureOfWindowsError(error) != OpenFailure::Other) return FailedWith(error);
+    } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+        return Failed(OpenFailure::Folder);
+    }
 
     if (betweenLookingAndOpening) betweenLookingAndOpening(path);
     // Others may go on reading, writing, renaming or deleting the file meanwhile, as with a file

@@ -1,5 +1,6 @@
 #include "quiz/quiz_file_reader.h"
 
+#include <ios>
 #include <istream>
 #include <new>
 #include <string_view>
@@ -29,27 +30,50 @@ std::string UpTo(std::size_t bytes) {
     return std::to_string(bytes) + " バイトまで";
 }
 
+// How a limit is counted, in words for teachers: the text as UTF-8, whatever the file's encoding,
+// so a code page 932 file meets it sooner than its size in bytes suggests.
+const char* const kHowTextIsCounted =
+    "英数字は 1 字 1 バイト、かなや漢字（半角カナも）は 1 字 3 バイトとして数えます";
+
+std::string ReadFailureMessage(const std::string& reason) {
+    return "ファイルを読んでいる途中で、システムがエラーを知らせてきました（システムの理由: " +
+           reason +
+           "）。ディスクや USB メモリの不具合かもしれません。ファイルの一部しか読めないので、読み"
+           "込みをやめました。";
+}
+
 class QuizParser {
 public:
-    QuizParser(std::istream& in, QuestionTable& questions, const std::function<bool()>& after,
+    QuizParser(QuizTextReader& reader, QuestionTable& questions, const std::function<bool()>& after,
                const ReadLimits& limits)
-        : reader_(in, limits), questions_(questions), afterEachQuestion_(after), limits_(limits) {}
+        : reader_(reader), questions_(questions), afterEachQuestion_(after), limits_(limits) {}
 
     QuizReadResult Parse() {
         try {
-            result_.title = NextField().text;
-            ReadQuestions();
+            if (IsUtf32(reader_.Encoding())) {
+                Report(0, Severity::Error,
+                       "このファイルは UTF-32 で書かれていますが、UTF-32 には対応していません。"
+                       "UTF-8 か Shift_JIS で保存し直してください。");
+            } else {
+                result_.title = NextField().text;
+                ReadQuestions();
+            }
         } catch (const QuizTextReader::ItemTooLong& tooLong) {
             Report(tooLong.line, Severity::Error,
-                   "1 行が長すぎます（1 行は " + UpTo(limits_.lineBytes) +
-                       "です）。問題ファイルではないようです。");
+                   "1 行が長すぎます（1 行は " + UpTo(limits_.lineBytes) + "です。" +
+                       kHowTextIsCounted + "）。問題ファイルではないようです。");
         } catch (const QuizTextReader::TextTooLong& tooLong) {
             Report(tooLong.line, Severity::Error,
                    "ここまでで文字が多すぎます（1 つのファイルは " + UpTo(limits_.totalBytes) +
-                       "です）。問題ファイルではないようです。");
+                       "です。" + kHowTextIsCounted + "）。問題ファイルではないようです。");
+        } catch (const TextUnitSource::ReadFailed& failed) {
+            ReadFailedWith(failed.reason);
+        } catch (const std::ios_base::failure& failure) {
+            // A stream buffer other than the program's own says so by throwing.
+            ReadFailedWith(failure.what());
         }
         result_.encoding = reader_.Encoding();
-        if (result_.outcome == ReadOutcome::Abandoned || Failed()) return std::move(result_);
+        if (result_.outcome != ReadOutcome::Refused || Failed()) return std::move(result_);
         CloseQuiz();
         if (!Failed()) result_.outcome = ReadOutcome::Loaded;
         return std::move(result_);
@@ -198,7 +222,16 @@ private:
         record.Points = static_cast<std::int16_t>(total);
     }
 
-    QuizTextReader reader_;
+    static bool IsUtf32(TextEncoding encoding) {
+        return encoding == TextEncoding::Utf32Le || encoding == TextEncoding::Utf32Be;
+    }
+
+    void ReadFailedWith(const std::string& reason) {
+        result_.outcome = ReadOutcome::SystemFailed;
+        Report(0, Severity::Error, ReadFailureMessage(reason));
+    }
+
+    QuizTextReader& reader_;
     QuestionTable& questions_;
     const std::function<bool()>& afterEachQuestion_;
     const ReadLimits& limits_;
@@ -214,14 +247,39 @@ QuizReadResult Unopened(std::string message) {
     return result;
 }
 
+QuizReadResult SystemFailure(std::string message) {
+    QuizReadResult result;
+    result.outcome = ReadOutcome::SystemFailed;
+    result.problems.push_back({0, Severity::Error, std::move(message)});
+    return result;
+}
+
 // Whatever ran out of memory has been unwound and freed by the time this runs, so the few bytes
 // of the refusal are there again.
 QuizReadResult OutOfMemory() {
     QuizReadResult result;
+    result.outcome = ReadOutcome::SystemFailed;
     result.problems.push_back({0, Severity::Error,
                                "メモリが足りないため読み込めません。ほかのプログラムを閉じてから、"
                                "もう一度試してください。"});
     return result;
+}
+
+// Reads from any source the text reader takes; a read that fails before the first unit (while
+// looking for a byte-order mark) is caught here, the others by the parser.
+template <typename Bytes>
+QuizReadResult ReadFrom(Bytes& in, QuestionTable& questions,
+                        const std::function<bool()>& afterEachQuestion, const ReadLimits& limits) {
+    try {
+        QuizTextReader reader(in, limits);
+        return QuizParser(reader, questions, afterEachQuestion, limits).Parse();
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory();
+    } catch (const TextUnitSource::ReadFailed& failed) {
+        return SystemFailure(ReadFailureMessage(failed.reason));
+    } catch (const std::ios_base::failure& failure) {
+        return SystemFailure(ReadFailureMessage(failure.what()));
+    }
 }
 
 QuizReadResult OpenAndRead(const std::filesystem::path& path, QuestionTable& questions,
@@ -229,19 +287,19 @@ QuizReadResult OpenAndRead(const std::filesystem::path& path, QuestionTable& que
                            const QuizFileOpener& opener) {
     OpenedQuizFile opened = opener.Open(path);
     if (!opened.bytes) return Unopened(FileOpenFailureText(opened.failure, opened.systemReason));
-    std::istream in(opened.bytes.get());
-    return ReadQuiz(in, questions, afterEachQuestion, limits);
+    return ReadQuiz(*opened.bytes, questions, afterEachQuestion, limits);
 }
 
 }  // namespace
 
 QuizReadResult ReadQuiz(std::istream& in, QuestionTable& questions,
                         const std::function<bool()>& afterEachQuestion, const ReadLimits& limits) {
-    try {
-        return QuizParser(in, questions, afterEachQuestion, limits).Parse();
-    } catch (const std::bad_alloc&) {
-        return OutOfMemory();
-    }
+    return ReadFrom(in, questions, afterEachQuestion, limits);
+}
+
+QuizReadResult ReadQuiz(QuizFileBytes& in, QuestionTable& questions,
+                        const std::function<bool()>& afterEachQuestion, const ReadLimits& limits) {
+    return ReadFrom(in, questions, afterEachQuestion, limits);
 }
 
 QuizReadResult ReadQuizFile(const std::filesystem::path& path, QuestionTable& questions,

@@ -16,7 +16,8 @@
 enum class Severity { Warning, Error };
 
 struct ReadProblem {
-    // 1-based; 0 when the problem belongs to no line (the file cannot be opened, memory ran out).
+    // 1-based; 0 when the problem belongs to no line (the file cannot be opened or read to its
+    // end, memory ran out, an encoding the program cannot read).
     int line = 0;
     Severity severity = Severity::Error;
     std::string message;  // Japanese, for quiz authors and students
@@ -29,6 +30,9 @@ enum class ReadOutcome {
                 // and the table may have been partly overwritten
     Unopened,   // the file could not be opened at all; `problems` holds the one error
     Abandoned,  // the caller broke the reading off (the window was closed)
+    // The system failed the reading (a read error, or memory ran out): the file itself may be
+    // sound. `problems` ends in the error that says what happened.
+    SystemFailed,
 };
 
 struct QuizReadResult {
@@ -48,13 +52,19 @@ struct QuizReadResult {
 // overwritten, and of the closing record only its text and points.
 //
 // `afterEachQuestion` runs after every question read; returning false breaks the reading off.
-// A file beyond the limits is refused, and so is one that memory runs out on. The file is opened
-// by `opener`.
+// A file beyond the limits is refused. A read error or a lack of memory ends the reading with
+// SystemFailed, whatever was read so far. The file is opened by `opener`.
 QuizReadResult ReadQuizFile(const std::filesystem::path& path, QuestionTable& questions,
                             const std::function<bool()>& afterEachQuestion = {},
                             const ReadLimits& limits = {}, const QuizFileOpener& opener = {});
 
-// The same, from bytes already open (the checker and the fuzzer use this).
+// The same, from bytes already open (tests and the fuzzer use this). A stream buffer that fails a
+// read by throwing std::ios_base::failure ends the reading with SystemFailed.
 QuizReadResult ReadQuiz(std::istream& in, QuestionTable& questions,
+                        const std::function<bool()>& afterEachQuestion = {},
+                        const ReadLimits& limits = {});
+
+// The same, from an opened file, whose failed reads are told from its end.
+QuizReadResult ReadQuiz(QuizFileBytes& in, QuestionTable& questions,
                         const std::function<bool()>& afterEachQuestion = {},
                         const ReadLimits& limits = {});

@@ -4,20 +4,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "quiz/ascii_case.h"
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-char LowerAsciiLetter(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 }  // namespace
 
 bool IsEndMarker(std::string_view head) {
-    // Lowering only A to Z leaves every byte of a multi-byte UTF-8 character as it is.
-    std::string lowered(head);
-    for (char& c : lowered) c = LowerAsciiLetter(c);
+    const std::string lowered = LoweredAscii(head);
     for (std::string_view marker : kEndMarkers) {
         if (lowered == marker) return true;
     }

@@ -23,6 +23,9 @@ void DecodeWith(Decoder& decoder, const std::string& bytes, QuizTextReader::Item
 QuizTextReader::QuizTextReader(std::istream& in, const ReadLimits& limits)
     : limits_(limits), source_(*in.rdbuf()) {}
 
+QuizTextReader::QuizTextReader(QuizFileBytes& in, const ReadLimits& limits)
+    : limits_(limits), source_(in) {}
+
 int QuizTextReader::Peek() { return source_.Peek(); }
 
 int QuizTextReader::Get() { return source_.Get(); }
@@ -101,6 +104,9 @@ void QuizTextReader::DecodeIn(TextEncoding encoding, const std::string& bytes, I
             if (!utf16_) utf16_.emplace(UnicodeDecoder::Form::Utf16Le);
             DecodeWith(*utf16_, bytes, item);
             return;
+        case TextEncoding::Utf32Le:
+        case TextEncoding::Utf32Be:
+            return;  // the source gives no units of a UTF-32 file
     }
 }
 

@@ -34,6 +34,9 @@ public:
     };
 
     explicit QuizTextReader(std::istream& in, const ReadLimits& limits = {});
+    // Reads the bytes of an opened file, telling a failed read from the end of the file (a read
+    // that fails throws TextUnitSource::ReadFailed).
+    explicit QuizTextReader(QuizFileBytes& in, const ReadLimits& limits = {});
 
     // One field: leading blanks skipped; "quoted" or up to the next comma or line end; the comma
     // or line end that ends it is consumed.

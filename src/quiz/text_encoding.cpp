@@ -8,6 +8,10 @@ std::string_view EncodingName(TextEncoding encoding) {
             return "utf-16le";
         case TextEncoding::Utf16Be:
             return "utf-16be";
+        case TextEncoding::Utf32Le:
+            return "utf-32le";
+        case TextEncoding::Utf32Be:
+            return "utf-32be";
         case TextEncoding::Cp932:
             break;
     }
@@ -22,6 +26,10 @@ std::string_view EncodingWords(TextEncoding encoding) {
             return "UTF-16（リトルエンディアン）";
         case TextEncoding::Utf16Be:
             return "UTF-16（ビッグエンディアン）";
+        case TextEncoding::Utf32Le:
+            return "UTF-32（リトルエンディアン）";
+        case TextEncoding::Utf32Be:
+            return "UTF-32（ビッグエンディアン）";
         case TextEncoding::Cp932:
             break;
     }
@@ -29,7 +37,12 @@ std::string_view EncodingWords(TextEncoding encoding) {
 }
 
 std::optional<ByteOrderMark> FindByteOrderMark(std::string_view start) {
+    using namespace std::string_view_literals;
     if (start.starts_with("\xEF\xBB\xBF")) return ByteOrderMark{TextEncoding::Utf8, 3};
+    // Before UTF-16 LE, whose mark is the start of this one. A UTF-16 file that began with U+0000
+    // would look the same, but a quiz never begins with that.
+    if (start.starts_with("\xFF\xFE\0\0"sv)) return ByteOrderMark{TextEncoding::Utf32Le, 4};
+    if (start.starts_with("\0\0\xFE\xFF"sv)) return ByteOrderMark{TextEncoding::Utf32Be, 4};
     if (start.starts_with("\xFF\xFE")) return ByteOrderMark{TextEncoding::Utf16Le, 2};
     if (start.starts_with("\xFE\xFF")) return ByteOrderMark{TextEncoding::Utf16Be, 2};
     return std::nullopt;

@@ -2,21 +2,38 @@
 
 #include <ios>
 
-#include "quiz/unicode_decoder.h"
+#include "quiz/plausible_text.h"
+
+TextUnitSource::TextUnitSource(QuizFileBytes& in)
+    : TextUnitSource(static_cast<std::streambuf&>(in)) {
+    file_ = &in;
+    if (ahead_.size() < 4) ThrowIfReadFailed();
+}
 
 TextUnitSource::TextUnitSource(std::streambuf& in) : in_(in) {
-    ahead_.resize(3);
-    ahead_.resize(static_cast<std::size_t>(in_.sgetn(ahead_.data(), 3)));
+    constexpr std::size_t kLongestMark = 4;
+    ahead_.resize(kLongestMark);
+    ahead_.resize(static_cast<std::size_t>(in_.sgetn(ahead_.data(), kLongestMark)));
+    // A file shorter than the longest mark has met its end (or a failed read) already; the
+    // delegating constructor checks for the latter once it knows the file.
     if (const std::optional<ByteOrderMark> mark = FindByteOrderMark(ahead_)) {
         encoding_ = mark->encoding;
         aheadPos_ = mark->length;
-        wide_ = mark->encoding != TextEncoding::Utf8;
+        wide_ = mark->encoding == TextEncoding::Utf16Le || mark->encoding == TextEncoding::Utf16Be;
+        unreadable_ =
+            mark->encoding == TextEncoding::Utf32Le || mark->encoding == TextEncoding::Utf32Be;
     }
+}
+
+void TextUnitSource::ThrowIfReadFailed() const {
+    if (file_ && file_->ReadError()) throw ReadFailed{*file_->ReadError()};
 }
 
 int TextUnitSource::TakeByte() {
     if (aheadPos_ < ahead_.size()) return static_cast<unsigned char>(ahead_[aheadPos_++]);
-    return in_.sbumpc();
+    const int byte = in_.sbumpc();
+    if (byte == kEnd) ThrowIfReadFailed();
+    return byte;
 }
 
 int TextUnitSource::PeekWide() {
@@ -42,9 +59,11 @@ int TextUnitSource::DecideHere() {
     const auto got = static_cast<std::size_t>(
         in_.sgetn(window.data() + kWindowBytes - wanted, static_cast<std::streamsize>(wanted)));
     window.resize(kWindowBytes - wanted + got);
-    // A window that came back short ended with the file, and a character cut there is broken.
-    const bool mayBeCut = got == wanted;
-    encoding_ = IsUtf8(window, mayBeCut) ? TextEncoding::Utf8 : TextEncoding::Cp932;
+    // A character cut by the end of the file is broken; only one cut by the window's end, with
+    // more of the file behind it, may go on.
+    const bool mayBeCut = got == wanted && in_.sgetc() != kEnd;
+    if (!mayBeCut) ThrowIfReadFailed();
+    encoding_ = IsPlausibleUtf8(window, mayBeCut) ? TextEncoding::Utf8 : TextEncoding::Cp932;
     ahead_ = std::move(window);
     aheadPos_ = 0;
     return static_cast<unsigned char>(ahead_[0]);

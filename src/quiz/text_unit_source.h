@@ -5,6 +5,7 @@
 #include <streambuf>
 #include <string>
 
+#include "quiz/quiz_file_bytes.h"
 #include "quiz/text_encoding.h"
 
 // The code units of a quiz file, front to back: its bytes, or the 16-bit units of a UTF-16 file.
@@ -12,25 +13,35 @@
 // never part of another character, so the reader can split units before decoding them.
 //
 // The source also decides, once per file, how the file is encoded:
-//  - A byte-order mark at the start names the encoding (UTF-8, UTF-16 LE or UTF-16 BE) and is
-//    skipped.
+//  - A byte-order mark at the start names the encoding (UTF-8, UTF-16 LE or BE, UTF-32 LE or
+//    BE) and is skipped. A UTF-32 file gives no units: the reader refuses it.
 //  - Otherwise the decision waits for the first byte above 0x7F, since ASCII reads the same in
 //    code page 932 and in UTF-8. From that byte on, up to kWindowBytes are read ahead: when they
-//    are valid UTF-8 (a character cut by the window's end counts as valid), the file is UTF-8,
-//    otherwise code page 932. The window starts with a byte above 0x7F, so valid UTF-8 there
-//    holds at least one multi-byte character.
+//    are valid UTF-8 and plausible text (see plausible_text.h), the file is UTF-8, otherwise code
+//    page 932. A character cut by the window's end counts as valid, but not one cut by the end of
+//    the file. The window starts with a byte above 0x7F, so valid UTF-8 there holds at least one
+//    multi-byte character.
 //  - A file of nothing but ASCII counts as code page 932.
 // The look-ahead is bounded and kept in memory, so it costs the same for a file of any size and
 // needs no seeking.
+//
+// A read that the system fails throws ReadFailed, wherever it happens: a file of QuizFileBytes
+// says so through ReadError, and any other stream buffer by throwing itself.
 class TextUnitSource {
 public:
     static constexpr int kEnd = -1;
     static constexpr std::size_t kWindowBytes = 64 * 1024;
 
+    struct ReadFailed {
+        std::string reason;  // the system's own words
+    };
+
     explicit TextUnitSource(std::streambuf& in);
+    explicit TextUnitSource(QuizFileBytes& in);
 
     // The next unit, or kEnd, left for the next call.
     int Peek() {
+        if (unreadable_) return kEnd;
         if (wide_) return PeekWide();
         const int byte = NextByte();
         return (byte >= 0x80 && !encoding_) ? DecideHere() : byte;
@@ -70,13 +81,20 @@ private:
 
     int NextByte() const {
         if (aheadPos_ < ahead_.size()) return static_cast<unsigned char>(ahead_[aheadPos_]);
-        return in_.sgetc();
+        const int byte = in_.sgetc();
+        if (byte == kEnd) ThrowIfReadFailed();
+        return byte;
     }
+    // Every end the stream gives passes here: it may be a read that failed rather than the end
+    // of the file.
+    void ThrowIfReadFailed() const;
     int TakeByte();
     int PeekWide();
     int DecideHere();
 
     std::streambuf& in_;
+    const QuizFileBytes* file_ = nullptr;  // when in_ is one
+    bool unreadable_ = false;              // UTF-32, which gives no units
     std::string ahead_;  // bytes read from in_ and not yet given out, from aheadPos_ on
     std::size_t aheadPos_ = 0;
     std::optional<TextEncoding> encoding_;

@@ -18,6 +18,8 @@ OpenFailure OpenFailureOfWindowsError(unsigned long error) {
             return OpenFailure::Missing;
         case ERROR_ACCESS_DENIED:
             return OpenFailure::NoPermission;
+        case ERROR_PIPE_BUSY:  // a named pipe that serves someone else
+            return OpenFailure::NotAFile;
         case ERROR_CANT_RESOLVE_FILENAME:  // links that lead round in a circle
             return OpenFailure::LinkLoop;
         case ERROR_FILENAME_EXCED_RANGE:

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "play/main_form.h"
+#include "quiz/native_path.h"
 #include "support/fake_window.h"
 #include "support/fixed_random.h"
 #include "support/play_through.h"
@@ -60,7 +61,7 @@ const HostileFile kHostileFiles[] = {
     {"Empty", "empty.tst", [] { return std::string(); }, Outcome::Loads, 0},
     {"OnlyATitle", "title.tst", [] { return QuizLines({"題名だけ"}); }, Outcome::Loads, 0},
     {"BinaryGarbage", "garbage.qz", Garbage, Outcome::LoadsOrRefused},
-    {"NulBytes", "nul.tst", [] { return "N\0L\r\n1,5\r\nQ\0\0\r\n\0A\r\n[end]\r\n"s; },
+    {"NulBytes", "nul-bytes.tst", [] { return "N\0L\r\n1,5\r\nQ\0\0\r\n\0A\r\n[end]\r\n"s; },
      Outcome::Loads, 1},
     {"InvalidCodePage932", "invalid.tst",
      [] {
@@ -124,20 +125,31 @@ class HostileFileTest : public testing::TestWithParam<HostileFile> {
 protected:
     HostileFileTest() { form->OnLoad(); }
 
-    void Place(const HostileFile& file) {
-        const std::filesystem::path path = folder.Path() / file.fileName;
+    // False when the system cannot place it so: Windows makes symbolic links only for the
+    // privileged, and Wine not at all.
+    bool Place(const HostileFile& file) {
+        const std::filesystem::path path = folder.Path() / PathFromUtf8(file.fileName);
+        std::error_code error;
         switch (file.placement) {
             case Placement::InFolder:
             case Placement::RemovedAfterChoosing:
                 folder.Write(file.fileName, file.bytes());
                 break;
             case Placement::SymlinkToFileElsewhere:
-                std::filesystem::create_symlink(elsewhere.Write("outside.tst", file.bytes()), path);
+                std::filesystem::create_symlink(elsewhere.Write("outside.tst", file.bytes()), path,
+                                                error);
                 break;
             case Placement::SymlinkToNothing:
-                std::filesystem::create_symlink(elsewhere.Path() / "never-written.tst", path);
+                std::filesystem::create_symlink(elsewhere.Path() / "never-written.tst", path,
+                                                error);
                 break;
         }
+#ifdef _WIN32
+        return !error;
+#else
+        if (error) throw std::filesystem::filesystem_error("cannot make a link", path, error);
+        return true;
+#endif
     }
 
     void Choose(const std::string& fileName) {
@@ -182,10 +194,10 @@ protected:
 
 TEST_P(HostileFileTest, LoadsOrIsRefusedAndTheNextQuizStarts) {
     const HostileFile& file = GetParam();
-    Place(file);
+    if (!Place(file)) GTEST_SKIP() << "this system makes no symbolic links here";
     Choose(file.fileName);
     if (file.placement == Placement::RemovedAfterChoosing) {
-        std::filesystem::remove(folder.Path() / file.fileName);
+        std::filesystem::remove(folder.Path() / PathFromUtf8(file.fileName));
     }
     form->OnOk();
 

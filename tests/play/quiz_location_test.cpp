@@ -1,48 +1,16 @@
 #include "play/quiz_location.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "play/quiz_folder.h"
+#include "quiz/native_path.h"
 #include "support/temp_folder.h"
 
 namespace {
-
-// Names as disks written on older Japanese systems hold them: code page 932 bytes, or any bytes.
-const std::string kCp932Name = "\x93\xfa\x96\x7b.tst";  // 日本.tst in code page 932
-const std::string kStrayBytesName = "\xff\xfe.qz";
-const std::string kCp932Folder = "\x83\x65\x83\x58\x83\x67";  // テスト in code page 932
-
-TEST(QuizFolderTest, ListsQuizFilesByTheirBytesSortedWithoutRegardToCase) {
-    TempFolder folder;
-    for (const std::string& name :
-         {std::string("b.TST"), std::string("A.qz"), std::string("notes.txt"),
-          std::string("c.tst.bak"), std::string("日本語.tst"), kCp932Name, kStrayBytesName}) {
-        folder.Write(name, "");
-    }
-    std::filesystem::create_directory(folder.Path() / "folder.tst");
-    std::filesystem::create_symlink(folder.Path() / "nowhere", folder.Path() / "dangling.tst");
-    std::filesystem::create_symlink(folder.Path() / "b.TST", folder.Path() / "link.qz");
-    ::mkfifo((folder.Path() / "pipe.tst").c_str(), 0600);
-
-    const std::vector<std::string> expected = {"A.qz",     "b.TST",      "link.qz",
-                                               kCp932Name, "日本語.tst", kStrayBytesName};
-    EXPECT_EQ(ListQuizFiles(folder.Path().string()), expected);
-}
-
-TEST(QuizFolderTest, ListsAFolderWhoseNameIsNotUtf8) {
-    TempFolder parent;
-    const std::filesystem::path folder = parent.Path() / kCp932Folder;
-    std::filesystem::create_directory(folder);
-    TempFolder::WriteFile(folder / kCp932Name, "");
-    EXPECT_EQ(ListQuizFiles(folder.string()), std::vector<std::string>{kCp932Name});
-    EXPECT_TRUE(ListQuizFiles((parent.Path() / "missing").string()).empty());
-}
 
 class QuizLocationTest : public testing::Test {
 protected:
@@ -52,7 +20,9 @@ protected:
         std::filesystem::create_directory(folder.Path() / "more");
     }
 
-    std::string In(const std::string& name) const { return (folder.Path() / name).string(); }
+    std::string In(const std::string& name) const {
+        return Utf8FromPath(folder.Path() / PathFromUtf8(name));
+    }
 
     TempFolder folder;
     const std::string programFolder = "/usr/lib/burimora";
@@ -66,7 +36,7 @@ TEST_F(QuizLocationTest, FindsTheFolderAndTheFileGiven) {
     const std::vector<Case> cases = {
         {std::nullopt, programFolder, ""},
         {In("more"), In("more"), ""},
-        {In("クイズ.tst"), folder.Path().string(), "クイズ.tst"},
+        {In("クイズ.tst"), Utf8FromPath(folder.Path()), "クイズ.tst"},
     };
     for (const Case& c : cases) {
         const QuizLocation location = LocateQuizzes(programFolder, c.path);
@@ -88,11 +58,17 @@ TEST_F(QuizLocationTest, TakesARelativePathFromTheWorkingFolder) {
 }
 
 TEST_F(QuizLocationTest, AnythingElseLeavesTheProgramFolderAndSaysWhy) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
+    std::vector<std::pair<std::string, std::string>> cases = {
         {In("missing.tst"), "が見つかりません。"},
         {In("notes.txt"), "はフォルダーでも問題ファイル"},
-        {"/dev/null", "はフォルダーでも問題ファイル"},
     };
+#ifndef _WIN32
+    // Devices, loops of links and the length limits of names are POSIX's here.
+    cases.push_back({"/dev/null", "はフォルダーでも問題ファイル"});
+    cases.push_back({In("loop") + "/quiz.tst", "はシンボリックリンクが輪になっていて"});
+    cases.push_back({In(std::string(300, 'q')), "は場所と名前（パス）が長すぎて"});
+    std::filesystem::create_symlink(In("loop"), In("loop"));
+#endif
     for (const auto& [path, why] : cases) {
         const QuizLocation location = LocateQuizzes(programFolder, path);
         EXPECT_EQ(location.folder, programFolder) << path;

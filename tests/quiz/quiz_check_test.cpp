@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -147,104 +145,11 @@ TEST(QuizCheck, NamesTheEncoding) {
     EXPECT_NE(text.str().find("文字コード: UTF-16（ビッグエンディアン）\n"), std::string::npos);
 }
 
-// Undoes the checker's %XX writing of a name's bytes.
-std::string PercentDecoded(const std::string& text) {
-    std::string bytes;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%') {
-            bytes += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            bytes += text[i];
-        }
-    }
-    return bytes;
-}
-
-TEST(QuizCheck, NamesThatAreNotUtf8) {
-    // A folder named in code page 932 with a stray byte, holding files named in code page 932,
-    // with the bytes of a UTF-16 mark, and in UTF-8.
-    TempFolder top;
-    const std::filesystem::path folder = top.Path() / (Cp932("問題") + "\xFF");
-    std::filesystem::create_directory(folder);
-    const std::string quiz = QuizLines({"題", "1,5", "Q", "A", "[end]"});
-    std::vector<std::string> files;
-    for (const std::string& name :
-         {Cp932("日本史.tst"), std::string("\xFF\xFE.qz"), std::string("日本.tst")}) {
-        files.push_back((folder / name).string());
-        std::ofstream(folder / name, std::ios::binary) << quiz;
-    }
-
-    std::vector<std::string> args = files;
-    args.insert(args.begin(), "--json");
-    std::ostringstream out, err;
-    EXPECT_EQ(RunQuizCheck(args, out, err), 0);
-    const auto reports = JsonLines(out.str());  // throws on anything but valid JSON
-    ASSERT_EQ(reports.size(), files.size());
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        SCOPED_TRACE(i);
-        // Read through the name's bytes, so every file loads.
-        EXPECT_EQ(reports[i]["ok"], true);
-        const std::string shown = reports[i]["file"];
-        EXPECT_EQ(shown, ValidUtf8(files[i]));
-        EXPECT_NE(shown.find("\uFFFD"), std::string::npos);  // the folder's name at least
-        ASSERT_TRUE(reports[i].contains("fileBytes"));
-        EXPECT_EQ(PercentDecoded(reports[i]["fileBytes"]), files[i]);
-    }
-
-    std::ostringstream text;
-    EXPECT_EQ(RunQuizCheck(files, text, err), 0);
-    EXPECT_EQ(text.str(), ValidUtf8(text.str()));
-    for (const std::string& file : files) {
-        EXPECT_NE(text.str().find(ValidUtf8(file) + ": 読み込めます"), std::string::npos);
-    }
-}
-
 TEST(QuizCheck, UtfEightNamesHaveNoBytesField) {
     const std::string file = std::string(BURIMORA_EXAMPLES) + "/world_capitals.tst";
     std::ostringstream out, err;
     RunQuizCheck({"--json", file}, out, err);
     EXPECT_FALSE(JsonLines(out.str()).at(0).contains("fileBytes"));
-}
-
-// Runs the real checker through the shell and gives its exit status, or -1 when it did not exit.
-int RunProgram(const std::string& shellCommand) {
-    const int status = std::system(shellCommand.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-TEST(QuizCheck, RunningOutOfMemoryIsAnErrorNotAnAbort) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
-#endif
-    // 276 answer lines of 60,000 control characters: within the limits, but each character is
-    // six in JSON ("\u0001"), so the report needs about 100 MB more than the limit leaves.
-    std::string quiz = "Big\r\n";
-    const std::string line(60000, '\x01');
-    for (int i = 0; i < 46; ++i) {
-        quiz += "5,1\r\n";
-        for (int k = 0; k < 6; ++k) quiz += line + "\r\n";
-    }
-    TempFolder folder;
-    const auto big = folder.Write("big.tst", quiz + "[end]\r\n");
-    const std::string good = std::string(BURIMORA_EXAMPLES) + "/world_capitals.tst";
-    const auto out = folder.Path() / "out";
-    const auto err = folder.Path() / "err";
-
-    const int status =
-        RunProgram("ulimit -v 150000; exec '" BURIMORA_CHECK_PROGRAM "' --json '" + big.string() +
-                   "' '" + good + "' >'" + out.string() + "' 2>'" + err.string() + "'");
-    EXPECT_EQ(status, 2);
-    EXPECT_NE(ReadAll(err).find("big.tst: メモリが足りない"), std::string::npos) << ReadAll(err);
-    // The report of the file after it is still there, and whole.
-    const auto reports = JsonLines(ReadAll(out));
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0]["title"], "World capitals");
 }
 
 // Output that goes nowhere, as on a full disk.
@@ -263,19 +168,6 @@ TEST(QuizCheck, LostOutputIsAnError) {
         std::ostringstream err;
         EXPECT_EQ(RunQuizCheck(args, out, err), 2);
         EXPECT_NE(err.str().find("書き出せません"), std::string::npos);
-    }
-}
-
-TEST(QuizCheck, TheProgramWritingToAFullDeviceFails) {
-    const std::string file = std::string(BURIMORA_EXAMPLES) + "/world_capitals.tst";
-    TempFolder folder;
-    const auto err = folder.Path() / "err";
-    for (const char* option : {"", "--json"}) {
-        SCOPED_TRACE(option);
-        EXPECT_EQ(RunProgram("exec '" BURIMORA_CHECK_PROGRAM "' " + std::string(option) + " '" +
-                             file + "' >/dev/full 2>'" + err.string() + "'"),
-                  2);
-        EXPECT_NE(ReadAll(err).find("書き出せません"), std::string::npos) << ReadAll(err);
     }
 }
 

@@ -6,8 +6,10 @@
 #include <memory>
 #include <sstream>
 
+#include "quiz/plausible_text.h"
 #include "quiz/quiz_file_reader.h"
 #include "quiz/text_unit_source.h"
+#include "quiz/unicode_decoder.h"
 #include "support/quiz_files.h"
 
 namespace {
@@ -116,6 +118,7 @@ TEST_P(SameQuizTest, MeetsTheLineLimitAtTheSameText) {
         const QuizReadResult result = ReadQuiz(in, questions, {}, limits);
         EXPECT_EQ(result.outcome, c.outcome);
         if (c.outcome == ReadOutcome::Refused) {
+            ASSERT_FALSE(result.problems.empty());
             EXPECT_EQ(result.problems.back().line, 4);
             EXPECT_NE(result.problems.back().message.find("12 バイト"), std::string::npos);
         }
@@ -192,6 +195,21 @@ std::string CutByTheWindow() {
     throw std::logic_error("no padding cuts a character");
 }
 
+// UTF-8 text that ends `cutBytes` into a three-byte character, exactly where the window that
+// starts at its first byte above 0x7F ends: the file's end cuts the character, not the window's.
+std::string CutWhereTheFileEnds(std::size_t cutBytes) {
+    const std::string start = "T\r\n1,1\r\n";
+    std::string text = start;
+    while (text.size() - start.size() + 3 <= TextUnitSource::kWindowBytes - cutBytes) text += "あ";
+    text +=
+        std::string(TextUnitSource::kWindowBytes - cutBytes - (text.size() - start.size()), 'x');
+    text += std::string("あ").substr(0, cutBytes);
+    if (text.size() - start.size() != TextUnitSource::kWindowBytes) {
+        throw std::logic_error("the text does not fill the window");
+    }
+    return text;
+}
+
 // ASCII well beyond the window, then UTF-8.
 std::string Utf8FarIntoTheFile() {
     return "T\r\n" + Questions(std::string(200, 'q'), TextUnitSource::kWindowBytes * 2) +
@@ -207,10 +225,104 @@ INSTANTIATE_TEST_SUITE_P(
         DecisionCase{"Utf8FarIntoTheFile", Utf8FarIntoTheFile(), TextEncoding::Utf8},
         DecisionCase{"Utf8CutByTheWindow", CutByTheWindow(), TextEncoding::Utf8},
         DecisionCase{"Utf8CutByTheFileEnd", "T\r\n1,1\r\nQ\r\n\xE6\x97", TextEncoding::Cp932},
+        DecisionCase{"Utf8CutWhereTheWindowAndTheFileEnd", CutWhereTheFileEnds(1),
+                     TextEncoding::Cp932},
+        DecisionCase{"Utf8CutOneByteBeforeTheWindowAndTheFileEnd", CutWhereTheFileEnds(2),
+                     TextEncoding::Cp932},
         DecisionCase{"Utf8BrokenInTheWindow", "日本\xFF\r\n[end]\r\n", TextEncoding::Cp932},
         DecisionCase{"MarkOnly", "\xEF\xBB\xBF", TextEncoding::Utf8},
         DecisionCase{"MarkBeforeAsciiOnly", "\xFE\xFF", TextEncoding::Utf16Be}),
     [](const testing::TestParamInfo<DecisionCase>& info) { return info.param.name; });
+
+// Whether a file without a byte-order mark is UTF-8 or code page 932 when both readings are
+// valid: the UTF-8 reading counts only when it gives text that real Japanese or European quizzes
+// hold.
+struct PlausibleCase {
+    const char* name;
+    std::string text;  // UTF-8
+    TextEncoding writtenIn;
+};
+
+void PrintTo(const PlausibleCase& c, std::ostream* os) { *os << c.name; }
+
+class PlausibleTextTest : public testing::TestWithParam<PlausibleCase> {};
+
+TEST_P(PlausibleTextTest, IsReadInTheEncodingItWasWrittenIn) {
+    const PlausibleCase& c = GetParam();
+    const std::string bytes = c.writtenIn == TextEncoding::Cp932 ? Cp932(c.text) : c.text;
+    // Every case is valid UTF-8, so validity alone would read all of them as UTF-8.
+    ASSERT_TRUE(IsUtf8(bytes, false)) << "not a case that validity alone gets wrong";
+    const Loaded loaded = Read("Vocabulary\r\n1,1\r\nQ\r\n" + bytes + "\r\n[end]\r\n");
+    ASSERT_EQ(loaded.result.outcome, ReadOutcome::Loaded);
+    EXPECT_EQ(loaded.result.encoding, c.writtenIn);
+    EXPECT_EQ((*loaded.questions)[1].Choices[0], c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlausibleTextTest,
+    testing::Values(
+        // Real UTF-8 text stays UTF-8.
+        PlausibleCase{"Kana", "ひらがなとカタカナ、「かぎ」。", TextEncoding::Utf8},
+        PlausibleCase{"Kanji", "漢字の読み方：東京都", TextEncoding::Utf8},
+        PlausibleCase{"HalfWidthKatakanaInUtf8", "ｶﾀｶﾅ ＡＢＣ～", TextEncoding::Utf8},
+        PlausibleCase{"FrenchAndGerman", "café, über, Straße, naïve", TextEncoding::Utf8},
+        PlausibleCase{"PolishAndCzech", "żółć, Dvořák", TextEncoding::Utf8},
+        PlausibleCase{"GreekAndMaths", "α + β = γ, μ ≒ 10², ∞, √2, ϕ", TextEncoding::Utf8},
+        PlausibleCase{"Russian", "Москва, Київ", TextEncoding::Utf8},
+        PlausibleCase{"Punctuation", "“quoted” — so… ※ € ‰", TextEncoding::Utf8},
+        PlausibleCase{"NecSpecialsInUtf8", "①②③ Ⅲ ㈱ ㍻ ㎝ ℃ №", TextEncoding::Utf8},
+        PlausibleCase{"Shapes", "○×△□ ★☆ ♪ → ✓ ■", TextEncoding::Utf8},
+        PlausibleCase{"Emoji", "😀 🍣 ❤️ 👨‍👩‍👧 🇯🇵 1️⃣ ⭐",
+                      TextEncoding::Utf8},
+        PlausibleCase{"RareKanjiOfNames", "𠮷野家、﨑、𩸽", TextEncoding::Utf8},
+        // Code page 932 text stays code page 932, though its bytes are valid UTF-8 by accident.
+        // ﾈｺ reads as U+023A (Latin Extended-B), ﾕｷ as Armenian, ﾑｼ and ﾒｲ as historic and
+        // Asian Cyrillic, ﾏｽ as a Coptic-era Greek symbol.
+        PlausibleCase{"HalfWidthKatakanaWords", "cat ﾈｺ, star ﾎｼ, pear ﾅｼ, snow ﾕｷ",
+                      TextEncoding::Cp932},
+        PlausibleCase{"HalfWidthKatakanaWord", "ﾈｺ", TextEncoding::Cp932},
+        PlausibleCase{"HalfWidthKatakanaOtherWords", "ﾑｼ ﾒｲ ﾏｽ", TextEncoding::Cp932},
+        // A level-2 kanji and the character after it read as one character of another script
+        // (瘡蓋: Ethiopic) or of CJK Extension A (羞恥, 羚羊, 茫然).
+        PlausibleCase{"Level2KanjiAmongRomaji",
+                      "kasabuta = 瘡蓋, shuchi = 羞恥, kamoshika = 羚羊, bozen = 茫然",
+                      TextEncoding::Cp932},
+        // ﾒｲﾝ and ① read as Asian Cyrillic and Syriac.
+        PlausibleCase{"NecSpecialAfterHalfWidthKatakana", "ﾒｲﾝ①", TextEncoding::Cp932}),
+    [](const testing::TestParamInfo<PlausibleCase>& info) { return info.param.name; });
+
+TEST(PlausibleText, BlocksAtTheirEdges) {
+    // Just inside and just outside a few blocks whose edges matter.
+    const std::pair<char32_t, bool> cases[] = {
+        {0x7F, true},     {0x9F, false},   {0xA0, true},    {0x17F, true},    {0x180, false},
+        {0x23A, false},   {0x3BC, true},   {0x3D6, true},   {0x3D7, false},   {0x43F, true},
+        {0x47C, false},   {0x577, false},  {0x2027, true},  {0x2460, true},   {0x2800, false},
+        {0x2FFF, false},  {0x3000, true},  {0x3400, false}, {0x4DBF, false},  {0x4E00, true},
+        {0x9FFF, true},   {0xAC00, false}, {0xE000, false}, {0xF8FF, false},  {0xF900, true},
+        {0xFE0F, true},   {0xFEFF, true},  {0xFF76, true},  {0xFFFD, true},   {0x1F600, true},
+        {0x1FB00, false}, {0x20BB7, true}, {0xE0100, true}, {0xF0000, false},
+    };
+    for (const auto& [codePoint, plausible] : cases) {
+        EXPECT_EQ(IsPlausibleCharacter(codePoint), plausible)
+            << std::hex << static_cast<unsigned>(codePoint);
+    }
+}
+
+TEST(QuizEncodings, Utf32IsRecognisedAndRefused) {
+    const std::string quiz = "T\r\n1,1\r\nQ\r\nA\r\n[end]\r\n";
+    const std::pair<std::string, TextEncoding> files[] = {
+        {"\xFF\xFE" + std::string("\0\0", 2) + Encoded(quiz, "UTF-32LE"), TextEncoding::Utf32Le},
+        {std::string("\0\0", 2) + "\xFE\xFF" + Encoded(quiz, "UTF-32BE"), TextEncoding::Utf32Be},
+    };
+    for (const auto& [bytes, encoding] : files) {
+        const Loaded loaded = Read(bytes);
+        EXPECT_EQ(loaded.result.outcome, ReadOutcome::Refused);
+        EXPECT_EQ(loaded.result.encoding, encoding);
+        ASSERT_EQ(loaded.result.problems.size(), 1u);
+        EXPECT_NE(loaded.result.problems[0].message.find("UTF-32 には対応していません"),
+                  std::string::npos);
+    }
+}
 
 struct InvalidCase {
     const char* name;

@@ -2,12 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <future>
 #include <memory>
 #include <sstream>
 
@@ -244,64 +238,53 @@ TEST(QuizFileReader, FilesThatCannotBeOpened) {
     }
 }
 
-struct SwapCase {
-    const char* name;
-    // Puts something else where the quiz file was.
-    void (*swap)(const std::filesystem::path& file);
-    const char* message;
-};
-
-void PrintTo(const SwapCase& c, std::ostream* os) { *os << c.name; }
-
-class SwappedBeforeOpeningTest : public testing::TestWithParam<SwapCase> {};
-
-// Between looking at the path and opening it, another program replaces the file. A pipe must not
-// block the opening (it would wait for a writer for ever): it is refused as a pipe found in the
-// list is.
-TEST_P(SwappedBeforeOpeningTest, IsRefusedAtOnce) {
-    TempFolder folder;
-    const auto file = folder.Write("quiz.tst", QuizLines({"T", "[end]"}));
-    QuizFileOpener opener;
-    opener.betweenLookingAndOpening = [](const std::filesystem::path& path) {
-        std::filesystem::remove(path);
-        GetParam().swap(path);
+TEST(OpenFailure, SystemErrorsMapToTheirCause) {
+    const std::pair<std::errc, OpenFailure> cases[] = {
+        {std::errc::no_such_file_or_directory, OpenFailure::Missing},
+        {std::errc::not_a_directory, OpenFailure::Missing},
+        {std::errc::is_a_directory, OpenFailure::Folder},
+        {std::errc::permission_denied, OpenFailure::NoPermission},
+        {std::errc::operation_not_permitted, OpenFailure::NoPermission},
+        {std::errc::too_many_symbolic_link_levels, OpenFailure::LinkLoop},
+        {std::errc::filename_too_long, OpenFailure::NameTooLong},
+        {std::errc::no_such_device_or_address, OpenFailure::NotAFile},
+        {std::errc::io_error, OpenFailure::Other},
     };
-    auto reading = std::async(std::launch::async, [&] {
-        auto questions = std::make_unique<QuestionTable>();
-        return ReadQuizFile(file, *questions, {}, {}, opener);
-    });
-    if (reading.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
-        // A writer lets the blocked opening go on, so that the test can end.
-        const int writer = ::open(file.c_str(), O_WRONLY);
-        ::close(writer);
-        FAIL() << "the opening blocked";
+    for (const auto& [error, failure] : cases) {
+        EXPECT_EQ(OpenFailureOf(std::make_error_code(error)), failure)
+            << std::make_error_code(error).message();
     }
-    const QuizReadResult result = reading.get();
-    EXPECT_EQ(result.outcome, ReadOutcome::Unopened);
-    ASSERT_EQ(result.problems.size(), 1u);
-    EXPECT_EQ(result.problems[0].message, GetParam().message);
+    // Where nothing better can be said, the system's own words are passed on.
+    EXPECT_NE(
+        FileOpenFailureText(OpenFailure::Other, "Input/output error").find("Input/output error"),
+        std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SwappedBeforeOpeningTest,
-    testing::Values(
-        SwapCase{"Pipe", [](const std::filesystem::path& path) { ::mkfifo(path.c_str(), 0600); },
-                 "普通のファイルではないので読み込めません。"},
-        SwapCase{"Folder",
-                 [](const std::filesystem::path& path) { std::filesystem::create_directory(path); },
-                 "これはフォルダーです。問題ファイルではありません。"},
-        SwapCase{"Nothing", [](const std::filesystem::path&) {},
-                 "ファイルが見つかりません。消されたか、名前が変えられた可能性があります。"}),
-    [](const testing::TestParamInfo<SwapCase>& info) { return info.param.name; });
-
-TEST(QuizFileReader, APipeInPlaceOfAFileIsRefused) {
+// The program's own file buffer goes back where the reader asks it to (it looks ahead over blank
+// lines at the end and comes back when a question follows): reading from the disk gives what
+// reading from memory gives, also across the buffer's edges.
+TEST(QuizFileReader, ReadsFromTheDiskAsFromMemory) {
     TempFolder folder;
-    const auto pipe = folder.Path() / "pipe.tst";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    auto questions = std::make_unique<QuestionTable>();
-    const QuizReadResult result = ReadQuizFile(pipe, *questions);
-    EXPECT_EQ(result.outcome, ReadOutcome::Unopened);
-    EXPECT_EQ(result.problems.at(0).message, "普通のファイルではないので読み込めません。");
+    const std::string blanks = "\r\n" + std::string(20000, ' ') + "\r\n";
+    const std::vector<std::string> quizzes = {
+        TypedQuestions(3) + "[end]\r\n",
+        TypedQuestions(3) + blanks,
+        TypedQuestions(3) + blanks + "1,1\r\nQ\r\nA\r\n",
+        TypedQuestions(2000),
+    };
+    for (const std::string& quiz : quizzes) {
+        const auto file = folder.Write("quiz.tst", quiz);
+        auto fromDisk = std::make_unique<QuestionTable>();
+        const QuizReadResult disk = ReadQuizFile(file, *fromDisk);
+        const Loaded memory = Read(quiz);
+        EXPECT_EQ(disk.outcome, memory.result.outcome);
+        EXPECT_EQ(disk.recordCount, memory.result.recordCount);
+        ASSERT_EQ(disk.problems.size(), memory.result.problems.size());
+        for (std::size_t i = 0; i < disk.problems.size(); ++i) {
+            EXPECT_EQ(disk.problems[i].line, memory.result.problems[i].line);
+            EXPECT_EQ(disk.problems[i].message, memory.result.problems[i].message);
+        }
+    }
 }
 
 TEST(QuizFileReader, CallerMayBreakTheReadingOff) {
