@@ -9,5 +9,6 @@
 // with a character the code page lacks throws.
 std::string Cp932(std::string_view utf8);
 
-// UTF-8 text in "CP932", "UTF-16LE" or "UTF-16BE", without a byte-order mark.
+// UTF-8 text in "CP932", "UTF-16LE", "UTF-16BE", "UTF-32LE" or "UTF-32BE", without a byte-order
+// mark.
 std::string Encoded(std::string_view utf8, const char* encoding);

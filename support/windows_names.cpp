@@ -16,9 +16,9 @@ std::filesystem::path WriteFileNamedByUnits(const std::filesystem::path& folder,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return {};
     DWORD written = 0;
-    const bool whole = WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written,
-                                 nullptr) &&
-                       written == bytes.size();
+    const bool whole =
+        WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+        written == bytes.size();
     CloseHandle(handle);
     return whole ? file : std::filesystem::path();
 }

@@ -152,6 +152,7 @@ TEST(QuizCheck, AReadErrorIsReportedAndTheOtherFilesKeepTheirReports) {
             ASSERT_EQ(reports.size(), 3u);
             EXPECT_EQ(reports[0]["ok"], true);
             EXPECT_EQ(reports[1]["ok"], false);
+            ASSERT_FALSE(reports[1]["problems"].empty());
             EXPECT_NE(reports[1]["problems"].back()["message"].get<std::string>().find(
                           "Input/output error"),
                       std::string::npos);

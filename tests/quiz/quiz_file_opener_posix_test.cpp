@@ -162,4 +162,19 @@ TEST(QuizFileReader, APipeInPlaceOfAFileIsRefused) {
     EXPECT_EQ(result.problems.at(0).message, "普通のファイルではないので読み込めません。");
 }
 
+// The memory of the process, read from its start, fails with an input/output error: a quiz name
+// that links there must be refused, not abort the program.
+TEST(ReadFailure, AFileThatFailsOnTheDiskIsRefused) {
+    TempFolder folder;
+    const auto link = folder.Path() / "memory.tst";
+    std::filesystem::create_symlink("/proc/self/mem", link);
+    auto questions = std::make_unique<QuestionTable>();
+    QuizReadResult result;
+    ASSERT_NO_THROW(result = ReadQuizFile(link, *questions));
+    EXPECT_EQ(result.outcome, ReadOutcome::SystemFailed);
+    ASSERT_EQ(result.problems.size(), 1u);
+    EXPECT_NE(result.problems[0].message.find("Input/output error"), std::string::npos)
+        << result.problems[0].message;
+}
+
 }  // namespace

@@ -23,6 +23,11 @@ Loaded Read(const std::string& bytes, std::unique_ptr<QuestionTable> table = nul
     return loaded;
 }
 
+// The last problem's message, for the message of a failed assertion.
+std::string LastMessage(const QuizReadResult& result) {
+    return result.problems.empty() ? "(no problem)" : result.problems.back().message;
+}
+
 // A quiz of n typed questions "Qi" with answer "Ai" and i points, without an end marker.
 std::string TypedQuestions(int n) {
     std::string text = "Many\r\n";
@@ -78,7 +83,7 @@ TEST(QuizFileReader, HeadDecidesHowManyAnswerLinesFollow) {
                                           "3.5,1",  "Four",     "a",    "b",     "c", "d",       //
                                           "none,1", "Zero",                                      //
                                           "-2,1",   "Negative", "[eoq]"}));
-    ASSERT_EQ(loaded.result.outcome, ReadOutcome::Loaded) << loaded.result.problems.back().message;
+    ASSERT_EQ(loaded.result.outcome, ReadOutcome::Loaded) << LastMessage(loaded.result);
     const QuestionTable& q = *loaded.questions;
     EXPECT_EQ(q[1].ChoiceCount, 3);
     EXPECT_EQ(q[2].ChoiceCount, 2);
