@@ -8,6 +8,8 @@ struct Settings {
     std::filesystem::path program = BURIMORA_PROGRAM;
     // The DPI the window must find itself at (Wine's LogPixels), or 0 for any.
     unsigned expectedDpi = 0;
+    // Where the screenshots test saves what the window shows; empty to skip it.
+    std::filesystem::path screenshots;
 };
 
 inline Settings& DriverSettings() {

@@ -12,6 +12,7 @@
 #include "play/form_design.h"
 #include "program_under_test.h"
 #include "quiz_folder.h"
+#include "screen_capture.h"
 #include "win32/control_ids.h"
 
 namespace {
@@ -115,6 +116,17 @@ protected:
             << name << " did not enable OK";
     }
 
+    // What has the focus, for messages.
+    std::string FocusName() {
+        HWND focus = program_->Focus();
+        if (!focus) return "nothing";
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(program_->ThreadId(), &info);
+        return ClassName(focus) + " \"" + WindowText(focus) + "\" (active: " +
+               (info.hwndActive == Window() ? "the window" : ClassName(info.hwndActive)) + ")";
+    }
+
     // Presses Enter where the focus is.
     void PressEnter() { program_->PressKey(program_->Focus(), VK_RETURN); }
 
@@ -159,13 +171,15 @@ protected:
         if (question.answers.size() == 1) {
             EXPECT_TRUE(IsShown(AnswerBox()));
             EXPECT_FALSE(IsShown(AnswerList()));
-            EXPECT_TRUE(WaitUntil([&] { return program_->Focus() == AnswerBox(); }));
+            EXPECT_TRUE(WaitUntil([&] { return program_->Focus() == AnswerBox(); }))
+                << "the focus is on " << FocusName();
             EXPECT_EQ(WindowText(AnswerBox()), "") << "the last answer was left in the box";
             program_->Type(AnswerBox(), right ? correct : correct + "です");
         } else {
             EXPECT_TRUE(IsShown(AnswerList()));
             EXPECT_FALSE(IsShown(AnswerBox()));
-            EXPECT_TRUE(WaitUntil([&] { return program_->Focus() == AnswerList(); }));
+            EXPECT_TRUE(WaitUntil([&] { return program_->Focus() == AnswerList(); }))
+                << "the focus is on " << FocusName();
             EXPECT_EQ(SendMessageW(AnswerList(), CB_GETCURSEL, 0, 0), CB_ERR)
                 << "an answer is picked before the student picks one";
             std::vector<std::string> offered = ListedChoices(AnswerList());
@@ -228,6 +242,8 @@ struct PlayCase {
     bool byEnter;
 };
 
+void PrintTo(const PlayCase& c, std::ostream* out) { *out << c.name; }
+
 class WholeQuizTest : public QuizWindowTest, public testing::WithParamInterface<PlayCase> {};
 
 TEST_P(WholeQuizTest, EveryBoxSaysWhatItShouldInOrder) {
@@ -281,6 +297,35 @@ TEST_F(QuizWindowTest, StartsWithTheQuizFileGivenPickedAndEnterStartsIt) {
     EXPECT_TRUE(WaitUntil([&] { return WindowText(Window()) == kCapitals.title; }));
 }
 
+// A double-click starts the file it is on; one on the empty space below the files starts nothing,
+// even with a file picked.
+TEST_F(QuizWindowTest, ADoubleClickOnAFileStartsItAndOneBelowTheFilesDoesNot) {
+    folder_.Write("a.tst", kCapitals);
+    Start();
+    PickFile("a.tst");
+    RECT item{}, list{};
+    SendMessageW(FileList(), LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
+    GetClientRect(FileList(), &list);
+    auto doubleClick = [&](POINT at) {
+        POINT onScreen = at;
+        ClientToScreen(FileList(), &onScreen);
+        SetCursorPos(onScreen.x, onScreen.y);
+        const LPARAM where = MAKELPARAM(at.x, at.y);
+        for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+            PostMessageW(FileList(), message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, where);
+    };
+    doubleClick({(item.left + item.right) / 2, (list.bottom + item.bottom) / 2});
+    // Queued behind the clicks: once Tab has moved the focus, the clicks have been handled.
+    program_->PressKey(FileList(), VK_TAB);
+    ASSERT_TRUE(WaitUntil([&] { return program_->Focus() == OkButton(); }));
+    EXPECT_EQ(WindowText(Window()), kChoosingCaption) << "a double-click on no file started one";
+    EXPECT_EQ(program_->BoxNow(), nullptr);
+
+    doubleClick({(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+    EXPECT_TRUE(WaitUntil([&] { return WindowText(Window()) == kCapitals.title; }))
+        << "a double-click on the file did not start it";
+}
+
 TEST_F(QuizWindowTest, TellsOfAPathThatIsNotThereAndListsTheProgramsFolder) {
     const std::wstring missing = (folder_.Path() / L"ない.tst").wstring();
     Start(std::vector<std::wstring>{missing});
@@ -313,6 +358,8 @@ struct OutputCase {
     bool onError;
     std::string begins;
 };
+
+void PrintTo(const OutputCase& c, std::ostream* out) { *out << c.name; }
 
 class CommandLineTest : public testing::TestWithParam<OutputCase> {};
 
@@ -440,6 +487,8 @@ struct ClosingCase {
     ClosingMoment moment;
 };
 
+void PrintTo(const ClosingCase& c, std::ostream* out) { *out << c.name; }
+
 class ClosingTest : public QuizWindowTest, public testing::WithParamInterface<ClosingCase> {};
 
 TEST_P(ClosingTest, EndsTheProgramAtOnce) {
@@ -493,6 +542,95 @@ INSTANTIATE_TEST_SUITE_P(
                     ClosingCase{"BetweenQuestions", ClosingMoment::BetweenQuestions},
                     ClosingCase{"DuringTheLoad", ClosingMoment::DuringTheLoad}),
     [](const testing::TestParamInfo<ClosingCase>& info) { return std::string(info.param.name); });
+
+// Resources -------------------------------------------------------------------------------------
+
+std::string VersionValue(const std::vector<char>& info, const wchar_t* name) {
+    struct Translation {
+        WORD language, codePage;
+    };
+    Translation* translations = nullptr;
+    UINT size = 0;
+    if (!VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation",
+                        reinterpret_cast<void**>(&translations), &size) ||
+        size < sizeof(Translation))
+        return "";
+    wchar_t path[128];
+    swprintf(path, 128, L"\\StringFileInfo\\%04x%04x\\%ls", translations->language,
+             translations->codePage, name);
+    wchar_t* value = nullptr;
+    if (!VerQueryValueW(info.data(), path, reinterpret_cast<void**>(&value), &size)) return "";
+    return Narrow(value);
+}
+
+TEST(Resources, TheProgramFileCarriesItsVersionAndNames) {
+    const std::wstring program = DriverSettings().program.wstring();
+    const DWORD size = GetFileVersionInfoSizeW(program.c_str(), nullptr);
+    ASSERT_GT(size, 0u) << "no version resource";
+    std::vector<char> info(size);
+    ASSERT_TRUE(GetFileVersionInfoW(program.c_str(), 0, size, info.data()));
+    EXPECT_EQ(VersionValue(info, L"ProductVersion"), kBurimoraVersion);
+    EXPECT_EQ(VersionValue(info, L"FileVersion"), kBurimoraVersion);
+    EXPECT_EQ(VersionValue(info, L"ProductName"), kApplicationTitle);
+    EXPECT_EQ(VersionValue(info, L"OriginalFilename"), "burimora.exe");
+}
+
+TEST(Resources, TheIconComesAtEverySizeWindowsAsksFor) {
+    HMODULE module = LoadLibraryExW(DriverSettings().program.c_str(), nullptr,
+                                    LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(module, nullptr);
+    for (int size : {16, 20, 24, 32, 40, 48, 64, 128, 256}) {
+        HICON icon =
+            static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0));
+        EXPECT_NE(icon, nullptr) << size << " px";
+        ICONINFO parts{};
+        BITMAP color{};
+        if (icon && GetIconInfo(icon, &parts)) {
+            GetObjectW(parts.hbmColor, sizeof color, &color);
+            // An image made for this size, not one scaled from another.
+            EXPECT_EQ(color.bmWidth, size);
+            DeleteObject(parts.hbmColor);
+            DeleteObject(parts.hbmMask);
+        }
+        if (icon) DestroyIcon(icon);
+    }
+    FreeLibrary(module);
+}
+
+// Japanese ----------------------------------------------------------------------------------------
+
+// The window's texts are drawn in the system's message font. Two different kanji drawn in it
+// differ; a font without Japanese would draw both as the same empty box.
+TEST(JapaneseText, TheMessageFontDrawsKanji) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0));
+    HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    auto draw = [&](const wchar_t* text) {
+        constexpr int kSize = 48;
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, kSize, kSize);
+        HGDIOBJ previousBitmap = SelectObject(memory, bitmap);
+        HGDIOBJ previousFont = SelectObject(memory, font);
+        RECT all{0, 0, kSize, kSize};
+        FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        TextOutW(memory, 4, 4, text, 1);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) pixels.push_back(GetPixel(memory, x, y));
+        SelectObject(memory, previousFont);
+        SelectObject(memory, previousBitmap);
+        DeleteObject(bitmap);
+        return pixels;
+    };
+    const std::vector<COLORREF> question = draw(L"問"), title = draw(L"題"), blank = draw(L" ");
+    EXPECT_NE(question, blank) << "the kanji draws as nothing";
+    EXPECT_NE(question, title) << "different kanji draw alike: the font has no Japanese";
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(font);
+}
 
 // Size and layout -------------------------------------------------------------------------------
 
@@ -567,6 +705,76 @@ TEST_F(QuizWindowTest, ABoxNamingAVeryLongAnswerFitsOnTheScreen) {
     EXPECT_NE(box.text.find("…"), std::string::npos);
     EXPECT_TRUE(program_->AnswerBox(box));
     EXPECT_EQ(AnswerNextBox().title, kApplicationTitle);
+}
+
+// Screenshots -----------------------------------------------------------------------------------
+
+// Not a test of its own: with --screenshots=FOLDER, plays two short quizzes by keyboard and saves
+// what the screen shows at each step, for the README.
+TEST_F(QuizWindowTest, Screenshots) {
+    if (DriverSettings().screenshots.empty()) GTEST_SKIP() << "no --screenshots folder given";
+    const std::filesystem::path beside = DriverSettings().program.parent_path();
+    for (const char* example : {"english_words.tst", "world_capitals.tst"})
+        std::filesystem::copy_file(beside / example, folder_.Path() / example);
+    // The typed quiz asks twice for the same mountain, whatever the order.
+    folder_.Write(
+        "日本の地理.tst",
+        {"日本の地理",
+         {{"日本でいちばん高い山は？\\n（漢字で答えてください）", 10, {"富士山"}},
+          {"静岡県と山梨県の境にある山は？\\n（漢字で答えてください）", 10, {"富士山"}}}});
+    folder_.Write("漢字の読み方.qz",
+                  {"漢字の読み方",
+                   {{"「五月雨」の読み方は？", 10, {"さみだれ", "ごがつあめ", "さつきあめ"}}}});
+    Start();
+    // In the middle of the screen, where the boxes open.
+    const int width = MulDiv(420, GetDpiForWindow(Window()), 96);
+    const int height = MulDiv(170, GetDpiForWindow(Window()), 96);
+    SetWindowPos(Window(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                 (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, SWP_NOZORDER);
+    const std::string dpi = std::to_string(GetDpiForWindow(Window()));
+    auto shot = [&](const std::string& name, HWND extra = nullptr, const RECT* more = nullptr) {
+        Sleep(500);  // for the window to be drawn: a picture, not a test, waits for it
+        RECT area{};
+        GetWindowRect(Window(), &area);
+        RECT part{};
+        if (extra && GetWindowRect(extra, &part)) UnionRect(&area, &area, &part);
+        if (more) UnionRect(&area, &area, more);
+        InflateRect(&area, 10, 10);
+        area.left = std::max(area.left, 0L);
+        area.top = std::max(area.top, 0L);
+        EXPECT_TRUE(
+            SaveScreenArea(area, DriverSettings().screenshots / (name + "-" + dpi + ".bmp")));
+    };
+    auto waitFocus = [&](HWND control) {
+        ASSERT_TRUE(WaitUntil([&] { return program_->Focus() == control; }));
+    };
+
+    PickFile("日本の地理.tst");
+    shot("choosing");
+    PressEnter();
+    waitFocus(AnswerBox());
+    program_->Type(AnswerBox(), "富士山");
+    PressEnter();
+    AnswerNextBox();
+    waitFocus(AnswerBox());
+    program_->Type(AnswerBox(), "浅間山");
+    shot("typed-question");
+    PressEnter();
+    OpenBox box = program_->WaitForBox();
+    shot("wrong-answer", box.window);
+    program_->AnswerBox(box);
+    box = program_->WaitForBox();
+    shot("report", box.window);
+    program_->AnswerBox(box);
+    ExpectChoosing();
+    PickFile("漢字の読み方.qz");
+    PressEnter();
+    waitFocus(AnswerList());
+    SendMessageW(AnswerList(), CB_SHOWDROPDOWN, TRUE, 0);
+    program_->PressKey(AnswerList(), VK_DOWN);
+    RECT dropped{};
+    SendMessageW(AnswerList(), CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+    shot("list-question", nullptr, &dropped);
 }
 
 }  // namespace
