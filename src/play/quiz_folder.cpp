@@ -1,12 +1,11 @@
 #include "play/quiz_folder.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <string_view>
 #include <system_error>
 
+#include "play/folder_files.h"
 #include "quiz/ascii_case.h"
-#include "quiz/native_path.h"
 
 namespace {
 
@@ -37,17 +36,8 @@ bool IsQuizFileName(const std::string& name) {
 }
 
 std::vector<std::string> ListQuizFiles(const std::string& folder) {
-    std::vector<std::string> names;
     std::error_code error;
-    std::filesystem::directory_iterator entries(PathFromUtf8(folder), error);
-    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-        std::string name = Utf8FromPath(entries->path().filename());
-        std::error_code statusError;
-        // A link is listed when it leads to a regular file; a dangling one is not.
-        if (IsQuizFileName(name) && entries->is_regular_file(statusError)) {
-            names.push_back(std::move(name));
-        }
-    }
+    std::vector<std::string> names = FolderFiles(folder, IsQuizFileName, error);
     std::sort(names.begin(), names.end(), ComesBefore);
     return names;
 }

@@ -1,0 +1,49 @@
+#include <windows.h>
+
+#include <filesystem>
+
+#include "play/folder_files.h"
+#include "quiz/native_path.h"
+
+namespace {
+
+bool IsRegularFile(const std::filesystem::path& folder, const WIN32_FIND_DATAW& entry) {
+    if (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) return false;
+    if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) return true;
+    // A link: listed when it leads to a regular file.
+    std::error_code error;
+    return std::filesystem::is_regular_file(folder / entry.cFileName, error);
+}
+
+}  // namespace
+
+std::vector<std::string> FolderFiles(const std::string& folder,
+                                     const std::function<bool(const std::string&)>& wanted,
+                                     std::error_code& error) {
+    std::vector<std::string> names;
+    error.clear();
+    const std::filesystem::path path = PathFromUtf8(folder);
+    // "*" names every entry; the names are then judged by `wanted`. A narrower pattern such as
+    // "*.tst" would also match longer extensions through the short 8.3 names (a.tstx).
+    WIN32_FIND_DATAW entry;
+    const HANDLE search =
+        FindFirstFileExW((path / L"*").c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch,
+                         nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (search == INVALID_HANDLE_VALUE) {
+        const DWORD code = GetLastError();
+        // An empty drive root has no entries at all; that is no error.
+        if (code != ERROR_FILE_NOT_FOUND)
+            error = std::error_code(static_cast<int>(code), std::system_category());
+        return names;
+    }
+    do {
+        const std::wstring_view units = entry.cFileName;
+        std::string name = Utf8FromPath(std::filesystem::path(units));
+        if (wanted(name) && IsRegularFile(path, entry)) names.push_back(std::move(name));
+    } while (FindNextFileW(search, &entry));
+    const DWORD code = GetLastError();
+    if (code != ERROR_NO_MORE_FILES)
+        error = std::error_code(static_cast<int>(code), std::system_category());
+    FindClose(search);
+    return names;
+}
