@@ -2,71 +2,45 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <system_error>
 
+#include "quiz/buffered_file_bytes.h"
 #include "quiz/quiz_file_opener.h"
 
 namespace {
 
-// The bytes of an open file descriptor, read in blocks; the descriptor is closed with it.
-class DescriptorBytes : public QuizFileBytes {
+// The bytes of an open file descriptor; the descriptor is closed with it.
+class DescriptorBytes : public BufferedFileBytes {
 public:
     explicit DescriptorBytes(int fd) : fd_(fd) {}
     ~DescriptorBytes() override { ::close(fd_); }
-    DescriptorBytes(const DescriptorBytes&) = delete;
-    DescriptorBytes& operator=(const DescriptorBytes&) = delete;
 
 protected:
-    int_type underflow() override {
-        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-        if (ReadError()) return traits_type::eof();  // a failed file stays at its end
+    std::optional<std::size_t> ReadBlock(char* into, std::size_t size,
+                                         std::string& error) override {
         ssize_t got = 0;
         do {
-            got = ::read(fd_, buffer_.data(), buffer_.size());
+            got = ::read(fd_, into, size);
         } while (got < 0 && errno == EINTR);
         if (got < 0) {
-            SetReadError(std::generic_category().message(errno));
-            got = 0;
+            error = std::generic_category().message(errno);
+            return std::nullopt;
         }
-        setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
-        return got == 0 ? traits_type::eof() : traits_type::to_int_type(*gptr());
+        return static_cast<std::size_t>(got);
     }
 
-    pos_type seekoff(off_type offset, std::ios_base::seekdir way,
-                     std::ios_base::openmode which) override {
-        if (way == std::ios_base::cur) {
-            // The descriptor stands behind the bytes already in the buffer.
-            if (offset == 0) {
-                const off_t here = ::lseek(fd_, 0, SEEK_CUR);
-                if (here < 0) return pos_type(off_type(-1));
-                return pos_type(off_type(here) - (egptr() - gptr()));
-            }
-            offset -= egptr() - gptr();
-        }
-        return MoveTo(offset,
-                      way == std::ios_base::beg   ? SEEK_SET
-                      : way == std::ios_base::cur ? SEEK_CUR
-                                                  : SEEK_END,
-                      which);
-    }
-
-    pos_type seekpos(pos_type position, std::ios_base::openmode which) override {
-        return MoveTo(off_type(position), SEEK_SET, which);
+    std::optional<std::int64_t> MoveTo(std::int64_t offset, std::ios_base::seekdir way) override {
+        const int whence = way == std::ios_base::beg   ? SEEK_SET
+                           : way == std::ios_base::cur ? SEEK_CUR
+                                                       : SEEK_END;
+        const off_t there = ::lseek(fd_, static_cast<off_t>(offset), whence);
+        if (there < 0) return std::nullopt;
+        return std::int64_t{there};
     }
 
 private:
-    pos_type MoveTo(off_type offset, int whence, std::ios_base::openmode which) {
-        if (!(which & std::ios_base::in) || ReadError()) return pos_type(off_type(-1));
-        const off_t there = ::lseek(fd_, static_cast<off_t>(offset), whence);
-        if (there < 0) return pos_type(off_type(-1));
-        setg(buffer_.data(), buffer_.data(), buffer_.data());
-        return pos_type(off_type(there));
-    }
-
     int fd_;
-    std::array<char, 16 * 1024> buffer_{};
 };
 
 OpenedQuizFile Failed(OpenFailure failure, int error = 0) {

@@ -1,63 +1,41 @@
 #include <windows.h>
 
-#include <array>
-
+#include "quiz/buffered_file_bytes.h"
 #include "quiz/quiz_file_opener.h"
 #include "quiz/windows_error.h"
 
 namespace {
 
-// The bytes of an open file handle, read in blocks; the handle is closed with it.
-class HandleBytes : public QuizFileBytes {
+// The bytes of an open file handle; the handle is closed with it.
+class HandleBytes : public BufferedFileBytes {
 public:
     explicit HandleBytes(HANDLE handle) : handle_(handle) {}
     ~HandleBytes() override { CloseHandle(handle_); }
-    HandleBytes(const HandleBytes&) = delete;
-    HandleBytes& operator=(const HandleBytes&) = delete;
 
 protected:
-    int_type underflow() override {
-        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-        if (ReadError()) return traits_type::eof();  // a failed file stays at its end
+    std::optional<std::size_t> ReadBlock(char* into, std::size_t size,
+                                         std::string& error) override {
         DWORD got = 0;
-        if (!ReadFile(handle_, buffer_.data(), static_cast<DWORD>(buffer_.size()), &got, nullptr)) {
-            SetReadError(WindowsErrorText(GetLastError()));
-            got = 0;
+        if (!ReadFile(handle_, into, static_cast<DWORD>(size), &got, nullptr)) {
+            error = WindowsErrorText(GetLastError());
+            return std::nullopt;
         }
-        setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
-        return got == 0 ? traits_type::eof() : traits_type::to_int_type(*gptr());
+        return std::size_t{got};
     }
 
-    pos_type seekoff(off_type offset, std::ios_base::seekdir way,
-                     std::ios_base::openmode which) override {
-        if (way == std::ios_base::cur) {
-            // The handle stands behind the bytes already in the buffer.
-            offset -= egptr() - gptr();
-        }
-        return MoveTo(offset,
-                      way == std::ios_base::beg   ? FILE_BEGIN
-                      : way == std::ios_base::cur ? FILE_CURRENT
-                                                  : FILE_END,
-                      which);
-    }
-
-    pos_type seekpos(pos_type position, std::ios_base::openmode which) override {
-        return MoveTo(off_type(position), FILE_BEGIN, which);
-    }
-
-private:
-    pos_type MoveTo(off_type offset, DWORD method, std::ios_base::openmode which) {
-        if (!(which & std::ios_base::in) || ReadError()) return pos_type(off_type(-1));
+    std::optional<std::int64_t> MoveTo(std::int64_t offset, std::ios_base::seekdir way) override {
+        const DWORD method = way == std::ios_base::beg   ? FILE_BEGIN
+                             : way == std::ios_base::cur ? FILE_CURRENT
+                                                         : FILE_END;
         LARGE_INTEGER distance{};
         distance.QuadPart = offset;
         LARGE_INTEGER there{};
-        if (!SetFilePointerEx(handle_, distance, &there, method)) return pos_type(off_type(-1));
-        setg(buffer_.data(), buffer_.data(), buffer_.data());
-        return pos_type(off_type(there.QuadPart));
+        if (!SetFilePointerEx(handle_, distance, &there, method)) return std::nullopt;
+        return std::int64_t{there.QuadPart};
     }
 
+private:
     HANDLE handle_;
-    std::array<char, 16 * 1024> buffer_{};
 };
 
 OpenedQuizFile Failed(OpenFailure failure, DWORD error = 0) {

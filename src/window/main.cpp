@@ -5,14 +5,19 @@
 
 #include "burimora_version.h"
 #include "play/clock_random.h"
+#include "play/command_line.h"
 #include "play/quiz_location.h"
 #include "window/application_icon.h"
-#include "window/command_line.h"
 #include "window/main_window.h"
 #include "window/program_folder.h"
 #include "window/session_bus.h"
 
 namespace {
+
+// The help of the Qt window, which also takes Qt's own options.
+std::string QtHelpText() {
+    return HelpText() + "\nQt の標準のオプション（-platform など）も使えます。\n";
+}
 
 std::vector<std::string> Arguments(int argc, char* argv[]) {
     return std::vector<std::string>(argv + 1, argv + argc);
@@ -21,7 +26,7 @@ std::vector<std::string> Arguments(int argc, char* argv[]) {
 // Help and the version are answered before Qt starts, so they need no display.
 bool AnsweredWithoutAWindow(const CommandLine& command) {
     if (command.action == CommandLine::Action::ShowHelp) {
-        std::cout << HelpText() << std::flush;
+        std::cout << QtHelpText() << std::flush;
         return true;
     }
     if (command.action == CommandLine::Action::ShowVersion) {
@@ -46,7 +51,7 @@ int main(int argc, char* argv[]) {
 
     const CommandLine command = ReadCommandLine(Arguments(argc, argv));
     if (command.action == CommandLine::Action::Refuse) {
-        std::cerr << "burimora: " << command.error << "\n" << HelpText();
+        std::cerr << "burimora: " << command.error << "\n" << QtHelpText();
         return 2;
     }
     const QuizLocation location = LocateQuizzes(ExecutableFolder(), command.path);

@@ -13,18 +13,11 @@
 #include "check/quiz_check.h"
 #include "quiz/unicode_decoder.h"
 #include "support/quiz_files.h"
+#include "tests/quiz/json_lines.h"
 
 // Names of any bytes, and the real checker under the shell's limits and on Linux devices;
 // quiz_check_windows_test.cpp has what is Windows' own.
 namespace {
-
-std::vector<nlohmann::json> JsonLines(const std::string& text) {
-    std::vector<nlohmann::json> objects;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-        objects.push_back(nlohmann::json::parse(line));
-    return objects;
-}
 
 // Undoes the checker's %XX writing of a name's bytes.
 std::string PercentDecoded(const std::string& text) {

@@ -11,16 +11,9 @@
 #include "burimora_version.h"
 #include "quiz/unicode_decoder.h"
 #include "support/quiz_files.h"
+#include "tests/quiz/json_lines.h"
 
 namespace {
-
-std::vector<nlohmann::json> JsonLines(const std::string& text) {
-    std::vector<nlohmann::json> objects;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-        objects.push_back(nlohmann::json::parse(line));
-    return objects;
-}
 
 TEST(QuizCheck, JsonOfTheWorldCapitalsExample) {
     const std::string file = std::string(BURIMORA_EXAMPLES) + "/world_capitals.tst";

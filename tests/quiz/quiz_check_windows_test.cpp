@@ -11,6 +11,7 @@
 #include "quiz/native_path.h"
 #include "support/quiz_files.h"
 #include "support/windows_names.h"
+#include "tests/quiz/json_lines.h"
 
 // The real burimora-check.exe: its arguments in UTF-16 and its writing to files and pipes;
 // quiz_check_posix_test.cpp has what is Linux's own.
@@ -63,14 +64,6 @@ CheckerRun RunChecker(const std::vector<std::wstring>& args, const std::filesyst
     run.out = ReadAll(outPath);
     run.err = ReadAll(errPath);
     return run;
-}
-
-std::vector<nlohmann::json> JsonLines(const std::string& text) {
-    std::vector<nlohmann::json> objects;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-        objects.push_back(nlohmann::json::parse(line));
-    return objects;
 }
 
 const std::string kQuiz = QuizLines({"地理", "1,5", "首都は？", "東京", "[終]"});

@@ -1,4 +1,4 @@
-#include "window/command_line.h"
+#include "play/command_line.h"
 
 #include <utility>
 
@@ -51,9 +51,7 @@ std::string HelpText() {
            "  （Enter か OK で始まります）。\n"
            "\n"
            "  -h, --help     この説明を表示して終わります\n"
-           "  -v, --version  版を表示して終わります\n"
-           "\n"
-           "Qt の標準のオプション（-platform など）も使えます。\n";
+           "  -v, --version  版を表示して終わります\n";
 }
 
 std::string VersionText() { return std::string("burimora ") + kBurimoraVersion + "\n"; }

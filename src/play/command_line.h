@@ -14,10 +14,12 @@ struct CommandLine {
 };
 
 // Reads the arguments after the program's name. Help and the version win over anything else, so
-// that they can be answered before Qt starts (and work without a display), while Qt's own options
-// are still among the arguments. "--" ends the options: a file named "-x" can follow it.
+// that they can be answered before a window toolkit starts (and work without a display), while its
+// own options (Qt's) are still among the arguments. "--" ends the options: a file named "-x" can
+// follow it.
 CommandLine ReadCommandLine(const std::vector<std::string>& args);
 
-// The text of --help and of --version, each ending with a line break.
+// The text of --help and of --version, each ending with a line break. The help names the options
+// of every window; a window with options of its own adds a note about them.
 std::string HelpText();
 std::string VersionText();

@@ -1,0 +1,68 @@
+// Before shellapi.h, which needs it.
+#include "win32/windows_api.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
+
+#include "play/clock_random.h"
+#include "play/command_line.h"
+#include "play/program_folder.h"
+#include "play/quiz_location.h"
+#include "win32/console_output.h"
+#include "win32/main_window.h"
+#include "win32/wide_text.h"
+
+namespace {
+
+// The arguments after the program's name, as UTF-8.
+std::vector<std::string> Arguments() {
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> args;
+    for (int i = 1; wide && i < count; ++i) args.push_back(Narrow(wide[i]));
+    LocalFree(wide);
+    return args;
+}
+
+int RunMessageLoop(MainWindow& window) {
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (window.HandleDialogMessage(message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
+    const CommandLine command = ReadCommandLine(Arguments());
+    switch (command.action) {
+        case CommandLine::Action::ShowHelp:
+            return PrintToUser(HelpText(), false) ? 0 : 2;
+        case CommandLine::Action::ShowVersion:
+            return PrintToUser(VersionText(), false) ? 0 : 2;
+        case CommandLine::Action::Refuse:
+            PrintToUser("burimora: " + command.error + "\n" + HelpText(), true);
+            return 2;
+        case CommandLine::Action::Run:
+            break;
+    }
+
+    // The controls of Common Controls 6, which the manifest asks for, come with its library.
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    if (!MainWindow::RegisterWindowClass(instance)) return 1;
+    const QuizLocation location = LocateQuizzes(ProgramFolder(), command.path);
+    ClockRandom random;
+    MainWindow window(instance, location.folder, random);
+    if (!location.file.empty()) window.PickFile(location.file);
+    ShowWindow(window.Handle(), showCommand);
+    UpdateWindow(window.Handle());
+    if (!location.problem.empty()) window.TellOnceShown(location.problem);
+    return RunMessageLoop(window);
+}

@@ -1,0 +1,350 @@
+#include "win32/main_window.h"
+
+#include <algorithm>
+
+#include "play/form_design.h"
+#include "play/form_layout.h"
+#include "win32/control_ids.h"
+#include "win32/resource_ids.h"
+#include "win32/shown_text.h"
+#include "win32/twips.h"
+#include "win32/wide_text.h"
+
+namespace {
+
+// Posted to the window to tell the start-up problem once the message loop runs.
+constexpr UINT kTellStartProblem = WM_APP + 1;
+
+constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+UINT IconStyle(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Exclamation:
+            return MB_ICONEXCLAMATION;
+        case MessageIcon::Stop:
+            return MB_ICONHAND;
+        case MessageIcon::Information:
+            return MB_ICONINFORMATION;
+    }
+    return 0;
+}
+
+int WidthOf(const RECT& rect) { return rect.right - rect.left; }
+int HeightOf(const RECT& rect) { return rect.bottom - rect.top; }
+
+std::string WindowText(HWND window) {
+    const int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int read = GetWindowTextW(window, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(std::max(read, 0)));
+    return Narrow(text);
+}
+
+}  // namespace
+
+bool MainWindow::RegisterWindowClass(HINSTANCE instance) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = WindowProcedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(BURIMORA_ICON));
+    windowClass.hIconSm = static_cast<HICON>(
+        LoadImageW(instance, MAKEINTRESOURCEW(BURIMORA_ICON), IMAGE_ICON,
+                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kMainWindowClass;
+    return RegisterClassExW(&windowClass) != 0;
+}
+
+MainWindow::MainWindow(HINSTANCE instance, const std::string& quizFolder, RandomSource& random) {
+    CreateWindowExW(0, kMainWindowClass, Widen(kChoosingCaption).c_str(), kWindowStyle,
+                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                    instance, this);
+    dpi_ = GetDpiForWindow(window_);
+    if (dpi_ == 0) dpi_ = USER_DEFAULT_SCREEN_DPI;
+    controls_ = std::make_unique<FormControls>(window_);
+    fileList_ = std::make_unique<QuizFileList>(controls_->fileList);
+    ApplyDpi(dpi_);
+    SetFirstSize();
+    focus_ = controls_->fileList;
+    form_ = std::make_unique<MainForm>(*this, random, quizFolder);
+    form_->OnLoad();
+}
+
+MainWindow::~MainWindow() {
+    if (!IsWindow(window_)) return;
+    // Nothing may reach this object while the window goes.
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    DestroyWindow(window_);
+}
+
+LRESULT CALLBACK MainWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam,
+                                             LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self =
+            static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(window, message, wParam, lParam);
+    return self->OnMessage(message, wParam, lParam);
+}
+
+LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_SIZE:
+            // Minimizing and restoring are resizes to the layout too.
+            if (controls_) LayOutForm(*this);
+            return 0;
+        case WM_GETMINMAXINFO: {
+            // The smallest size the layout keeps, held while the frame is dragged as well.
+            auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+            limits->ptMinTrackSize = {ToPixels(kMinOuterWidth), ToPixels(kMinOuterHeight)};
+            return 0;
+        }
+        case WM_DPICHANGED:
+            OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
+        case WM_COMMAND:
+            OnCommand(LOWORD(wParam), HIWORD(wParam));
+            return 0;
+        case DM_GETDEFID:
+            // Asked by IsDialogMessageW: Enter presses OK (when it is enabled).
+            return MAKELRESULT(kOkButtonId, DC_HASDEFID);
+        case WM_SETCURSOR:
+            if (busy_ && LOWORD(lParam) == HTCLIENT) {
+                ::SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+                return TRUE;
+            }
+            break;
+        case WM_ACTIVATE:
+            // The focus comes back to the control that had it, as in a dialog.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                HWND focus = GetFocus();
+                if (focus && IsChild(window_, focus)) focus_ = focus;
+            }
+            break;
+        case WM_SETFOCUS:
+            if (focus_ && IsWindowVisible(focus_)) ::SetFocus(focus_);
+            return 0;
+        case kTellStartProblem:
+            MessageBox(startProblem_, kApplicationTitle, MessageIcon::Stop);
+            return 0;
+        case WM_CLOSE:
+            // Closing ends the program in any phase, also while a quiz file loads or a box is
+            // open (destroying the window takes its box with it): the logic learns it when the
+            // event pump or the box returns, and nothing more runs.
+            closed_ = true;
+            DestroyWindow(window_);
+            return 0;
+        case WM_DESTROY:
+            closed_ = true;
+            PostQuitMessage(0);
+            return 0;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void MainWindow::OnCommand(int id, int code) {
+    if (id == kOkButtonId && code == BN_CLICKED) {
+        // Enter reaches here too; a disabled OK does nothing.
+        if (IsWindowEnabled(controls_->okButton) && IsWindowVisible(controls_->okButton))
+            Forward(&MainForm::OnOk);
+    } else if (id == kFileListId && code == LBN_SELCHANGE) {
+        Forward(&MainForm::OnFileSelected);
+    } else if (id == kFileListId && code == LBN_DBLCLK) {
+        // The list reports double-clicks on its empty space too; only a file starts a quiz.
+        const DWORD position = GetMessagePos();
+        // Signed: a screen left of or above the main one has negative coordinates.
+        const POINT point{static_cast<short>(LOWORD(position)),
+                          static_cast<short>(HIWORD(position))};
+        if (fileList_->IsFileAt(point)) Forward(&MainForm::OnFileDoubleClicked);
+    }
+    // Escape (IDCANCEL) would close a dialog, and a student would lose the quiz: it does nothing.
+}
+
+void MainWindow::Forward(void (MainForm::*handler)()) {
+    if (!closed_ && form_) (form_.get()->*handler)();
+}
+
+void MainWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    ApplyDpi(dpi);
+    const RECT before = OuterRect();
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, WidthOf(suggested),
+                 HeightOf(suggested), SWP_NOZORDER | SWP_NOACTIVATE);
+    // The controls were put back at their design places; a window whose size stays has not been
+    // laid out by the move.
+    const RECT after = OuterRect();
+    if (WidthOf(before) == WidthOf(after) && HeightOf(before) == HeightOf(after)) LayOutForm(*this);
+}
+
+void MainWindow::ApplyDpi(UINT dpi) {
+    auto font = std::make_unique<MessageFont>(dpi);
+    controls_->PlaceAtDesign(font->Handle(), font->TextHeight(), dpi);
+    font_ = std::move(font);  // the old font only goes once no control shows it
+}
+
+void MainWindow::SetFirstSize() {
+    RECT outer{0, 0, ToPixels(kDesignClientWidth), ToPixels(kDesignClientHeight)};
+    AdjustWindowRectExForDpi(&outer, kWindowStyle, FALSE, 0, dpi_);
+    // The resize lays the window out, keeping the smallest outer size.
+    ResizeOuter(WidthOf(outer), HeightOf(outer));
+    LayOutForm(*this);
+}
+
+void MainWindow::PickFile(const std::string& name) {
+    if (fileList_->PickFile(name)) Forward(&MainForm::OnFileSelected);
+    SetFocus(Control::FileList);
+}
+
+void MainWindow::TellOnceShown(const std::string& problem) {
+    startProblem_ = problem;
+    PostMessageW(window_, kTellStartProblem, 0, 0);
+}
+
+bool MainWindow::HandleDialogMessage(MSG& message) {
+    return !closed_ && IsDialogMessageW(window_, &message);
+}
+
+int MainWindow::ToPixels(int twips) const { return TwipsToPixels(twips, dpi_); }
+int MainWindow::ToTwips(int pixels) const { return PixelsToTwips(pixels, dpi_); }
+
+RECT MainWindow::OuterRect() const {
+    RECT rect{};
+    GetWindowRect(window_, &rect);
+    return rect;
+}
+
+void MainWindow::ResizeOuter(int widthPixels, int heightPixels) {
+    SetWindowPos(window_, nullptr, 0, 0, std::max(0, widthPixels), std::max(0, heightPixels),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT MainWindow::PlaceOf(Control control) const {
+    RECT rect{};
+    GetWindowRect(controls_->Handle(control), &rect);
+    MapWindowPoints(HWND_DESKTOP, window_, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+// WindowGeometry.
+
+bool MainWindow::IsMinimized() const { return IsIconic(window_); }
+int MainWindow::OuterWidth() const { return ToTwips(WidthOf(OuterRect())); }
+int MainWindow::OuterHeight() const { return ToTwips(HeightOf(OuterRect())); }
+void MainWindow::SetOuterWidth(int twips) { ResizeOuter(ToPixels(twips), HeightOf(OuterRect())); }
+void MainWindow::SetOuterHeight(int twips) { ResizeOuter(WidthOf(OuterRect()), ToPixels(twips)); }
+
+int MainWindow::ClientWidth() const {
+    RECT client{};
+    GetClientRect(window_, &client);
+    return ToTwips(client.right);
+}
+
+int MainWindow::ClientHeight() const {
+    RECT client{};
+    GetClientRect(window_, &client);
+    return ToTwips(client.bottom);
+}
+
+void MainWindow::Move(Control control, int left, int top, std::optional<int> width,
+                      std::optional<int> height) {
+    const RECT place = PlaceOf(control);
+    const int widthPixels = width ? std::max(0, ToPixels(*width)) : WidthOf(place);
+    int heightPixels = height ? std::max(0, ToPixels(*height)) : HeightOf(place);
+    // A drop-down list is given the height of its box and its open list together.
+    if (control == Control::AnswerList) heightPixels = controls_->DroppedHeight();
+    SetWindowPos(controls_->Handle(control), nullptr, ToPixels(left), ToPixels(top), widthPixels,
+                 heightPixels, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int MainWindow::Left(Control control) const { return ToTwips(PlaceOf(control).left); }
+int MainWindow::Top(Control control) const { return ToTwips(PlaceOf(control).top); }
+int MainWindow::Width(Control control) const { return ToTwips(WidthOf(PlaceOf(control))); }
+int MainWindow::Height(Control control) const { return ToTwips(HeightOf(PlaceOf(control))); }
+
+// WindowOperations.
+
+void MainWindow::SetCaption(const std::string& caption) {
+    SetWindowTextW(window_, ShownTitle(caption).c_str());
+}
+
+void MainWindow::Show(Control control) { ShowWindow(controls_->Handle(control), SW_SHOW); }
+void MainWindow::Hide(Control control) { ShowWindow(controls_->Handle(control), SW_HIDE); }
+
+void MainWindow::SetFocus(Control control) {
+    focus_ = controls_->Handle(control);
+    ::SetFocus(focus_);
+}
+
+void MainWindow::SetLabelText(const std::string& text) {
+    SetWindowTextW(controls_->questionLabel, ShownLabelText(text).c_str());
+}
+
+void MainWindow::SetAnswerText(const std::string& text) {
+    SetWindowTextW(controls_->answerBox, Widen(text).c_str());
+}
+
+std::string MainWindow::AnswerText() const { return WindowText(controls_->answerBox); }
+
+void MainWindow::ClearChoices() {
+    SendMessageW(controls_->answerList, CB_RESETCONTENT, 0, 0);
+    choices_.clear();
+}
+
+void MainWindow::AddChoice(const std::string& text) {
+    // The list shows a long answer line shortened to one line; the pick is judged on the whole
+    // line, kept beside it.
+    const std::wstring shown = ShownTitle(text);
+    SendMessageW(controls_->answerList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.c_str()));
+    choices_.push_back(text);
+    // The student is to make the pick.
+    SendMessageW(controls_->answerList, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+}
+
+std::string MainWindow::SelectedChoice() const {
+    const LRESULT row = SendMessageW(controls_->answerList, CB_GETCURSEL, 0, 0);
+    if (row < 0 || static_cast<std::size_t>(row) >= choices_.size()) return "";
+    return choices_[static_cast<std::size_t>(row)];
+}
+
+void MainWindow::SetFileFolder(const std::string& folder) { fileList_->SetFolder(folder); }
+
+std::string MainWindow::SelectedFileName() const { return fileList_->SelectedFileName(); }
+
+void MainWindow::SetOkEnabled(bool enabled) { EnableWindow(controls_->okButton, enabled); }
+
+void MainWindow::SetBusyPointer(bool busy) {
+    busy_ = busy;
+    ::SetCursor(LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
+}
+
+void MainWindow::Beep() { MessageBeep(MB_OK); }
+
+bool MainWindow::MessageBox(const std::string& text, const std::string& title, MessageIcon icon) {
+    if (closed_) return false;  // the program is ending
+    // Owned by the window, which stays disabled while the box is open.
+    MessageBoxW(window_, ShownBoxText(text, window_).c_str(), ShownTitle(title).c_str(),
+                MB_OK | IconStyle(icon));
+    return !closed_;
+}
+
+bool MainWindow::ProcessPendingEvents() {
+    if (closed_) return false;
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            // The program's own loop is to see it too.
+            PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
+        if (!HandleDialogMessage(message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    return !closed_;
+}

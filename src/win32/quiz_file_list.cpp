@@ -1,0 +1,46 @@
+#include "win32/quiz_file_list.h"
+
+#include "play/quiz_folder.h"
+#include "win32/wide_text.h"
+
+void QuizFileList::SetFolder(const std::string& folder) {
+    SendMessageW(listBox_, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(listBox_, LB_RESETCONTENT, 0, 0);
+    names_ = ListQuizFiles(folder);
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        const std::wstring shown = Widen(names_[i]);
+        const LRESULT row =
+            SendMessageW(listBox_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.c_str()));
+        // The list box keeps its own order; each row points at the name it shows.
+        if (row >= 0) SendMessageW(listBox_, LB_SETITEMDATA, row, static_cast<LPARAM>(i));
+    }
+    SendMessageW(listBox_, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(listBox_, nullptr, TRUE);
+}
+
+std::string QuizFileList::SelectedFileName() const {
+    const LRESULT row = SendMessageW(listBox_, LB_GETCURSEL, 0, 0);
+    if (row == LB_ERR) return "";
+    const auto index = static_cast<std::size_t>(SendMessageW(listBox_, LB_GETITEMDATA, row, 0));
+    return index < names_.size() ? names_[index] : "";
+}
+
+bool QuizFileList::PickFile(const std::string& name) {
+    const LRESULT rows = SendMessageW(listBox_, LB_GETCOUNT, 0, 0);
+    for (LRESULT row = 0; row < rows; ++row) {
+        const auto index = static_cast<std::size_t>(SendMessageW(listBox_, LB_GETITEMDATA, row, 0));
+        if (index < names_.size() && names_[index] == name) {
+            SendMessageW(listBox_, LB_SETCURSEL, row, 0);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool QuizFileList::IsFileAt(POINT screenPoint) const {
+    POINT point = screenPoint;
+    ScreenToClient(listBox_, &point);
+    const LRESULT hit = SendMessageW(listBox_, LB_ITEMFROMPOINT, 0, MAKELPARAM(point.x, point.y));
+    // The high word says the point lies outside every item.
+    return hit != LB_ERR && HIWORD(hit) == 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "win32/windows_api.h"
+
+// The list box of the quiz files in one folder (see ListQuizFiles). Each name is shown as text
+// and kept as the file system spells it, by which the loader opens the file.
+class QuizFileList {
+public:
+    explicit QuizFileList(HWND listBox) : listBox_(listBox) {}
+
+    // Lists the folder afresh, with no file picked.
+    void SetFolder(const std::string& folder);
+    // The picked file's name without its folder; "" when none is.
+    std::string SelectedFileName() const;
+    // Picks the file of that name; nothing when it is not listed. Returns whether it was.
+    bool PickFile(const std::string& name);
+    // Whether a point on the screen lies on a file of the list, as the second click of a
+    // double-click must for it to start a quiz.
+    bool IsFileAt(POINT screenPoint) const;
+
+private:
+    HWND listBox_;
+    std::vector<std::string> names_;
+};
