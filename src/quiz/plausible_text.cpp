@@ -32,9 +32,8 @@ constexpr Block kPlausible[] = {
     {0x0490, 0x0491},
     // General punctuation (— ‘ ’ “ ” … ※ ‰, the zero-width joiner of emoji), superscripts and
     // subscripts (H₂O), currency (€), combining marks for symbols (the keycap of 1️⃣),
-    // letterlike
-    // symbols (℃ №), number forms (Ⅲ ⅰ ½), arrows, mathematical operators (≒ ∞ √), technical
-    // symbols (⌘ ⌚).
+    // letterlike symbols (℃ №), number forms (Ⅲ ⅰ ½), arrows, mathematical operators (≒ ∞ √),
+    // technical symbols (⌘ ⌚).
     {0x2000, 0x23FF},
     // Enclosed alphanumerics (①), box drawing, block elements, geometric shapes (○ ■ △),
     // miscellaneous symbols (★ ♪ ☀), dingbats (✓ ❤), arrows and mathematical symbols, without
