@@ -124,6 +124,7 @@ void FakeWindow::SetOkEnabled(bool enabled) {
 
 std::optional<std::string> FakeWindow::ChooseFolder(const std::string& startFolder) {
     log.push_back("ChooseFolder " + startFolder);
+    if (onChooseFolder) onChooseFolder();
     return folderToChoose;
 }
 

@@ -101,6 +101,8 @@ public:
 
     // Run inside a message box, before it returns (to play the user while the box is open).
     std::function<void(const Box&)> onMessageBox;
+    // Run inside the folder chooser, before it returns.
+    std::function<void()> onChooseFolder;
     // Run each time the window is asked to process pending events.
     std::function<void()> onProcessEvents;
 };

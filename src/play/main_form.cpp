@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "play/form_design.h"
 #include "play/quiz_folder.h"
 
 MainForm::MainForm(WindowOperations& window, RandomSource& random, std::string programFolder)
@@ -10,12 +11,29 @@ MainForm::MainForm(WindowOperations& window, RandomSource& random, std::string p
       loader_(state_, window, random),
       player_(state_, window, random) {}
 
+template <typename Handling>
+void MainForm::HandleEvent(Handling handling) {
+    if (handlingEvent_) return;
+    handlingEvent_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{handlingEvent_};
+    handling();
+}
+
 void MainForm::OnLoad() {
-    state_.InQuiz = false;
-    ListFolder(programFolder_);
+    HandleEvent([this] {
+        state_.InQuiz = false;
+        ListFolder(programFolder_);
+    });
 }
 
 void MainForm::OnOpenFolder() {
+    HandleEvent([this] { OpenFolder(); });
+}
+
+void MainForm::OpenFolder() {
     if (state_.InQuiz) return;
     const std::optional<std::string> folder = window_.ChooseFolder(state_.QuizFolder);
     if (!folder) return;
@@ -30,12 +48,24 @@ void MainForm::ListFolder(const std::string& folder) {
     window_.SetFileFolder(state_.QuizFolder);
 }
 
-void MainForm::OnFileSelected() { window_.SetOkEnabled(true); }
+void MainForm::OnStartProblem(const std::string& message) {
+    HandleEvent([&] { window_.MessageBox(message, kApplicationTitle, MessageIcon::Stop); });
+}
+
+void MainForm::OnFileSelected() {
+    HandleEvent([this] { window_.SetOkEnabled(true); });
+}
 
 // Runs even while OK is disabled: the click before a double-click has picked the file.
-void MainForm::OnFileDoubleClicked() { OnOk(); }
+void MainForm::OnFileDoubleClicked() {
+    HandleEvent([this] { Ok(); });
+}
 
 void MainForm::OnOk() {
+    HandleEvent([this] { Ok(); });
+}
+
+void MainForm::Ok() {
     if (state_.InQuiz) {
         player_.CheckAnswer();
         return;

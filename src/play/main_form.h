@@ -14,6 +14,11 @@
 // File1_DblClick (OnFileDoubleClicked) and OKButton_Click (OnOk); the window lays itself out on
 // resize (LayOutForm) and ends the program when it is closed, which needs nothing from here.
 // OnOpenFolder is the window's own addition: Ctrl+O and the file list's menu.
+//
+// One event at a time: while an event is being handled (a message box is open, a file loads and
+// the window runs its event pump, the folder chooser is open), any further event is dropped,
+// however it reached the window (a screen reader or UI automation can press OK through a modal
+// box). Without this an OK pressed in the score box would judge the closing record.
 class MainForm {
 public:
     // `programFolder` is the folder whose quiz files are listed.
@@ -28,16 +33,25 @@ public:
     // While a quiz file is chosen: asks for another folder and lists it as the folder given at
     // start would be, with no file picked. Nothing at any other time.
     void OnOpenFolder();
+    // Tells in a stop box why the path given at start cannot be used. Shown by the window once it
+    // is on screen, as an event of its own, so that nothing else runs while the box is open.
+    void OnStartProblem(const std::string& message);
 
     const QuizState& State() const { return state_; }
 
 private:
     // Makes `folder` the quiz folder and lists its quiz files.
     void ListFolder(const std::string& folder);
+    // Runs one event's handling unless another event is being handled.
+    template <typename Handling>
+    void HandleEvent(Handling handling);
+    void Ok();
+    void OpenFolder();
 
     WindowOperations& window_;
     std::string programFolder_;
     QuizState state_;
     QuizLoader loader_;
     QuizPlayer player_;
+    bool handlingEvent_ = false;
 };

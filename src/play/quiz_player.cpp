@@ -61,6 +61,9 @@ void QuizPlayer::ShowNextQuestion() {
 }
 
 void QuizPlayer::CheckAnswer() {
+    // Only a question takes an answer. The closing record, on show while the score box is open,
+    // takes none: judging it would move past the end of the asking order.
+    if (state_.CurrentNumber < 1 || state_.CurrentNumber >= state_.RecordCount) return;
     const QuestionRecord& r = RecordOnShow();
     // Compared exactly as typed or listed: letter case counts and nothing is trimmed.
     const std::string answer = r.ChoiceCount == 1 ? window_.AnswerText() : window_.SelectedChoice();
@@ -78,9 +81,12 @@ bool QuizPlayer::ShowQuizNotice(const std::string& text) {
 }
 
 void QuizPlayer::ShowResult() {
+    // Nothing is left to answer: OK comes back with the file list.
+    window_.SetOkEnabled(false);
     if (!window_.MessageBox(ScoreReport(state_.Score, state_.PossibleScore), kApplicationTitle,
                             MessageIcon::Information))
         return;
+    window_.SetOkEnabled(true);
     ReturnToChoosing(state_, window_);
 }
 

@@ -130,7 +130,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (focus_ && IsWindowVisible(focus_)) ::SetFocus(focus_);
             return 0;
         case kTellStartProblem:
-            MessageBox(startProblem_, kApplicationTitle, MessageIcon::Stop);
+            if (!closed_) form_->OnStartProblem(startProblem_);
             return 0;
         case WM_CLOSE:
             // Closing ends the program in any phase, also while a quiz file loads or a box is

@@ -42,7 +42,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::TellAtStart(const std::string& problem, const std::string& path) {
     QTimer::singleShot(0, this, [this, text = WithPathShortened(problem, path)] {
-        if (!closed_) MessageBox(text, kApplicationTitle, MessageIcon::Stop);
+        if (!closed_) form_->OnStartProblem(text);
     });
 }
 

@@ -15,8 +15,10 @@ namespace {
 
 using Log = std::vector<std::string>;
 
+// OK is off while the report is open: nothing is left to answer.
 const std::string kReportStart = "MessageBox Information [ブリモラ] あなたの得点は、\r\n";
-const Log kBackToChoosing = {"Hide AnswerBox", "Hide AnswerList", "Show FileList",
+const Log kBackToChoosing = {"EnableOK",          "Hide AnswerBox",
+                             "Hide AnswerList",   "Show FileList",
                              "SetFocus FileList", "SetCaption 問題を選んでください"};
 
 Log Joined(std::initializer_list<Log> parts) {
@@ -106,7 +108,7 @@ TEST_F(QuizPlayTest, WholeQuizFromOkToTheFileList) {
     EXPECT_EQ(window.log,
               Joined({{"MessageBox Stop [Capitals] 残念！　正解は、\n\"Paris\"でした。",
                        "SetLabelText 最高得点(9点)", "Hide AnswerBox", "Hide AnswerList",
-                       "ClearChoices", "Show AnswerList", "SetFocus AnswerList",
+                       "ClearChoices", "Show AnswerList", "SetFocus AnswerList", "DisableOK",
                        kReportStart + "トータル：7点\r\n100点満点中：77点"},
                       kBackToChoosing}));
     ASSERT_EQ(window.boxes.size(), 2u);
@@ -234,7 +236,7 @@ TEST_F(QuizPlayTest, ClosingRecordShowsTheListAnEarlierLongerQuizLeftInItsSlot) 
               Joined({{"MessageBox Exclamation [Short] 正解です！", "SetLabelText 最高得点(10点)",
                        "Hide AnswerBox", "Hide AnswerList", "ClearChoices", "AddChoice X",
                        "AddChoice Y", "AddChoice Z", "Show AnswerList", "SetFocus AnswerList",
-                       kReportStart + "トータル：10点\r\n100点満点中：100点"},
+                       "DisableOK", kReportStart + "トータル：10点\r\n100点満点中：100点"},
                       kBackToChoosing}));
 }
 
@@ -246,7 +248,7 @@ TEST_F(QuizPlayTest, QuizWithoutQuestionsGoesStraightToTheReport) {
             {{"Hide FileList", "DisableOK", "SetLabelText ファイルを読み込んでいます・・・・",
               "BusyPointer", "EnableOK", "NormalPointer", "SetCaption Empty",
               "SetLabelText 最高得点(0点)", "Hide AnswerBox", "Hide AnswerList", "ClearChoices",
-              "Show AnswerList", "SetFocus AnswerList",
+              "Show AnswerList", "SetFocus AnswerList", "DisableOK",
               kReportStart + "トータル：0点\r\n100点満点中：計算できません（配点の合計が0点です）"},
              kBackToChoosing}));
     EXPECT_FALSE(State().InQuiz);

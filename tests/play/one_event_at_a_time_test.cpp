@@ -1,0 +1,125 @@
+// One event at a time: whatever the window hands the logic while a box is open or a file loads
+// (an OK pressed through a screen reader or UI automation, a double-click, Ctrl+O) is dropped.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "play/main_form.h"
+#include "support/fake_window.h"
+#include "support/fixed_random.h"
+#include "support/quiz_files.h"
+
+namespace {
+
+// A quiz of three typed questions worth 10, 20 and 30 points, asked in file order.
+const std::string kQuiz =
+    QuizLines({"題", "1,10", "Q1", "A1", "1,20", "Q2", "A2", "1,30", "Q3", "A3", "[end]"});
+
+struct StrayEvent {
+    const char* name;
+    std::function<void(MainForm&)> send;
+};
+
+const StrayEvent kStrayEvents[] = {
+    {"Ok", [](MainForm& form) { form.OnOk(); }},
+    {"DoubleClick", [](MainForm& form) { form.OnFileDoubleClicked(); }},
+    {"FileClick", [](MainForm& form) { form.OnFileSelected(); }},
+    {"OpenFolder", [](MainForm& form) { form.OnOpenFolder(); }},
+    {"StartProblem", [](MainForm& form) { form.OnStartProblem("stray"); }},
+};
+
+void PrintTo(const StrayEvent& e, std::ostream* os) { *os << e.name; }
+
+class OneEventAtATimeTest : public testing::TestWithParam<StrayEvent> {
+protected:
+    OneEventAtATimeTest() {
+        folder.Write("q.tst", kQuiz);
+        window.selectedFile = "q.tst";
+        window.folderToChoose = other.Path().string();
+        form->OnLoad();
+        form->OnFileSelected();
+    }
+
+    // Sends the stray event and checks that the window saw nothing of it.
+    void SendStrayEvent() {
+        const std::size_t before = window.log.size();
+        GetParam().send(*form);
+        ++strayEvents;
+        EXPECT_EQ(window.log.size(), before)
+            << "the stray event reached the window: " << window.log.back();
+    }
+
+    // Plays the quiz: the first answer wrong, the others right.
+    void PlayQuiz() {
+        form->OnOk();
+        for (const char* answer : {"wrong", "A2", "A3"}) {
+            window.answerText = answer;
+            form->OnOk();
+        }
+    }
+
+    void ExpectTheDesignedQuiz() {
+        ASSERT_EQ(window.boxes.size(), 4u);
+        EXPECT_EQ(window.boxes[0].icon, MessageIcon::Stop);
+        EXPECT_EQ(window.boxes[1].text, "正解です！");
+        EXPECT_EQ(window.boxes[2].text, "正解です！");
+        EXPECT_EQ(window.boxes[3].text, "あなたの得点は、\r\nトータル：50点\r\n100点満点中：83点");
+        EXPECT_FALSE(form->State().InQuiz);
+        EXPECT_TRUE(window.IsVisible(Control::FileList));
+        EXPECT_EQ(window.focus, Control::FileList);
+        EXPECT_TRUE(window.okEnabled);
+    }
+
+    TempFolder folder;
+    TempFolder other;
+    FakeWindow window;
+    FixedRandom random{{0.9}};  // keeps the file order
+    std::unique_ptr<MainForm> form =
+        std::make_unique<MainForm>(window, random, folder.WithSeparator());
+    int strayEvents = 0;
+};
+
+TEST_P(OneEventAtATimeTest, IsDroppedInEveryBoxOfAQuiz) {
+    window.onMessageBox = [this](const FakeWindow::Box&) { SendStrayEvent(); };
+    PlayQuiz();
+    EXPECT_EQ(strayEvents, 4);
+    ExpectTheDesignedQuiz();
+}
+
+TEST_P(OneEventAtATimeTest, IsDroppedWhileTheFileLoads) {
+    window.onProcessEvents = [this] { SendStrayEvent(); };
+    PlayQuiz();
+    EXPECT_EQ(strayEvents, 3);
+    ExpectTheDesignedQuiz();
+}
+
+TEST_P(OneEventAtATimeTest, IsDroppedInTheRefusalAndStartBoxes) {
+    window.onMessageBox = [this](const FakeWindow::Box&) { SendStrayEvent(); };
+    form->OnStartProblem("「x」が見つかりません。");
+    window.selectedFile = "missing.tst";
+    form->OnOk();
+    EXPECT_EQ(strayEvents, 2);
+    ASSERT_EQ(window.boxes.size(), 2u);
+    EXPECT_FALSE(form->State().InQuiz);
+    EXPECT_TRUE(window.IsVisible(Control::FileList));
+}
+
+TEST_P(OneEventAtATimeTest, IsDroppedWhileTheFolderChooserIsOpen) {
+    window.onChooseFolder = [this] { SendStrayEvent(); };
+    form->OnOpenFolder();
+    EXPECT_EQ(strayEvents, 1);
+    EXPECT_EQ(window.LogLines("ChooseFolder").size(), 1u);
+    EXPECT_TRUE(window.boxes.empty());
+    EXPECT_EQ(form->State().QuizFolder, other.WithSeparator());
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, OneEventAtATimeTest, testing::ValuesIn(kStrayEvents),
+                         [](const testing::TestParamInfo<StrayEvent>& info) {
+                             return info.param.name;
+                         });
+
+}  // namespace
