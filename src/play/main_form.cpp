@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "play/about_text.h"
 #include "play/form_design.h"
 #include "play/quiz_folder.h"
 
@@ -46,6 +47,10 @@ void MainForm::OpenFolder() {
 void MainForm::ListFolder(const std::string& folder) {
     state_.QuizFolder = AddBackslash(folder);
     window_.SetFileFolder(state_.QuizFolder);
+}
+
+void MainForm::OnShowAbout() {
+    HandleEvent([this] { window_.MessageBox(AboutText(), kAboutTitle, MessageIcon::Information); });
 }
 
 void MainForm::OnStartProblem(const std::string& message) {

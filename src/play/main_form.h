@@ -13,7 +13,7 @@
 // a time. In the window's design they are Form_Load (OnLoad), File1_Click (OnFileSelected),
 // File1_DblClick (OnFileDoubleClicked) and OKButton_Click (OnOk); the window lays itself out on
 // resize (LayOutForm) and ends the program when it is closed, which needs nothing from here.
-// OnOpenFolder is the window's own addition: Ctrl+O and the file list's menu.
+// OnOpenFolder (Ctrl+O and the file list's menu) and OnShowAbout are the window's own additions.
 //
 // One event at a time: while an event is being handled (a message box is open, a file loads and
 // the window runs its event pump, the folder chooser is open), any further event is dropped,
@@ -33,6 +33,9 @@ public:
     // While a quiz file is chosen: asks for another folder and lists it as the folder given at
     // start would be, with no file picked. Nothing at any other time.
     void OnOpenFolder();
+    // The about box (バージョン情報), from the window's menu; at any time, since it changes
+    // nothing.
+    void OnShowAbout();
     // Tells in a stop box why the path given at start cannot be used. Shown by the window once it
     // is on screen, as an event of its own, so that nothing else runs while the box is open.
     void OnStartProblem(const std::string& message);

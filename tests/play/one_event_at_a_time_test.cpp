@@ -30,6 +30,7 @@ const StrayEvent kStrayEvents[] = {
     {"FileClick", [](MainForm& form) { form.OnFileSelected(); }},
     {"OpenFolder", [](MainForm& form) { form.OnOpenFolder(); }},
     {"StartProblem", [](MainForm& form) { form.OnStartProblem("stray"); }},
+    {"About", [](MainForm& form) { form.OnShowAbout(); }},
 };
 
 void PrintTo(const StrayEvent& e, std::ostream* os) { *os << e.name; }
