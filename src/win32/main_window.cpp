@@ -114,8 +114,12 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // Asked by IsDialogMessageW: Enter presses OK (when it is enabled).
             return MAKELRESULT(kOkButtonId, DC_HASDEFID);
         case WM_SETCURSOR:
-            if (busy_ && LOWORD(lParam) == HTCLIENT) {
-                ::SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+            // Busy, the pointer is the arrow with the hourglass over the whole inside of the
+            // window, controls included: they ask the window before they show their own. The
+            // frame keeps its pointers for sizing.
+            if (busy_ &&
+                (reinterpret_cast<HWND>(wParam) != window_ || LOWORD(lParam) == HTCLIENT)) {
+                ::SetCursor(LoadCursorW(nullptr, IDC_APPSTARTING));
                 return TRUE;
             }
             break;
@@ -319,7 +323,19 @@ void MainWindow::SetOkEnabled(bool enabled) { EnableWindow(controls_->okButton, 
 
 void MainWindow::SetBusyPointer(bool busy) {
     busy_ = busy;
-    ::SetCursor(LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
+    ShowPointerAfresh();
+}
+
+void MainWindow::ShowPointerAfresh() {
+    // The pointer changes where it stands, as if the mouse had moved, when it stands on the
+    // window; elsewhere it is another window's to choose.
+    POINT point{};
+    if (!GetCursorPos(&point)) return;
+    HWND under = WindowFromPoint(point);
+    if (under != window_ && !IsChild(window_, under)) return;
+    const LRESULT hit = SendMessageW(under, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
+    SendMessageW(under, WM_SETCURSOR, reinterpret_cast<WPARAM>(under),
+                 MAKELPARAM(hit, WM_MOUSEMOVE));
 }
 
 void MainWindow::Beep() { MessageBeep(MB_OK); }
