@@ -17,6 +17,9 @@ constexpr UINT kTellStartProblem = WM_APP + 1;
 
 constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
+// The system menu's item for the about box; Alt+Space, A chooses it.
+constexpr wchar_t kAboutMenuItem[] = L"バージョン情報(&A)";
+
 UINT IconStyle(MessageIcon icon) {
     switch (icon) {
         case MessageIcon::Exclamation:
@@ -63,6 +66,7 @@ MainWindow::MainWindow(HINSTANCE instance, const std::string& quizFolder, Random
                     instance, this);
     dpi_ = GetDpiForWindow(window_);
     if (dpi_ == 0) dpi_ = USER_DEFAULT_SCREEN_DPI;
+    AddAboutToSystemMenu();
     controls_ = std::make_unique<FormControls>(window_);
     fileList_ = std::make_unique<QuizFileList>(controls_->fileList);
     ApplyDpi(dpi_);
@@ -123,6 +127,13 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 return TRUE;
             }
             break;
+        case WM_SYSCOMMAND:
+            // The low four bits are the system's own.
+            if ((wParam & 0xFFF0) == kAboutCommand) {
+                Forward(&MainForm::OnShowAbout);
+                return 0;
+            }
+            break;
         case WM_ACTIVATE:
             // The focus comes back to the control that had it, as in a dialog.
             if (LOWORD(wParam) == WA_INACTIVE) {
@@ -171,6 +182,13 @@ void MainWindow::OnCommand(int id, int code) {
 
 void MainWindow::Forward(void (MainForm::*handler)()) {
     if (!closed_ && form_) (form_.get()->*handler)();
+}
+
+void MainWindow::AddAboutToSystemMenu() {
+    // A window without a menu bar offers バージョン情報 in its system menu (Alt+Space).
+    HMENU menu = GetSystemMenu(window_, FALSE);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, kAboutCommand, kAboutMenuItem);
 }
 
 void MainWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {

@@ -15,8 +15,8 @@
 #include "win32/main_window.h"
 
 // The real quiz window, made in the test's own process as the program makes it, on a folder of
-// the test's quiz files: what another process cannot reach under Wine (the thread's pointer) is
-// read here.
+// the test's quiz files: what another process cannot reach under Wine (the system menu, the
+// thread's pointer) is read here.
 class WindowInProcessTest : public testing::Test {
 protected:
     WindowInProcessTest();
