@@ -303,7 +303,10 @@ void MainWindow::SetFocus(Control control) {
 }
 
 void MainWindow::SetLabelText(const std::string& text) {
-    SetWindowTextW(controls_->questionLabel, ShownLabelText(text).c_str());
+    const std::wstring shown = ShownLabelText(text);
+    SetWindowTextW(controls_->questionLabel, shown.c_str());
+    // A screen reader names the answer box by the question it answers.
+    controls_->NameByQuestion(shown);
 }
 
 void MainWindow::SetAnswerText(const std::string& text) {

@@ -12,11 +12,12 @@
 
 #include "support/repeatable_random.h"
 #include "support/temp_folder.h"
+#include "win32/com_apartment.h"
 #include "win32/main_window.h"
 
 // The real quiz window, made in the test's own process as the program makes it, on a folder of
-// the test's quiz files: what another process cannot reach under Wine (the system menu, the
-// thread's pointer) is read here.
+// the test's quiz files: what another process cannot reach under Wine (the controls' accessible
+// objects, the system menu, the thread's pointer) is read here.
 class WindowInProcessTest : public testing::Test {
 protected:
     WindowInProcessTest();
@@ -34,6 +35,7 @@ protected:
     HWND Window() const { return window_->Handle(); }
     HWND Control(int id) const { return GetDlgItem(window_->Handle(), id); }
 
+    ComApartment apartment_;
     TempFolder folder_;
     RepeatableRandom random_;
     std::unique_ptr<MainWindow> window_;
