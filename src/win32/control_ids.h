@@ -15,3 +15,7 @@ enum ControlId : int {
     kAnswerListId = 103,
     kFileListId = 104,
 };
+
+// The command of the system menu's バージョン情報 item (WM_SYSCOMMAND). Below the system's own
+// commands, with the low four bits clear, which the system uses.
+inline constexpr unsigned kAboutCommand = 0x0010;

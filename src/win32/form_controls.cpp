@@ -41,7 +41,17 @@ FormControls::FormControls(HWND form)
                         kAnswerListId)),
       okButton(CreateControl(form, L"BUTTON", L"OK",
                              Shown(Control::OkButton) | WS_TABSTOP | WS_DISABLED | BS_DEFPUSHBUTTON,
-                             0, kOkButtonId)) {}
+                             0, kOkButtonId)),
+      // The label's own name is its text, which the system would read with its first "&" taken
+      // for a keyboard shortcut's mark; so it is named by the question as well.
+      questionLabelAnnotation_(questionLabel, L"", L""),
+      answerBoxAnnotation_(answerBox, L"", L"答えを入力して Enter で決定します"),
+      // The list keeps the system's name and value, by which it tells the answer picked, as the
+      // Qt window does.
+      answerListAnnotation_(answerList, std::nullopt, L"答えを一覧から選んで Enter で決定します"),
+      fileListAnnotation_(fileList, L"問題ファイルの一覧",
+                          L"問題ファイルを選んで Enter で始めます"),
+      okButtonAnnotation_(okButton, std::nullopt, L"答えを決定します。選んだ問題を始めます") {}
 
 HWND FormControls::Handle(Control control) const {
     switch (control) {
@@ -84,6 +94,11 @@ void FormControls::PlaceAtDesign(HFONT font, int textHeight, UINT dpi) {
                      TwipsToPixels(place.width, dpi), height, SWP_NOZORDER | SWP_NOACTIVATE);
         InvalidateRect(handle, nullptr, TRUE);
     }
+}
+
+void FormControls::NameByQuestion(const std::wstring& shownQuestion) {
+    questionLabelAnnotation_.Rename(shownQuestion);
+    answerBoxAnnotation_.Rename(shownQuestion);
 }
 
 int FormControls::DroppedHeight() const {

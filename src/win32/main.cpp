@@ -11,6 +11,7 @@
 #include "play/command_line.h"
 #include "play/program_folder.h"
 #include "play/quiz_location.h"
+#include "win32/com_apartment.h"
 #include "win32/console_output.h"
 #include "win32/main_window.h"
 #include "win32/wide_text.h"
@@ -56,6 +57,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     // The controls of Common Controls 6, which the manifest asks for, come with its library.
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
+    // Screen readers reach the controls' accessible objects through the window's thread.
+    const ComApartment apartment;
     if (!MainWindow::RegisterWindowClass(instance)) return 1;
     const QuizLocation location = LocateQuizzes(ProgramFolder(), command.path);
     ClockRandom random;

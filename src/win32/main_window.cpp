@@ -17,6 +17,9 @@ constexpr UINT kTellStartProblem = WM_APP + 1;
 
 constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
+// The system menu's item for the about box; Alt+Space, A chooses it.
+constexpr wchar_t kAboutMenuItem[] = L"バージョン情報(&A)";
+
 UINT IconStyle(MessageIcon icon) {
     switch (icon) {
         case MessageIcon::Exclamation:
@@ -63,6 +66,7 @@ MainWindow::MainWindow(HINSTANCE instance, const std::string& quizFolder, Random
                     instance, this);
     dpi_ = GetDpiForWindow(window_);
     if (dpi_ == 0) dpi_ = USER_DEFAULT_SCREEN_DPI;
+    AddAboutToSystemMenu();
     controls_ = std::make_unique<FormControls>(window_);
     fileList_ = std::make_unique<QuizFileList>(controls_->fileList);
     ApplyDpi(dpi_);
@@ -114,9 +118,20 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // Asked by IsDialogMessageW: Enter presses OK (when it is enabled).
             return MAKELRESULT(kOkButtonId, DC_HASDEFID);
         case WM_SETCURSOR:
-            if (busy_ && LOWORD(lParam) == HTCLIENT) {
-                ::SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+            // Busy, the pointer is the arrow with the hourglass over the whole inside of the
+            // window, controls included: they ask the window before they show their own. The
+            // frame keeps its pointers for sizing.
+            if (busy_ &&
+                (reinterpret_cast<HWND>(wParam) != window_ || LOWORD(lParam) == HTCLIENT)) {
+                ::SetCursor(LoadCursorW(nullptr, IDC_APPSTARTING));
                 return TRUE;
+            }
+            break;
+        case WM_SYSCOMMAND:
+            // The low four bits are the system's own.
+            if ((wParam & 0xFFF0) == kAboutCommand) {
+                Forward(&MainForm::OnShowAbout);
+                return 0;
             }
             break;
         case WM_ACTIVATE:
@@ -167,6 +182,13 @@ void MainWindow::OnCommand(int id, int code) {
 
 void MainWindow::Forward(void (MainForm::*handler)()) {
     if (!closed_ && form_) (form_.get()->*handler)();
+}
+
+void MainWindow::AddAboutToSystemMenu() {
+    // A window without a menu bar offers バージョン情報 in its system menu (Alt+Space).
+    HMENU menu = GetSystemMenu(window_, FALSE);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, kAboutCommand, kAboutMenuItem);
 }
 
 void MainWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
@@ -281,7 +303,10 @@ void MainWindow::SetFocus(Control control) {
 }
 
 void MainWindow::SetLabelText(const std::string& text) {
-    SetWindowTextW(controls_->questionLabel, ShownLabelText(text).c_str());
+    const std::wstring shown = ShownLabelText(text);
+    SetWindowTextW(controls_->questionLabel, shown.c_str());
+    // A screen reader names the answer box by the question it answers.
+    controls_->NameByQuestion(shown);
 }
 
 void MainWindow::SetAnswerText(const std::string& text) {
@@ -319,7 +344,19 @@ void MainWindow::SetOkEnabled(bool enabled) { EnableWindow(controls_->okButton, 
 
 void MainWindow::SetBusyPointer(bool busy) {
     busy_ = busy;
-    ::SetCursor(LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
+    ShowPointerAfresh();
+}
+
+void MainWindow::ShowPointerAfresh() {
+    // The pointer changes where it stands, as if the mouse had moved, when it stands on the
+    // window; elsewhere it is another window's to choose.
+    POINT point{};
+    if (!GetCursorPos(&point)) return;
+    HWND under = WindowFromPoint(point);
+    if (under != window_ && !IsChild(window_, under)) return;
+    const LRESULT hit = SendMessageW(under, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
+    SendMessageW(under, WM_SETCURSOR, reinterpret_cast<WPARAM>(under),
+                 MAKELPARAM(hit, WM_MOUSEMOVE));
 }
 
 void MainWindow::Beep() { MessageBeep(MB_OK); }

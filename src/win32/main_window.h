@@ -82,6 +82,9 @@ private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnCommand(int id, int code);
     void OnDpiChanged(UINT dpi, const RECT& suggested);
+    void AddAboutToSystemMenu();
+    // Has the pointer looked up again where it stands, after the window became busy or idle.
+    void ShowPointerAfresh();
     // Gives the window its first size: the design's client area, within the smallest outer size.
     void SetFirstSize();
     // Takes the message font at the window's DPI and puts the controls at their design places.
