@@ -63,7 +63,9 @@ int TextUnitSource::DecideHere() {
     // more of the file behind it, may go on.
     const bool mayBeCut = got == wanted && in_.sgetc() != kEnd;
     if (!mayBeCut) ThrowIfReadFailed();
-    encoding_ = IsPlausibleUtf8(window, mayBeCut) ? TextEncoding::Utf8 : TextEncoding::Cp932;
+    encoding_ = !IsHalfWidthKatakanaOnly(window) && IsPlausibleUtf8(window, mayBeCut)
+                    ? TextEncoding::Utf8
+                    : TextEncoding::Cp932;
     ahead_ = std::move(window);
     aheadPos_ = 0;
     return static_cast<unsigned char>(ahead_[0]);

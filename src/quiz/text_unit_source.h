@@ -20,7 +20,8 @@
 //    are valid UTF-8 and plausible text (see plausible_text.h), the file is UTF-8, otherwise code
 //    page 932. A character cut by the window's end counts as valid, but not one cut by the end of
 //    the file. The window starts with a byte above 0x7F, so valid UTF-8 there holds at least one
-//    multi-byte character.
+//    multi-byte character. A window whose bytes above 0x7F all read as half-width katakana in
+//    code page 932 is code page 932 whatever else it could be (IsHalfWidthKatakanaOnly).
 //  - A file of nothing but ASCII counts as code page 932.
 // The look-ahead is bounded and kept in memory, so it costs the same for a file of any size and
 // needs no seeking.

@@ -225,6 +225,15 @@ INSTANTIATE_TEST_SUITE_P(
         DecisionCase{"Utf8CutOneByteBeforeTheWindowAndTheFileEnd", CutWhereTheFileEnds(2),
                      TextEncoding::Cp932},
         DecisionCase{"Utf8BrokenInTheWindow", "日本\xFF\r\n[end]\r\n", TextEncoding::Cp932},
+        // The question ﾎｼ? and its answer ﾅｲ in code page 932 are valid UTF-8 (μ?, Ų).
+        DecisionCase{"HalfWidthKatakanaQuiz", "T\r\n1,1\r\n\xCE\xBC?\r\n\xC5\xB2\r\n[end]\r\n",
+                     TextEncoding::Cp932},
+        // UTF-8 letters whose two bytes both lie in A1 to DF (é, ü: C3 A9, C3 BC) alone cannot
+        // be told from half-width katakana, and go to code page 932 with them.
+        DecisionCase{"Utf8WithOnlyESmallAcuteAndUUmlaut", "caf\xC3\xA9 \xC3\xBC\r\n[end]\r\n",
+                     TextEncoding::Cp932},
+        DecisionCase{"Utf8WithESmallAcuteAndAGrave", "caf\xC3\xA9 \xC3\xA0 la carte\r\n[end]\r\n",
+                     TextEncoding::Utf8},
         DecisionCase{"MarkOnly", "\xEF\xBB\xBF", TextEncoding::Utf8},
         DecisionCase{"MarkBeforeAsciiOnly", "\xFE\xFF", TextEncoding::Utf16Be}),
     [](const testing::TestParamInfo<DecisionCase>& info) { return info.param.name; });
@@ -283,7 +292,16 @@ INSTANTIATE_TEST_SUITE_P(
                       "kasabuta = 瘡蓋, shuchi = 羞恥, kamoshika = 羚羊, bozen = 茫然",
                       TextEncoding::Cp932},
         // ﾒｲﾝ and ① read as Asian Cyrillic and Syriac.
-        PlausibleCase{"NecSpecialAfterHalfWidthKatakana", "ﾒｲﾝ①", TextEncoding::Cp932}),
+        PlausibleCase{"NecSpecialAfterHalfWidthKatakana", "ﾒｲﾝ①", TextEncoding::Cp932},
+        // Bytes that are half-width katakana throughout stay code page 932, though their UTF-8
+        // reading is plausible: ﾎｼ (CE BC) is μ, ﾅｲ (C5 B2) is Ų.
+        PlausibleCase{"HalfWidthKatakanaThatReadsAsGreek", "ﾎｼ?", TextEncoding::Cp932},
+        PlausibleCase{"HalfWidthKatakanaThatReadsAsLatin", "ﾅｲ", TextEncoding::Cp932},
+        // UTF-8 whose letters hold a byte outside A1 to DF stays UTF-8.
+        PlausibleCase{"LatinSmallAGrave", "voilà", TextEncoding::Utf8},
+        PlausibleCase{"LatinSharpS", "Fuß", TextEncoding::Utf8},
+        PlausibleCase{"LatinCapitalEAcute", "École", TextEncoding::Utf8},
+        PlausibleCase{"MuBesideKana", "μ と ミュー", TextEncoding::Utf8}),
     [](const testing::TestParamInfo<PlausibleCase>& info) { return info.param.name; });
 
 TEST(PlausibleText, BlocksAtTheirEdges) {
