@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "quiz/excerpt.h"
 #include "quiz/quiz_file_opener.h"
 #include "quiz/quiz_format.h"
 #include "quiz/quiz_text_reader.h"
@@ -52,12 +53,7 @@ std::string Trimmed(const std::string& text) {
 }
 
 // Keeps a piece of the file that a hint quotes short.
-std::string Excerpt(const std::string& text) {
-    if (text.size() <= kMaxExampleBytes) return text;
-    std::size_t cut = kMaxExampleBytes;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return text.substr(0, cut) + "…";
-}
+std::string Quoted(const std::string& text) { return Excerpt(text, kMaxExampleBytes); }
 
 // The title and the first head as the reader takes them from line 1, when the title ends at a
 // comma there; nothing when the title takes the whole line.
@@ -83,9 +79,9 @@ std::optional<QuizHint> TitleCommaHint(const std::vector<std::string>& lines) {
     // A number or an end marker behind the title may be meant as the first head.
     if (!split || IsEndMarker(split->head) || ParsePoints(split->head)) return std::nullopt;
 
-    const std::string rest = split->head.empty() ? "空の欄" : "「" + Excerpt(split->head) + "」";
+    const std::string rest = split->head.empty() ? "空の欄" : "「" + Quoted(split->head) + "」";
     std::string message = "題名に半角のコンマ「,」があるので、題名はその前の「" +
-                          Excerpt(split->title) + "」までになり、コンマの後ろの" + rest +
+                          Quoted(split->title) + "」までになり、コンマの後ろの" + rest +
                           "が 1 問目の解答の行数として読まれています。そこから後の読み取りが"
                           "ずれて、後ろの行で注意やエラーになります。題名にコンマを入れるときは、"
                           "題名全体を半角の二重引用符「\"」で囲むか、全角のコンマ「，」を"
@@ -150,7 +146,7 @@ std::optional<FullWidthHead> ReadFullWidthHead(const std::string& line) {
 
 QuizHint FullWidthHeadHint(int line, const std::string& text, const FullWidthHead& head) {
     std::string message =
-        "「" + Excerpt(Trimmed(text)) +
+        "「" + Quoted(Trimmed(text)) +
         "」に全角の数字か記号があります。解答の行数と配点は、半角の数字と半角のコンマで「" +
         head.ascii +
         "」のように書いてください。全角のままでは数として読まれないので、配点がその次の"
@@ -177,14 +173,17 @@ std::optional<QuizHint> FullWidthHeadHintNear(const std::vector<std::string>& li
 std::vector<QuizHint> FindQuizHints(const std::vector<std::string>& lines,
                                     const QuizReadResult& result) {
     std::vector<QuizHint> hints;
-    if (result.problems.empty()) return hints;
+    // A file that looks like UTF-16 is refused for that, and its lines read as nothing sensible.
+    if (result.problems.empty() || result.unmarkedUtf16) return hints;
     if (auto hint = TitleCommaHint(lines)) hints.push_back(std::move(*hint));
 
     std::set<int> hinted;
     for (const QuizHint& hint : hints) hinted.insert(hint.line);
-    for (const ReadProblem& problem : result.problems) {
-        auto hint = FullWidthHeadHintNear(lines, problem.line);
+    auto add = [&](std::optional<QuizHint> hint) {
         if (hint && hinted.insert(hint->line).second) hints.push_back(std::move(*hint));
+    };
+    for (const ReadProblem& problem : result.problems) {
+        add(FullWidthHeadHintNear(lines, problem.line));
     }
     std::stable_sort(hints.begin(), hints.end(),
                      [](const QuizHint& a, const QuizHint& b) { return a.line < b.line; });

@@ -45,6 +45,9 @@ struct QuizReadResult {
     std::optional<std::string> endMarker;  // the head that ended the questions, as read
     std::vector<int> questionLines;        // the line of each whole question's head, in file order
     std::vector<ReadProblem> problems;
+    // UTF-16 LE or BE when the file has no byte-order mark but its first bytes look like UTF-16.
+    // It is read as any file without a mark, and a refusal names this as the cause.
+    std::optional<TextEncoding> unmarkedUtf16;
 };
 
 // Reads a quiz file into slots 1 to recordCount of the table: the questions in file order, then

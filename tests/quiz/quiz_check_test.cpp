@@ -246,6 +246,54 @@ INSTANTIATE_TEST_SUITE_P(
             "FileNamedLikeAnOptionAfterDoubleDash", {"--", "-v"}, 2, "-v: 読み込めません", ""}),
     [](const testing::TestParamInfo<OptionCase>& info) { return info.param.name; });
 
+// A file in UTF-16 without a byte-order mark is named as such, in JSON and in text, and gets no
+// hint: the ASCII comma that the byte 2C of 本 makes in its title is no mistake of the author.
+TEST(QuizCheck, NamesUtf16WithoutAMark) {
+    TempFolder folder;
+    const std::string file =
+        folder
+            .Write("utf16.tst",
+                   Encoded("日本の地理\r\n1,10\r\n富士山の高さは？\r\n3776 m\r\n[END]\r\n",
+                           "UTF-16LE"))
+            .string();
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuizCheck({"--json", file}, out, err), 1);
+    const nlohmann::json report = JsonLines(out.str()).at(0);
+    EXPECT_EQ(report["encoding"], "cp932");
+    EXPECT_EQ(report["hints"], nlohmann::json::array());
+    ASSERT_FALSE(report["problems"].empty());
+    const std::string cause =
+        "このファイルは、先頭に BOM（バイト順マーク）のない UTF-16（リトルエンディアン）で書かれて"
+        "いるようです。";
+    EXPECT_EQ(report["problems"].back()["line"], 0);
+    EXPECT_EQ(report["problems"].back()["message"].get<std::string>().rfind(cause, 0), 0u);
+
+    std::ostringstream text;
+    EXPECT_EQ(RunQuizCheck({file}, text, err), 1);
+    EXPECT_NE(text.str().find("\n  エラー: " + cause), std::string::npos) << text.str();
+    EXPECT_EQ(text.str().find("ヒント"), std::string::npos) << text.str();
+}
+
+TEST(QuizCheck, WarnsOfNulsWithTheirLine) {
+    TempFolder folder;
+    const std::string file =
+        folder.Write("nul_character.tst", std::string("T\r\n1,1\r\nQ\0\r\nA\r\n[end]\r\n", 22))
+            .string();
+    const std::string warning =
+        "NUL 文字（コード 0 の文字）があります。テキストの問題ファイルには入らない文字で、画面では"
+        "そこで文字が途切れることがあります。";
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuizCheck({"--json", file}, out, err), 0);
+    const nlohmann::json report = JsonLines(out.str()).at(0);
+    EXPECT_EQ(
+        report["problems"],
+        nlohmann::json::array({{{"line", 3}, {"severity", "warning"}, {"message", warning}}}));
+    std::ostringstream text;
+    EXPECT_EQ(RunQuizCheck({file}, text, err), 0);
+    EXPECT_NE(text.str().find("\n  3 行目 注意: " + warning + "\n"), std::string::npos)
+        << text.str();
+}
+
 TEST(QuizCheck, VersionWinsOverFiles) {
     // --version answers at once, even with files around it, and reads none of them.
     std::ostringstream out, err;

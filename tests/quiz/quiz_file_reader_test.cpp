@@ -4,11 +4,14 @@
 
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "quiz/quiz_text_reader.h"
 #include "support/quiz_files.h"
 
 namespace {
+
+using namespace std::string_literals;
 
 struct Loaded {
     std::unique_ptr<QuestionTable> questions = std::make_unique<QuestionTable>();
@@ -204,6 +207,8 @@ TEST_P(BrokenQuizTest, IsRefusedWithTheLineAndTheReason) {
     EXPECT_EQ(problem.severity, Severity::Error);
     EXPECT_EQ(problem.line, GetParam().line);
     EXPECT_NE(problem.message.find(GetParam().messagePart), std::string::npos) << problem.message;
+    // A window takes a NUL for the end of its text.
+    EXPECT_EQ(problem.message.find('\0'), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -216,6 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"SixAnswerLines", "T\r\n1,1\r\nQ\r\nA\r\n6,1\r\nQ\r\n", 5, "5 行まで"},
         BrokenCase{"HugeHead", "T\r\n99999,1\r\nQ\r\n", 2, "5 行まで"},
         BrokenCase{"PointsNotANumber", "T\r\n1\r\nten\r\nQ\r\nA\r\n[end]\r\n", 3, "「ten」"},
+        BrokenCase{"NulInThePoints", "T\r\n1,1\0x\r\nQ\r\nA\r\n[end]\r\n"s, 2,
+                   "配点「1\u2400x」が整数"},
         BrokenCase{"PointsOutOfRange", "T\r\n1,40000\r\nQ\r\nA\r\n[end]\r\n", 2, "「40000」"},
         BrokenCase{"LineOverTheLimit",
                    "T\r\n1,1\r\n" + std::string(ReadLimits{}.lineBytes + 1, 'q'), 3, "長すぎます"},
@@ -230,6 +237,24 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"SumOutOfRange", "T\r\n1,30000\r\nQ\r\nA\r\n1,30000\r\nQ\r\nA\r\n[end]\r\n", 5,
                    "60000"}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
+
+// NULs are kept as read, and the author hears of them once a line.
+TEST(QuizFileReader, NulsAreWarnedOfOnceALine) {
+    const Loaded loaded = Read("T\r\n1,1\r\nQ\0\0\r\nA\0\r\n1,1\r\nQ\r\nA\r\n[end]\r\n"s);
+    ASSERT_EQ(loaded.result.outcome, ReadOutcome::Loaded);
+    EXPECT_EQ((*loaded.questions)[1].QuestionText, "Q\0\0"s);
+    std::vector<int> lines;
+    for (const ReadProblem& problem : loaded.result.problems) {
+        EXPECT_EQ(problem.severity, Severity::Warning);
+        EXPECT_EQ(
+            problem.message,
+            "NUL 文字（コード 0 の文字）があります。テキストの問題ファイルには入らない文字で、"
+            "画面ではそこで文字が途切れることがあります。");
+        lines.push_back(problem.line);
+    }
+    EXPECT_EQ(lines, (std::vector<int>{3, 4}));
+    EXPECT_FALSE(loaded.result.unmarkedUtf16.has_value());
+}
 
 TEST(QuizFileReader, FilesThatCannotBeOpened) {
     TempFolder folder;
