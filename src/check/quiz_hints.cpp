@@ -168,6 +168,32 @@ std::optional<QuizHint> FullWidthHeadHintNear(const std::vector<std::string>& li
     return std::nullopt;
 }
 
+// A head line with letters, kana or kanji on it (「問題1」, 「第1問」, or the question text where
+// the head belongs): something other than a number and its points was written there.
+bool HoldsText(const std::string& line) {
+    for (const char32_t point : CodePoints(line)) {
+        const bool numberLike = (point >= U'0' && point <= U'9') ||
+                                (point >= kFullWidthDigitZero && point <= kFullWidthDigitNine) ||
+                                point == U'+' || point == U'-' || point == U'.' || point == U',' ||
+                                point == U' ' || point == U'\t' || point == kFullWidthPlus ||
+                                point == kFullWidthMinus || point == kFullWidthComma ||
+                                point == kIdeographicSpace;
+        if (!numberLike) return true;
+    }
+    return false;
+}
+
+std::optional<QuizHint> HeadTextHint(const std::vector<std::string>& lines, int line) {
+    if (line < 1 || line > static_cast<int>(lines.size())) return std::nullopt;
+    const std::string& text = lines[static_cast<std::size_t>(line - 1)];
+    if (!HoldsText(text)) return std::nullopt;
+    return QuizHint{line,
+                    "問題の最初の行「" + Quoted(Trimmed(text)) +
+                        "」に文字が入っています。問題の最初の行には、答えの数（解答の行数）と"
+                        "配点だけを半角の数字とコンマで「1,10」のように書き、問題文はその次の行に"
+                        "書きます。問題の番号や見出しだけの行は置けません。"};
+}
+
 }  // namespace
 
 std::vector<QuizHint> FindQuizHints(const std::vector<std::string>& lines,
@@ -184,6 +210,14 @@ std::vector<QuizHint> FindQuizHints(const std::vector<std::string>& lines,
     };
     for (const ReadProblem& problem : result.problems) {
         add(FullWidthHeadHintNear(lines, problem.line));
+    }
+    const int headLine = result.misshapenHeadLine;
+    if (headLine > 0) {
+        // A full-width head alone on its line may have its points, full-width too, on the next.
+        if (hinted.contains(headLine)) add(FullWidthHeadHintNear(lines, headLine + 1));
+        // After an earlier mistake every read is off, and text on a head's line is most likely
+        // the question text that slid there: the earlier hint says what to mend.
+        if (hints.empty()) add(HeadTextHint(lines, headLine));
     }
     std::stable_sort(hints.begin(), hints.end(),
                      [](const QuizHint& a, const QuizHint& b) { return a.line < b.line; });
@@ -215,6 +249,8 @@ std::vector<QuizHint> QuizFileHints(const std::filesystem::path& path,
     if (!read || result.problems.empty()) return {};
     int lastLine = 1;
     for (const ReadProblem& problem : result.problems) lastLine = std::max(lastLine, problem.line);
+    // The line after a misshapen head holds what was read as its points.
+    if (result.misshapenHeadLine > 0) lastLine = std::max(lastLine, result.misshapenHeadLine + 1);
 
     // Opened as the reader opens it: a regular file only, so that a pipe put in its place now
     // cannot keep the checker waiting. Hints are a help, not part of the reading: a file that

@@ -163,10 +163,7 @@ private:
         const QuizTextReader::Item points = NextField();
         if (points.atEnd) return EndedInside(head, "配点");
         const std::optional<std::int16_t> value = ParsePoints(points.text);
-        if (!value) {
-            return Refuse(points.line, "配点「" + Quoted(points.text) +
-                                           "」が整数（-32768～32767）ではありません。");
-        }
+        if (!value) return RefusePoints(head, points);
         record.Points = *value;
 
         const QuizTextReader::Item text = NextLine();
@@ -191,6 +188,23 @@ private:
                    "解答の行数が 0 以下なので、この問題には選べる解答がありません。");
         }
         return true;
+    }
+
+    // Points that are no whole number. When a head with more than a number on its line (「問題1」,
+    // 「1 10」) made the reading look for them on the next line, that line is the question text
+    // and the head's line is the mistake: the refusal names it and the form it should have. A
+    // number alone is a head whose points may well follow on the next line, which is then at fault.
+    bool RefusePoints(const QuizTextReader::Item& head, const QuizTextReader::Item& points) {
+        const bool headLineMisshapen =
+            points.line != head.line && !head.text.empty() && !IsPlainHeadNumber(head.text);
+        if (!headLineMisshapen) {
+            return Refuse(points.line, "配点「" + Quoted(points.text) +
+                                           "」が整数（-32768～32767）ではありません。");
+        }
+        // Behind a blank line the refusal names that line instead.
+        if (emptyHeadLine_ == 0) result_.misshapenHeadLine = head.line;
+        return Refuse(head.line, "「" + Quoted(head.text) +
+                                     "」は「答えの数,配点」の形になっていません（例: 1,10）。");
     }
 
     bool EndedInside(const QuizTextReader::Item& head, const std::string& missing) {
@@ -246,6 +260,7 @@ private:
         // The NULs of every line are the same cause once more.
         std::erase_if(result_.problems,
                       [](const ReadProblem& problem) { return problem.message == kNulWarning; });
+        result_.misshapenHeadLine = 0;
         // It takes the place of the fault the reading met, which is the last problem.
         result_.problems.back() = {
             0, Severity::Error,

@@ -398,6 +398,7 @@ TEST_P(UnmarkedUtf16FileTest, IsRefusedNamingTheCause) {
     ASSERT_EQ(loaded.result.outcome, ReadOutcome::Refused);
     EXPECT_EQ(loaded.result.encoding, TextEncoding::Cp932);  // read as any file without a mark
     EXPECT_EQ(loaded.result.unmarkedUtf16, c.looks);
+    EXPECT_EQ(loaded.result.misshapenHeadLine, 0);
     ASSERT_FALSE(loaded.result.problems.empty());
     const ReadProblem& error = loaded.result.problems.back();
     EXPECT_EQ(error.severity, Severity::Error);
