@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "check/printable_text.h"
 #include "check/quiz_hints.h"
 #include "quiz/unicode_decoder.h"
 
@@ -79,30 +80,6 @@ std::string PercentEncoded(std::string_view bytes) {
     return text;
 }
 
-// Text for a terminal: control characters written as JSON writes them ("\u001B"), so that a
-// title or a line holding escape sequences cannot retitle or recolour the terminal. C1 controls
-// count too, since some terminals obey them. The text is valid UTF-8 already.
-std::string Printable(std::string_view text) {
-    constexpr char kHex[] = "0123456789ABCDEF";
-    std::string shown;
-    shown.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        unsigned code = static_cast<unsigned char>(text[i]);
-        const bool c1 = code == 0xC2 && i + 1 < text.size() &&
-                        static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-                        static_cast<unsigned char>(text[i + 1]) <= 0x9F;
-        if (c1) code = static_cast<unsigned char>(text[++i]);
-        if (code < 0x20 || code == 0x7F || c1) {
-            shown += "\\u00";
-            shown += kHex[code >> 4];
-            shown += kHex[code & 0x0F];
-        } else {
-            shown += text[i];
-        }
-    }
-    return shown;
-}
-
 }  // namespace
 
 nlohmann::json QuizReportJson(const std::string& file, const QuizReadResult& result,
@@ -160,26 +137,26 @@ std::string QuizReportText(const std::string& file, const QuizReadResult& result
                            const std::vector<QuizHint>& hints) {
     std::ostringstream text;
     const bool loaded = result.outcome == ReadOutcome::Loaded;
-    text << Printable(ValidUtf8(file)) << ": " << (loaded ? "読み込めます" : "読み込めません")
+    text << PrintableText(ValidUtf8(file)) << ": " << (loaded ? "読み込めます" : "読み込めません")
          << "\n";
     if (result.outcome != ReadOutcome::Unopened) {
-        text << "  題名: " << Printable(result.title) << "\n";
+        text << "  題名: " << PrintableText(result.title) << "\n";
         text << "  文字コード: " << EncodingWords(result.encoding) << "\n";
         if (loaded) {
             text << "  問題数: " << result.recordCount - 1 << " 問（配点の合計 "
                  << result.totalPoints << " 点）\n";
-            text << "  終わりの印: " << (result.endMarker ? Printable(*result.endMarker) : "なし")
-                 << "\n";
+            text << "  終わりの印: "
+                 << (result.endMarker ? PrintableText(*result.endMarker) : "なし") << "\n";
         }
     }
     for (const ReadProblem& problem : result.problems) {
         text << "  ";
         if (problem.line > 0) text << problem.line << " 行目 ";
         text << (problem.severity == Severity::Error ? "エラー" : "注意") << ": "
-             << Printable(problem.message) << "\n";
+             << PrintableText(problem.message) << "\n";
     }
     for (const QuizHint& hint : hints) {
-        text << "  " << hint.line << " 行目 ヒント: " << Printable(hint.message) << "\n";
+        text << "  " << hint.line << " 行目 ヒント: " << PrintableText(hint.message) << "\n";
     }
     return text.str();
 }
@@ -227,7 +204,7 @@ int RunQuizCheck(const std::vector<std::string>& args, std::ostream& out, std::o
         } catch (const std::bad_alloc&) {
             // The report is made whole before it is written, so nothing of it has gone out, and
             // the files after this one still get theirs.
-            err << "burimora-check: " << Printable(ValidUtf8(file))
+            err << "burimora-check: " << PrintableText(ValidUtf8(file))
                 << ": メモリが足りないため、報告を作れませんでした。\n";
         }
         status = std::max(status, fileStatus);
