@@ -285,10 +285,11 @@ private:
     int emptyHeadLine_ = 0;  // the first head that was empty
 };
 
-QuizReadResult Unopened(std::string message) {
+QuizReadResult Unopened(OpenFailure failure, const std::string& systemReason) {
     QuizReadResult result;
     result.outcome = ReadOutcome::Unopened;
-    result.problems.push_back({0, Severity::Error, std::move(message)});
+    result.openFailure = failure;
+    result.problems.push_back({0, Severity::Error, FileOpenFailureText(failure, systemReason)});
     return result;
 }
 
@@ -331,7 +332,7 @@ QuizReadResult OpenAndRead(const std::filesystem::path& path, QuestionTable& que
                            const std::function<bool()>& afterEachQuestion, const ReadLimits& limits,
                            const QuizFileOpener& opener) {
     OpenedQuizFile opened = opener.Open(path);
-    if (!opened.bytes) return Unopened(FileOpenFailureText(opened.failure, opened.systemReason));
+    if (!opened.bytes) return Unopened(opened.failure, opened.systemReason);
     return ReadQuiz(*opened.bytes, questions, afterEachQuestion, limits);
 }
 

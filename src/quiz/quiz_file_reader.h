@@ -45,6 +45,8 @@ struct QuizReadResult {
     std::optional<std::string> endMarker;  // the head that ended the questions, as read
     std::vector<int> questionLines;        // the line of each whole question's head, in file order
     std::vector<ReadProblem> problems;
+    // Unopened: why the file could not be opened.
+    std::optional<OpenFailure> openFailure;
     // UTF-16 LE or BE when the file has no byte-order mark but its first bytes look like UTF-16.
     // It is read as any file without a mark, and a refusal names this as the cause.
     std::optional<TextEncoding> unmarkedUtf16;

@@ -243,8 +243,76 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    "知らないオプションです: -x"},
         OptionCase{
-            "FileNamedLikeAnOptionAfterDoubleDash", {"--", "-v"}, 2, "-v: 読み込めません", ""}),
+            "FileNamedLikeAnOptionAfterDoubleDash", {"--", "-v"}, 2, "-v: 読み込めません", ""},
+        // A lone "-" would mean standard input, which the checker does not read.
+        OptionCase{"LoneDashIsAUsageError",
+                   {"-"},
+                   2,
+                   "",
+                   "burimora-check: 「-」（標準入力）からは読めません。"},
+        OptionCase{"LoneDashAfterDoubleDashIsAName", {"--", "-"}, 2, "-: 読み込めません", ""},
+        // "--help" behind "--" is a name, and no wish for help.
+        OptionCase{"HelpAfterDoubleDashIsAName",
+                   {"/nonexistent/a.tst", "/nonexistent/b.tst", "--", "--help"},
+                   2,
+                   "/nonexistent/a.tst: 読み込めません",
+                   ""},
+        OptionCase{"UsageErrorBeforeDoubleDashHelp",
+                   {"-x", "--", "--help"},
+                   2,
+                   "",
+                   "burimora-check: 知らないオプションです: -x\n"},
+        // Of several faults, the first is the one named.
+        OptionCase{"FirstFaultIsNamed",
+                   {"-x", "-", "-y"},
+                   2,
+                   "",
+                   "burimora-check: 知らないオプションです: -x\n使い方"},
+        OptionCase{
+            "FirstFaultIsTheDash",
+            {"-", "-y"},
+            2,
+            "",
+            "burimora-check: 「-」（標準入力）からは読めません。「-」という名前のファイルは、"
+            "-- の後ろに書いてください。\n使い方"}),
     [](const testing::TestParamInfo<OptionCase>& info) { return info.param.name; });
+
+// The help explains every option and exit status, as the manual pages do.
+TEST(QuizCheck, HelpExplainsEveryOptionAndExitStatus) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuizCheck({"--help"}, out, err), 0);
+    const std::string help = out.str();
+    for (const char* line : {
+             "使い方: burimora-check [--json] [--] ファイル...\n",
+             "\n  --json         結果を、ファイルごとに 1 行の JSON で表示します",
+             "\n  -h, --help     この説明を表示して終わります\n",
+             "\n  -v, --version  版を表示して終わります（ファイルは読みません）\n",
+             "\n  --             ここから後ろは、- で始まっていてもファイルの名前です\n",
+             "\n「-」だけの引数は使えません（標準入力からは読みません）。",
+             "\n終了ステータス:\n  0  どのファイルも読み込めます\n"
+             "  1  ブリモラが読み込まないファイルがあります\n  2  使い方の誤り、",
+         }) {
+        EXPECT_NE(help.find(line), std::string::npos) << line << "\nnot in\n" << help;
+    }
+    EXPECT_EQ(err.str(), "");
+}
+
+// A file that is not there was never there for all the checker knows: the program's words for a
+// file gone from its list would be odd.
+TEST(QuizCheck, AFileThatIsNotThereIsSaidToBeMissing) {
+    TempFolder folder;
+    const std::string missing = (folder.Path() / "missing.tst").string();
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuizCheck({"--json", missing}, out, err), 2);
+    const nlohmann::json report = JsonLines(out.str()).at(0);
+    EXPECT_EQ(
+        report["problems"],
+        nlohmann::json::parse(
+            R"json([{"line": 0, "severity": "error", "message": "ファイルがありません。"}])json"));
+    std::ostringstream text;
+    EXPECT_EQ(RunQuizCheck({missing}, text, err), 2);
+    EXPECT_EQ(text.str(), missing + ": 読み込めません\n  エラー: ファイルがありません。\n");
+}
 
 // A file in UTF-16 without a byte-order mark is named as such, in JSON and in text, and gets no
 // hint: the ASCII comma that the byte 2C of 本 makes in its title is no mistake of the author.

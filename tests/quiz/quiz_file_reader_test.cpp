@@ -342,9 +342,14 @@ TEST(QuizFileReader, FilesThatCannotBeOpened) {
     TempFolder folder;
     std::filesystem::create_directory(folder.Path() / "folder.tst");
     QuestionTable questions;
-    for (const auto& path : {folder.Path() / "missing.tst", folder.Path() / "folder.tst"}) {
+    const std::pair<std::filesystem::path, OpenFailure> cases[] = {
+        {folder.Path() / "missing.tst", OpenFailure::Missing},
+        {folder.Path() / "folder.tst", OpenFailure::Folder},
+    };
+    for (const auto& [path, failure] : cases) {
         const QuizReadResult result = ReadQuizFile(path, questions);
         EXPECT_EQ(result.outcome, ReadOutcome::Unopened);
+        EXPECT_EQ(result.openFailure, failure);
         ASSERT_EQ(result.problems.size(), 1u);
         EXPECT_EQ(result.problems[0].line, 0);
     }
