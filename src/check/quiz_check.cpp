@@ -7,7 +7,9 @@
 #include <sstream>
 #include <string_view>
 
+#include "check/printable_text.h"
 #include "check/quiz_hints.h"
+#include "check/system_arguments.h"
 #include "quiz/unicode_decoder.h"
 
 #include "burimora_version.h"
@@ -18,11 +20,76 @@ const char* SeverityName(Severity severity) {
     return severity == Severity::Error ? "error" : "warning";
 }
 
-constexpr const char* kUsage =
+constexpr const char* kSynopsis =
     "使い方: burimora-check [--json] [--] ファイル...\n"
     "       burimora-check -h | --help\n"
-    "       burimora-check -v | --version\n"
-    "問題ファイルを、ブリモラが読むとおりに読んで確かめます。\n";
+    "       burimora-check -v | --version\n";
+
+// The whole help, as the manual pages say it.
+std::string HelpText() {
+    return std::string(kSynopsis) +
+           "\n"
+           "問題ファイルを、ブリモラが読むとおりに読んで確かめます。ファイルごとに、読み込めるか"
+           "どうか、題名、文字コード、問題数と配点の合計、終わりの印を表示し、問題のあるところを"
+           "行と一緒に示します（エラーがあるとブリモラは読み込みません。注意は、読み込みはする"
+           "ものの、書き間違いかもしれないところです）。よくある書き間違いには、原因の行を示す"
+           "ヒントが付きます。\n"
+           "\n"
+           "  --json         結果を、ファイルごとに 1 行の JSON "
+           "で表示します（ほかのプログラム向け）\n"
+           "  -h, --help     この説明を表示して終わります\n"
+           "  -v, --version  版を表示して終わります（ファイルは読みません）\n"
+           "  --             ここから後ろは、- で始まっていてもファイルの名前です\n"
+           "\n"
+           "「-」だけの引数は使えません（標準入力からは読みません）。「-」という名前のファイルは、"
+           "-- の後ろに書きます。\n" +
+           SystemHelpNotes() +
+           "\n"
+           "終了ステータス:\n"
+           "  0  どのファイルも読み込めます\n"
+           "  1  ブリモラが読み込まないファイルがあります\n"
+           "  2  使い方の誤り、開けないファイルか最後まで読めないファイル（読み取りのエラー、"
+           "メモリ不足）、または結果を書き出せなかったとき\n";
+}
+
+// A usage error: what is wrong, and how the checker is used.
+int UsageError(const std::string& fault, std::ostream& err) {
+    if (!fault.empty()) err << "burimora-check: " << PrintableText(ValidUtf8(fault)) << "\n";
+    err << kSynopsis << "詳しくは burimora-check --help をご覧ください。\n";
+    return 2;
+}
+
+// What the checker says of a file that is not there: the reader's words suit the program, whose
+// file was in its list a moment before and may have been removed or renamed since.
+void SayMissingFilePlainly(QuizReadResult& result) {
+    if (result.outcome == ReadOutcome::Unopened && result.openFailure == OpenFailure::Missing) {
+        result.problems.back().message = "ファイルがありません。";
+    }
+}
+
+void WriteReport(const std::string& file, const QuizReadResult& result,
+                 const QuestionTable& questions, const std::vector<QuizHint>& hints, bool json,
+                 std::ostream& out) {
+    if (json) {
+        // The reader gives valid UTF-8 only; replacing anything else keeps the JSON valid even so.
+        out << QuizReportJson(file, result, questions, hints)
+                       .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                   "\n";
+    } else {
+        out << QuizReportText(file, result, hints);
+    }
+}
+
+// The report of an argument that names no file to read (a wildcard that matches nothing), as of
+// a file that cannot be opened; its exit status is that of one.
+int ReportNoFile(const std::string& argument, const std::string& problem, bool json,
+                 std::ostream& out) {
+    QuizReadResult result;
+    result.outcome = ReadOutcome::Unopened;
+    result.problems.push_back({0, Severity::Error, problem});
+    WriteReport(argument, result, *std::make_unique<QuestionTable>(), {}, json, out);
+    return 2;
+}
 
 // Reads one file and writes its report; returns its exit status.
 int CheckFile(const std::string& file, bool json, std::ostream& out) {
@@ -30,16 +97,10 @@ int CheckFile(const std::string& file, bool json, std::ostream& out) {
     auto questions = std::make_unique<QuestionTable>();
     // The argument is the name as the system has it (its bytes, or on Windows its WTF-8).
     const std::filesystem::path path = PathFromUtf8(file);
-    const QuizReadResult result = ReadQuizFile(path, *questions);
+    QuizReadResult result = ReadQuizFile(path, *questions);
+    SayMissingFilePlainly(result);
     const std::vector<QuizHint> hints = QuizFileHints(path, result);
-    if (json) {
-        // The reader gives valid UTF-8 only; replacing anything else keeps the JSON valid even so.
-        out << QuizReportJson(file, result, *questions, hints)
-                       .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
-                   "\n";
-    } else {
-        out << QuizReportText(file, result, hints);
-    }
+    WriteReport(file, result, *questions, hints, json, out);
     switch (result.outcome) {
         case ReadOutcome::Loaded:
             return 0;
@@ -77,30 +138,6 @@ std::string PercentEncoded(std::string_view bytes) {
         }
     }
     return text;
-}
-
-// Text for a terminal: control characters written as JSON writes them ("\u001B"), so that a
-// title or a line holding escape sequences cannot retitle or recolour the terminal. C1 controls
-// count too, since some terminals obey them. The text is valid UTF-8 already.
-std::string Printable(std::string_view text) {
-    constexpr char kHex[] = "0123456789ABCDEF";
-    std::string shown;
-    shown.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        unsigned code = static_cast<unsigned char>(text[i]);
-        const bool c1 = code == 0xC2 && i + 1 < text.size() &&
-                        static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-                        static_cast<unsigned char>(text[i + 1]) <= 0x9F;
-        if (c1) code = static_cast<unsigned char>(text[++i]);
-        if (code < 0x20 || code == 0x7F || c1) {
-            shown += "\\u00";
-            shown += kHex[code >> 4];
-            shown += kHex[code & 0x0F];
-        } else {
-            shown += text[i];
-        }
-    }
-    return shown;
 }
 
 }  // namespace
@@ -160,78 +197,117 @@ std::string QuizReportText(const std::string& file, const QuizReadResult& result
                            const std::vector<QuizHint>& hints) {
     std::ostringstream text;
     const bool loaded = result.outcome == ReadOutcome::Loaded;
-    text << Printable(ValidUtf8(file)) << ": " << (loaded ? "読み込めます" : "読み込めません")
+    text << PrintableText(ValidUtf8(file)) << ": " << (loaded ? "読み込めます" : "読み込めません")
          << "\n";
     if (result.outcome != ReadOutcome::Unopened) {
-        text << "  題名: " << Printable(result.title) << "\n";
+        text << "  題名: " << PrintableText(result.title) << "\n";
         text << "  文字コード: " << EncodingWords(result.encoding) << "\n";
         if (loaded) {
             text << "  問題数: " << result.recordCount - 1 << " 問（配点の合計 "
                  << result.totalPoints << " 点）\n";
-            text << "  終わりの印: " << (result.endMarker ? Printable(*result.endMarker) : "なし")
-                 << "\n";
+            text << "  終わりの印: "
+                 << (result.endMarker ? PrintableText(*result.endMarker) : "なし") << "\n";
         }
     }
     for (const ReadProblem& problem : result.problems) {
         text << "  ";
         if (problem.line > 0) text << problem.line << " 行目 ";
         text << (problem.severity == Severity::Error ? "エラー" : "注意") << ": "
-             << Printable(problem.message) << "\n";
+             << PrintableText(problem.message) << "\n";
     }
     for (const QuizHint& hint : hints) {
-        text << "  " << hint.line << " 行目 ヒント: " << Printable(hint.message) << "\n";
+        text << "  " << hint.line << " 行目 ヒント: " << PrintableText(hint.message) << "\n";
     }
     return text.str();
 }
 
-int RunQuizCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    // The options mean what they mean to the program: help and the version win over anything
-    // else, and "--" ends the options, so that a file named "-v" can follow it.
-    bool json = false;
-    bool optionsEnded = false;
-    std::string unknownOption;
-    std::vector<std::string> files;
-    for (const std::string& arg : args) {
-        const bool option = !optionsEnded && arg.size() > 1 && arg.front() == '-';
-        if (option && (arg == "--help" || arg == "-h")) {
-            out << kUsage;
-            return Finished(0, out, err);
-        } else if (option && (arg == "--version" || arg == "-v")) {
-            out << "burimora-check " << kBurimoraVersion << "\n";
-            return Finished(0, out, err);
-        } else if (option && arg == "--") {
-            optionsEnded = true;
-        } else if (option && arg == "--json") {
-            json = true;
-        } else if (option) {
-            if (unknownOption.empty()) unknownOption = arg;
-        } else {
-            files.push_back(arg);
-        }
-    }
-    if (!unknownOption.empty()) {
-        err << "burimora-check: 知らないオプションです: " << ValidUtf8(unknownOption) << "\n"
-            << kUsage;
-        return 2;
-    }
-    if (files.empty()) {
-        err << kUsage;
-        return 2;
-    }
+namespace {
 
-    int status = 0;
-    for (const std::string& file : files) {
-        int fileStatus = 2;
-        try {
-            fileStatus = CheckFile(file, json, out);
-        } catch (const std::bad_alloc&) {
-            // The report is made whole before it is written, so nothing of it has gone out, and
-            // the files after this one still get theirs.
-            err << "burimora-check: " << Printable(ValidUtf8(file))
-                << ": メモリが足りないため、報告を作れませんでした。\n";
+// The options and files of a command line, and the first fault in it.
+struct CheckerArguments {
+    enum class Answer { None, Help, Version };
+    Answer answer = Answer::None;  // the first of --help and --version
+    bool json = false;
+    std::string fault;  // the first usage error, for standard error
+    std::vector<std::string> files;
+};
+
+CheckerArguments ReadArguments(const std::vector<std::string>& args) {
+    // The options mean what they mean to the program: help and the version win over anything
+    // else before "--", which ends the options, so that a file named "-v" can follow it.
+    CheckerArguments read;
+    bool optionsEnded = false;
+    auto fault = [&read](std::string text) {
+        if (read.fault.empty()) read.fault = std::move(text);
+    };
+    auto answer = [&read](CheckerArguments::Answer asked) {
+        if (read.answer == CheckerArguments::Answer::None) read.answer = asked;
+    };
+    for (const std::string& arg : args) {
+        if (optionsEnded) {
+            read.files.push_back(arg);
+        } else if (arg == "--help" || arg == "-h" || IsSystemHelpOption(arg)) {
+            answer(CheckerArguments::Answer::Help);
+        } else if (arg == "--version" || arg == "-v") {
+            answer(CheckerArguments::Answer::Version);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--json") {
+            read.json = true;
+        } else if (arg == "-") {
+            // Commonly standard input, which the checker does not read: a file of that name
+            // would be a surprise, and its absence a puzzling report.
+            fault(
+                "「-」（標準入力）からは読めません。「-」という名前のファイルは、-- の後ろに"
+                "書いてください。");
+        } else if (arg.size() > 1 && arg.front() == '-') {
+            fault("知らないオプションです: " + arg);
+        } else {
+            read.files.push_back(arg);
         }
-        status = std::max(status, fileStatus);
-        if (!out) break;  // nothing more can be written
     }
-    return Finished(status, out, err);
+    return read;
+}
+
+// Checks the files one by one and returns the highest exit status; every file gets its report,
+// whatever happened to the others.
+int CheckFiles(const CheckerArguments& read, std::ostream& out, std::ostream& err) {
+    int status = 0;
+    for (const std::string& argument : read.files) {
+        const FileArgument expanded = ExpandFileArgument(argument);
+        if (!expanded.problem.empty()) {
+            status = std::max(status, ReportNoFile(argument, expanded.problem, read.json, out));
+            if (!out) return status;
+        }
+        for (const std::string& file : expanded.files) {
+            int fileStatus = 2;
+            try {
+                fileStatus = CheckFile(file, read.json, out);
+            } catch (const std::bad_alloc&) {
+                // The report is made whole before it is written, so nothing of it has gone out,
+                // and the files after this one still get theirs.
+                err << "burimora-check: " << PrintableText(ValidUtf8(file))
+                    << ": メモリが足りないため、報告を作れませんでした。\n";
+            }
+            status = std::max(status, fileStatus);
+            if (!out) return status;  // nothing more can be written
+        }
+    }
+    return status;
+}
+
+}  // namespace
+
+int RunQuizCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const CheckerArguments read = ReadArguments(args);
+    if (read.answer == CheckerArguments::Answer::Help) {
+        out << HelpText();
+        return Finished(0, out, err);
+    }
+    if (read.answer == CheckerArguments::Answer::Version) {
+        out << "burimora-check " << kBurimoraVersion << "\n";
+        return Finished(0, out, err);
+    }
+    if (!read.fault.empty() || read.files.empty()) return UsageError(read.fault, err);
+    return Finished(CheckFiles(read, out, err), out, err);
 }

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "quiz/excerpt.h"
 #include "quiz/quiz_file_opener.h"
 #include "quiz/quiz_format.h"
 #include "quiz/quiz_text_reader.h"
@@ -52,12 +53,7 @@ std::string Trimmed(const std::string& text) {
 }
 
 // Keeps a piece of the file that a hint quotes short.
-std::string Excerpt(const std::string& text) {
-    if (text.size() <= kMaxExampleBytes) return text;
-    std::size_t cut = kMaxExampleBytes;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return text.substr(0, cut) + "…";
-}
+std::string Quoted(const std::string& text) { return Excerpt(text, kMaxExampleBytes); }
 
 // The title and the first head as the reader takes them from line 1, when the title ends at a
 // comma there; nothing when the title takes the whole line.
@@ -83,9 +79,9 @@ std::optional<QuizHint> TitleCommaHint(const std::vector<std::string>& lines) {
     // A number or an end marker behind the title may be meant as the first head.
     if (!split || IsEndMarker(split->head) || ParsePoints(split->head)) return std::nullopt;
 
-    const std::string rest = split->head.empty() ? "空の欄" : "「" + Excerpt(split->head) + "」";
+    const std::string rest = split->head.empty() ? "空の欄" : "「" + Quoted(split->head) + "」";
     std::string message = "題名に半角のコンマ「,」があるので、題名はその前の「" +
-                          Excerpt(split->title) + "」までになり、コンマの後ろの" + rest +
+                          Quoted(split->title) + "」までになり、コンマの後ろの" + rest +
                           "が 1 問目の解答の行数として読まれています。そこから後の読み取りが"
                           "ずれて、後ろの行で注意やエラーになります。題名にコンマを入れるときは、"
                           "題名全体を半角の二重引用符「\"」で囲むか、全角のコンマ「，」を"
@@ -150,7 +146,7 @@ std::optional<FullWidthHead> ReadFullWidthHead(const std::string& line) {
 
 QuizHint FullWidthHeadHint(int line, const std::string& text, const FullWidthHead& head) {
     std::string message =
-        "「" + Excerpt(Trimmed(text)) +
+        "「" + Quoted(Trimmed(text)) +
         "」に全角の数字か記号があります。解答の行数と配点は、半角の数字と半角のコンマで「" +
         head.ascii +
         "」のように書いてください。全角のままでは数として読まれないので、配点がその次の"
@@ -172,19 +168,56 @@ std::optional<QuizHint> FullWidthHeadHintNear(const std::vector<std::string>& li
     return std::nullopt;
 }
 
+// A head line with letters, kana or kanji on it (「問題1」, 「第1問」, or the question text where
+// the head belongs): something other than a number and its points was written there.
+bool HoldsText(const std::string& line) {
+    for (const char32_t point : CodePoints(line)) {
+        const bool numberLike = (point >= U'0' && point <= U'9') ||
+                                (point >= kFullWidthDigitZero && point <= kFullWidthDigitNine) ||
+                                point == U'+' || point == U'-' || point == U'.' || point == U',' ||
+                                point == U' ' || point == U'\t' || point == kFullWidthPlus ||
+                                point == kFullWidthMinus || point == kFullWidthComma ||
+                                point == kIdeographicSpace;
+        if (!numberLike) return true;
+    }
+    return false;
+}
+
+std::optional<QuizHint> HeadTextHint(const std::vector<std::string>& lines, int line) {
+    if (line < 1 || line > static_cast<int>(lines.size())) return std::nullopt;
+    const std::string& text = lines[static_cast<std::size_t>(line - 1)];
+    if (!HoldsText(text)) return std::nullopt;
+    return QuizHint{line,
+                    "問題の最初の行「" + Quoted(Trimmed(text)) +
+                        "」に文字が入っています。問題の最初の行には、答えの数（解答の行数）と"
+                        "配点だけを半角の数字とコンマで「1,10」のように書き、問題文はその次の行に"
+                        "書きます。問題の番号や見出しだけの行は置けません。"};
+}
+
 }  // namespace
 
 std::vector<QuizHint> FindQuizHints(const std::vector<std::string>& lines,
                                     const QuizReadResult& result) {
     std::vector<QuizHint> hints;
-    if (result.problems.empty()) return hints;
+    // A file that looks like UTF-16 is refused for that, and its lines read as nothing sensible.
+    if (result.problems.empty() || result.unmarkedUtf16) return hints;
     if (auto hint = TitleCommaHint(lines)) hints.push_back(std::move(*hint));
 
     std::set<int> hinted;
     for (const QuizHint& hint : hints) hinted.insert(hint.line);
-    for (const ReadProblem& problem : result.problems) {
-        auto hint = FullWidthHeadHintNear(lines, problem.line);
+    auto add = [&](std::optional<QuizHint> hint) {
         if (hint && hinted.insert(hint->line).second) hints.push_back(std::move(*hint));
+    };
+    for (const ReadProblem& problem : result.problems) {
+        add(FullWidthHeadHintNear(lines, problem.line));
+    }
+    const int headLine = result.misshapenHeadLine;
+    if (headLine > 0) {
+        // A full-width head alone on its line may have its points, full-width too, on the next.
+        if (hinted.contains(headLine)) add(FullWidthHeadHintNear(lines, headLine + 1));
+        // After an earlier mistake every read is off, and text on a head's line is most likely
+        // the question text that slid there: the earlier hint says what to mend.
+        if (hints.empty()) add(HeadTextHint(lines, headLine));
     }
     std::stable_sort(hints.begin(), hints.end(),
                      [](const QuizHint& a, const QuizHint& b) { return a.line < b.line; });
@@ -216,6 +249,8 @@ std::vector<QuizHint> QuizFileHints(const std::filesystem::path& path,
     if (!read || result.problems.empty()) return {};
     int lastLine = 1;
     for (const ReadProblem& problem : result.problems) lastLine = std::max(lastLine, problem.line);
+    // The line after a misshapen head holds what was read as its points.
+    if (result.misshapenHeadLine > 0) lastLine = std::max(lastLine, result.misshapenHeadLine + 1);
 
     // Opened as the reader opens it: a regular file only, so that a pipe put in its place now
     // cannot keep the checker waiting. Hints are a help, not part of the reading: a file that

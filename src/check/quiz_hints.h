@@ -18,7 +18,10 @@ struct QuizHint {
 //  - an ASCII comma in the title, which ends the title there and leaves the rest of the line to
 //    be read as the first question's head;
 //  - a head written in full-width digits or with a full-width comma (「１，１０」), which holds no
-//    number for the program, so that the points are read from the line after it.
+//    number for the program, so that the points are read from the line after it;
+//  - text on a head's line (「問題1」), which the refusal names as a line not of the form
+//    "answers,points".
+// A file that looks like UTF-16 without a byte-order mark gets none: its refusal says why.
 // `lines` are the file's lines as the reader reads them, line 1 first; the reading itself is not
 // changed by any of this. A reading without problems gets no hints.
 std::vector<QuizHint> FindQuizHints(const std::vector<std::string>& lines,

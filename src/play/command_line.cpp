@@ -24,9 +24,19 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
         if (!optionsEnded && (arg == "--version" || arg == "-v")) {
             return Asking(CommandLine::Action::ShowVersion);
         }
-        if (command.action == CommandLine::Action::Refuse) continue;
+        // Even after a fault, so that "--help" behind it is a name and not a wish for help.
         if (!optionsEnded && arg == "--") {
             optionsEnded = true;
+            continue;
+        }
+        // The first fault is the one named.
+        if (command.action == CommandLine::Action::Refuse) continue;
+        if (!optionsEnded && arg == "-") {
+            // Commonly standard input, from which no quiz is read: taken as a name, it would
+            // only lead to a message that "-" is not there.
+            command = Asking(CommandLine::Action::Refuse,
+                             "「-」（標準入力）からは問題を読めません。「-」という名前のフォルダー"
+                             "かファイルは、-- の後ろに書いてください。");
         } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
             command = Asking(CommandLine::Action::Refuse, "知らないオプションです: " + arg);
         } else if (command.path) {
@@ -51,7 +61,10 @@ std::string HelpText() {
            "  （Enter か OK で始まります）。\n"
            "\n"
            "  -h, --help     この説明を表示して終わります\n"
-           "  -v, --version  版を表示して終わります\n";
+           "  -v, --version  版を表示して終わります\n"
+           "  --             ここから後ろは、- で始まっていてもフォルダーかファイルの名前です\n"
+           "\n"
+           "「-」だけの引数は使えません（標準入力からは読みません）。\n";
 }
 
 std::string VersionText() { return std::string("burimora ") + kBurimoraVersion + "\n"; }

@@ -16,7 +16,9 @@ struct CommandLine {
 // Reads the arguments after the program's name. Help and the version win over anything else, so
 // that they can be answered before a window toolkit starts (and work without a display), while its
 // own options (Qt's) are still among the arguments. "--" ends the options: a file named "-x" can
-// follow it.
+// follow it, and "--help" behind it is a name. A lone "-", commonly standard input, is refused
+// before "--" (no quiz is read from standard input) and a name after it. Of several faults, the
+// first is the one named.
 CommandLine ReadCommandLine(const std::vector<std::string>& args);
 
 // The text of --help and of --version, each ending with a line break. The help names the options

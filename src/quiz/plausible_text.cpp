@@ -102,3 +102,10 @@ bool IsPlausibleUtf8(std::string_view bytes, bool mayBeCut) {
     }
     return true;
 }
+
+bool IsHalfWidthKatakanaOnly(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x80 || (byte >= 0xA1 && byte <= 0xDF);
+    });
+}

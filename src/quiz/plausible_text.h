@@ -16,3 +16,10 @@ bool IsPlausibleCharacter(char32_t codePoint);
 // the bytes are a window taken out of a longer text, and a character that the window's end cuts
 // in two still counts.
 bool IsPlausibleUtf8(std::string_view bytes, bool mayBeCut);
+
+// True when every byte above 0x7F lies in A1 to DF, so that the code page 932 reading is
+// half-width katakana throughout. Such bytes are ambiguous: ﾎｼ (CE BC) is also UTF-8 for μ, and
+// ﾅｲ (C5 B2) for Ų. The program then keeps to code page 932, the encoding quiz files were made
+// in, whatever the UTF-8 reading would be. UTF-8 text with à, ß, É, any kana or any kanji holds a
+// byte outside A1 to DF and is not affected.
+bool IsHalfWidthKatakanaOnly(std::string_view bytes);

@@ -5,19 +5,16 @@
 #include <new>
 #include <string_view>
 
+#include "quiz/excerpt.h"
 #include "quiz/quiz_format.h"
 #include "quiz/quiz_text_reader.h"
 
 namespace {
 
 // Keeps a quoted piece of the file short enough for a message box.
-std::string Excerpt(const std::string& text) {
+std::string Quoted(const std::string& text) {
     constexpr std::size_t kMaxBytes = 40;
-    if (text.size() <= kMaxBytes) return text;
-    std::size_t cut = kMaxBytes;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut;  // UTF-8 boundary
-    return text.substr(0, cut) + "…";
+    return Excerpt(text, kMaxBytes);
 }
 
 // A limit as authors read sizes: "64KB まで", "16MB まで", or in bytes.
@@ -34,6 +31,10 @@ std::string UpTo(std::size_t bytes) {
 // so a code page 932 file meets it sooner than its size in bytes suggests.
 const char* const kHowTextIsCounted =
     "英数字は 1 字 1 バイト、かなや漢字（半角カナも）は 1 字 3 バイトとして数えます";
+
+const std::string kNulWarning =
+    "NUL 文字（コード 0 の文字）があります。テキストの問題ファイルには入らない文字で、画面では"
+    "そこで文字が途切れることがあります。";
 
 std::string ReadFailureMessage(const std::string& reason) {
     return "ファイルを読んでいる途中で、システムがエラーを知らせてきました（システムの理由: " +
@@ -73,9 +74,11 @@ public:
             ReadFailedWith(failure.what());
         }
         result_.encoding = reader_.Encoding();
-        if (result_.outcome != ReadOutcome::Refused || Failed()) return std::move(result_);
-        CloseQuiz();
-        if (!Failed()) result_.outcome = ReadOutcome::Loaded;
+        if (result_.outcome == ReadOutcome::Refused && !Failed()) {
+            CloseQuiz();
+            if (!Failed()) result_.outcome = ReadOutcome::Loaded;
+        }
+        NameUnmarkedUtf16();
         return std::move(result_);
     }
 
@@ -91,13 +94,18 @@ private:
     QuizTextReader::Item NextField() { return Checked(reader_.ReadField()); }
     QuizTextReader::Item NextLine() { return Checked(reader_.ReadLine()); }
 
-    // Bytes that form no character are read as U+FFFD, and the author hears of it once a line.
+    // Bytes that form no character are read as U+FFFD, and NULs are kept; the author hears of
+    // either once a line.
     QuizTextReader::Item Checked(QuizTextReader::Item item) {
         if (item.invalidBytes && item.line != lastInvalidLine_) {
             lastInvalidLine_ = item.line;
             Report(item.line, Severity::Warning,
                    std::string(EncodingWords(reader_.Encoding())) +
                        " の文字として読めないバイトがあるので、「\uFFFD」に置き換えました。");
+        }
+        if (item.text.find('\0') != std::string::npos && item.line != lastNulLine_) {
+            lastNulLine_ = item.line;
+            Report(item.line, Severity::Warning, kNulWarning);
         }
         return item;
     }
@@ -147,7 +155,7 @@ private:
     bool ReadQuestion(QuestionRecord& record, const QuizTextReader::Item& head) {
         const double choiceCount = HeadNumber(head.text);
         if (choiceCount > QuestionRecord::kMaxChoiceCount || choiceCount < INT16_MIN) {
-            return Refuse(head.line, "解答の行数が「" + Excerpt(head.text) +
+            return Refuse(head.line, "解答の行数が「" + Quoted(head.text) +
                                          "」になっています。解答は 5 行までです。");
         }
         record.ChoiceCount = static_cast<std::int16_t>(choiceCount);
@@ -155,10 +163,7 @@ private:
         const QuizTextReader::Item points = NextField();
         if (points.atEnd) return EndedInside(head, "配点");
         const std::optional<std::int16_t> value = ParsePoints(points.text);
-        if (!value) {
-            return Refuse(points.line, "配点「" + Excerpt(points.text) +
-                                           "」が整数（-32768～32767）ではありません。");
-        }
+        if (!value) return RefusePoints(head, points);
         record.Points = *value;
 
         const QuizTextReader::Item text = NextLine();
@@ -183,6 +188,23 @@ private:
                    "解答の行数が 0 以下なので、この問題には選べる解答がありません。");
         }
         return true;
+    }
+
+    // Points that are no whole number. When a head with more than a number on its line (「問題1」,
+    // 「1 10」) made the reading look for them on the next line, that line is the question text
+    // and the head's line is the mistake: the refusal names it and the form it should have. A
+    // number alone is a head whose points may well follow on the next line, which is then at fault.
+    bool RefusePoints(const QuizTextReader::Item& head, const QuizTextReader::Item& points) {
+        const bool headLineMisshapen =
+            points.line != head.line && !head.text.empty() && !IsPlainHeadNumber(head.text);
+        if (!headLineMisshapen) {
+            return Refuse(points.line, "配点「" + Quoted(points.text) +
+                                           "」が整数（-32768～32767）ではありません。");
+        }
+        // Behind a blank line the refusal names that line instead.
+        if (emptyHeadLine_ == 0) result_.misshapenHeadLine = head.line;
+        return Refuse(head.line, "「" + Quoted(head.text) +
+                                     "」は「答えの数,配点」の形になっていません（例: 1,10）。");
     }
 
     bool EndedInside(const QuizTextReader::Item& head, const std::string& missing) {
@@ -226,6 +248,28 @@ private:
         return encoding == TextEncoding::Utf32Le || encoding == TextEncoding::Utf32Be;
     }
 
+    // A file that looks like UTF-16 without a byte-order mark is read as any file without one,
+    // which leaves a NUL beside every ASCII character and fails somewhere early on, with a fault
+    // that says nothing useful (and that a window would cut at the first NUL). The refusal names
+    // the cause instead. Only a refused file is looked at again: a file that loaded is read no
+    // further than its end marker.
+    void NameUnmarkedUtf16() {
+        if (result_.outcome != ReadOutcome::Refused) return;
+        result_.unmarkedUtf16 = reader_.LookBackForUnmarkedUtf16();
+        if (!result_.unmarkedUtf16) return;
+        // The NULs of every line are the same cause once more.
+        std::erase_if(result_.problems,
+                      [](const ReadProblem& problem) { return problem.message == kNulWarning; });
+        result_.misshapenHeadLine = 0;
+        // It takes the place of the fault the reading met, which is the last problem.
+        result_.problems.back() = {
+            0, Severity::Error,
+            "このファイルは、先頭に BOM（バイト順マーク）のない " +
+                std::string(EncodingWords(*result_.unmarkedUtf16)) +
+                "で書かれているようです。BOM のない UTF-16 は読めません。UTF-8 か Shift_JIS "
+                "で保存し直すか、BOM 付きの UTF-16 で保存してください。"};
+    }
+
     void ReadFailedWith(const std::string& reason) {
         result_.outcome = ReadOutcome::SystemFailed;
         Report(0, Severity::Error, ReadFailureMessage(reason));
@@ -237,13 +281,15 @@ private:
     const ReadLimits& limits_;
     QuizReadResult result_;
     int lastInvalidLine_ = 0;
+    int lastNulLine_ = 0;
     int emptyHeadLine_ = 0;  // the first head that was empty
 };
 
-QuizReadResult Unopened(std::string message) {
+QuizReadResult Unopened(OpenFailure failure, const std::string& systemReason) {
     QuizReadResult result;
     result.outcome = ReadOutcome::Unopened;
-    result.problems.push_back({0, Severity::Error, std::move(message)});
+    result.openFailure = failure;
+    result.problems.push_back({0, Severity::Error, FileOpenFailureText(failure, systemReason)});
     return result;
 }
 
@@ -286,7 +332,7 @@ QuizReadResult OpenAndRead(const std::filesystem::path& path, QuestionTable& que
                            const std::function<bool()>& afterEachQuestion, const ReadLimits& limits,
                            const QuizFileOpener& opener) {
     OpenedQuizFile opened = opener.Open(path);
-    if (!opened.bytes) return Unopened(FileOpenFailureText(opened.failure, opened.systemReason));
+    if (!opened.bytes) return Unopened(opened.failure, opened.systemReason);
     return ReadQuiz(*opened.bytes, questions, afterEachQuestion, limits);
 }
 

@@ -45,6 +45,14 @@ struct QuizReadResult {
     std::optional<std::string> endMarker;  // the head that ended the questions, as read
     std::vector<int> questionLines;        // the line of each whole question's head, in file order
     std::vector<ReadProblem> problems;
+    // Unopened: why the file could not be opened.
+    std::optional<OpenFailure> openFailure;
+    // UTF-16 LE or BE when the file has no byte-order mark but its first bytes look like UTF-16.
+    // It is read as any file without a mark, and a refusal names this as the cause.
+    std::optional<TextEncoding> unmarkedUtf16;
+    // The line of a question's head when the refusal is that this line could not be read as
+    // "answers,points" (「問題1」, 「1 10」); 0 for any other outcome.
+    int misshapenHeadLine = 0;
 };
 
 // Reads a quiz file into slots 1 to recordCount of the table: the questions in file order, then

@@ -10,17 +10,8 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace
-
-bool IsEndMarker(std::string_view head) {
-    const std::string lowered = LoweredAscii(head);
-    for (std::string_view marker : kEndMarkers) {
-        if (lowered == marker) return true;
-    }
-    return false;
-}
-
-double HeadNumber(std::string_view head) {
+// How many bytes of the head its number takes; 0 when it does not begin with one.
+std::size_t HeadNumberLength(std::string_view head) {
     std::size_t end = 0;
     if (end < head.size() && (head[end] == '+' || head[end] == '-')) ++end;
     const std::size_t digitsStart = end;
@@ -35,7 +26,26 @@ double HeadNumber(std::string_view head) {
             end = fractionEnd;
         }
     }
-    if (!anyDigit) return 0.0;
+    return anyDigit ? end : 0;
+}
+
+}  // namespace
+
+bool IsEndMarker(std::string_view head) {
+    const std::string lowered = LoweredAscii(head);
+    for (std::string_view marker : kEndMarkers) {
+        if (lowered == marker) return true;
+    }
+    return false;
+}
+
+bool IsPlainHeadNumber(std::string_view head) {
+    return !head.empty() && HeadNumberLength(head) == head.size();
+}
+
+double HeadNumber(std::string_view head) {
+    const std::size_t end = HeadNumberLength(head);
+    if (end == 0) return 0.0;
 
     const std::string number(head.substr(0, end));
     const double value = std::strtod(number.c_str(), nullptr);  // inf for absurd lengths

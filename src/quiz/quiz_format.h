@@ -17,6 +17,10 @@ bool IsEndMarker(std::string_view head);
 // Only plain decimals count: "1e3" is 1, "&H10" is 0 and "1 0" is 1.
 double HeadNumber(std::string_view head);
 
+// True when the head is nothing but the number HeadNumber reads ("2", "+1", "2.5"); false for a
+// head with anything beside it ("1 10", "問題1") or without one.
+bool IsPlainHeadNumber(std::string_view head);
+
 // A points field: a whole number in the 16-bit range, optionally signed, surrounded by nothing
 // but blanks ("10.0" is accepted as 10). Empty when the field is anything else.
 std::optional<std::int16_t> ParsePoints(std::string_view field);

@@ -49,6 +49,12 @@ public:
     int Line() const { return line_; }
     // How the file is encoded, as far as reading has decided it (see TextUnitSource).
     TextEncoding Encoding() const { return source_.Encoding(); }
+    // UTF-16 LE or BE when the file has no byte-order mark but looks like UTF-16; it is read as
+    // any other file without a mark all the same. For a reading that has ended: see
+    // TextUnitSource::LookBackForUnmarkedUtf16.
+    std::optional<TextEncoding> LookBackForUnmarkedUtf16() {
+        return source_.LookBackForUnmarkedUtf16();
+    }
 
 private:
     int Peek();

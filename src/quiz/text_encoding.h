@@ -22,3 +22,12 @@ struct ByteOrderMark {
 
 // The byte-order mark the bytes of a file begin with, if any.
 std::optional<ByteOrderMark> FindByteOrderMark(std::string_view start);
+
+// How many bytes at the start of a file UnmarkedUtf16 looks at.
+inline constexpr std::size_t kUtf16SampleBytes = 512;
+
+// UTF-16 LE or BE when the first bytes of a file without a byte-order mark look like UTF-16: a
+// NUL in one byte of many 16-bit units and in the other byte of next to none. The program never
+// reads a file so (the encoding is decided as for any file without a mark); this only names the
+// cause when such a file is refused. `start` is the file's first bytes, up to kUtf16SampleBytes.
+std::optional<TextEncoding> UnmarkedUtf16(std::string_view start);

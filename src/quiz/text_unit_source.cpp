@@ -18,6 +18,7 @@ TextUnitSource::TextUnitSource(std::streambuf& in) : in_(in) {
     // delegating constructor checks for the latter once it knows the file.
     if (const std::optional<ByteOrderMark> mark = FindByteOrderMark(ahead_)) {
         encoding_ = mark->encoding;
+        marked_ = true;
         aheadPos_ = mark->length;
         wide_ = mark->encoding == TextEncoding::Utf16Le || mark->encoding == TextEncoding::Utf16Be;
         unreadable_ =
@@ -63,7 +64,9 @@ int TextUnitSource::DecideHere() {
     // more of the file behind it, may go on.
     const bool mayBeCut = got == wanted && in_.sgetc() != kEnd;
     if (!mayBeCut) ThrowIfReadFailed();
-    encoding_ = IsPlausibleUtf8(window, mayBeCut) ? TextEncoding::Utf8 : TextEncoding::Cp932;
+    encoding_ = !IsHalfWidthKatakanaOnly(window) && IsPlausibleUtf8(window, mayBeCut)
+                    ? TextEncoding::Utf8
+                    : TextEncoding::Cp932;
     ahead_ = std::move(window);
     aheadPos_ = 0;
     return static_cast<unsigned char>(ahead_[0]);
@@ -83,4 +86,19 @@ bool TextUnitSource::Seek(std::streampos position) {
     aheadPos_ = 0;
     hasPeeked_ = false;
     return true;
+}
+
+std::optional<TextEncoding> TextUnitSource::LookBackForUnmarkedUtf16() {
+    if (marked_) return std::nullopt;
+    try {
+        if (in_.pubseekpos(0, std::ios_base::in) != std::streampos(0)) return std::nullopt;
+        std::string start(kUtf16SampleBytes, '\0');
+        start.resize(static_cast<std::size_t>(
+            in_.sgetn(start.data(), static_cast<std::streamsize>(kUtf16SampleBytes))));
+        return UnmarkedUtf16(start);
+    } catch (const std::ios_base::failure&) {
+        // The reading has ended already; a stream that cannot give its start again gets no
+        // second look.
+        return std::nullopt;
+    }
 }

@@ -20,8 +20,12 @@
 //    are valid UTF-8 and plausible text (see plausible_text.h), the file is UTF-8, otherwise code
 //    page 932. A character cut by the window's end counts as valid, but not one cut by the end of
 //    the file. The window starts with a byte above 0x7F, so valid UTF-8 there holds at least one
-//    multi-byte character.
+//    multi-byte character. A window whose bytes above 0x7F all read as half-width katakana in
+//    code page 932 is code page 932 whatever else it could be (IsHalfWidthKatakanaOnly).
 //  - A file of nothing but ASCII counts as code page 932.
+//  - A file without a mark whose first bytes look like UTF-16 is still read as above; once the
+//    reading has ended, the source can look back at them (LookBackForUnmarkedUtf16), so that a
+//    refusal can name the cause.
 // The look-ahead is bounded and kept in memory, so it costs the same for a file of any size and
 // needs no seeking.
 //
@@ -68,6 +72,10 @@ public:
         return 2;
     }
     TextEncoding Encoding() const { return encoding_.value_or(TextEncoding::Cp932); }
+    // UTF-16 LE or BE when the file has no byte-order mark but its first bytes look like UTF-16
+    // (see UnmarkedUtf16 in text_encoding.h). It reads the start of the file again, so it is for a
+    // reading that has ended and reads no further; nothing when the stream cannot go back.
+    std::optional<TextEncoding> LookBackForUnmarkedUtf16();
 
     // Where the next unit starts, when the stream can tell.
     std::optional<std::streampos> Tell();
@@ -98,7 +106,8 @@ private:
     std::string ahead_;  // bytes read from in_ and not yet given out, from aheadPos_ on
     std::size_t aheadPos_ = 0;
     std::optional<TextEncoding> encoding_;
-    bool wide_ = false;  // UTF-16
+    bool marked_ = false;  // a byte-order mark named the encoding
+    bool wide_ = false;    // UTF-16
     // UTF-16 only: the unit Peek put together, and how many bytes it took.
     bool hasPeeked_ = false;
     int peeked_ = kEnd;

@@ -13,7 +13,13 @@ struct CommandCase {
     std::vector<std::string> args;
     Action action;
     std::optional<std::string> path;
+    std::string error = {};  // for Refuse: the whole error
 };
+
+const std::string kOnlyOnePath = "フォルダーか問題ファイルは一つだけ渡せます。";
+const std::string kNoStandardInput =
+    "「-」（標準入力）からは問題を読めません。「-」という名前のフォルダーかファイルは、-- の後ろに"
+    "書いてください。";
 
 TEST(CommandLineTest, ReadsAPathHelpVersionAndRefusesTheRest) {
     const std::vector<CommandCase> cases = {
@@ -26,9 +32,19 @@ TEST(CommandLineTest, ReadsAPathHelpVersionAndRefusesTheRest) {
         {{"--version"}, Action::ShowVersion, std::nullopt},
         // Before Qt takes its own options, help is still found among them.
         {{"-platform", "offscreen", "--help"}, Action::ShowHelp, std::nullopt},
-        {{"a", "b"}, Action::Refuse, std::nullopt},
-        {{"--frobnicate"}, Action::Refuse, std::nullopt},
+        {{"a", "b"}, Action::Refuse, std::nullopt, kOnlyOnePath},
+        {{"--frobnicate"}, Action::Refuse, std::nullopt, "知らないオプションです: --frobnicate"},
         {{"--", "--help"}, Action::Run, "--help"},
+        // "--" ends the options also behind a fault: the first fault is the one named.
+        {{"a", "b", "--", "--help"}, Action::Refuse, std::nullopt, kOnlyOnePath},
+        {{"--x", "--", "--version"}, Action::Refuse, std::nullopt, "知らないオプションです: --x"},
+        {{"--x", "a", "b"}, Action::Refuse, std::nullopt, "知らないオプションです: --x"},
+        {{"a", "b", "--x"}, Action::Refuse, std::nullopt, kOnlyOnePath},
+        // A lone "-" would mean standard input, from which no quiz is read; behind "--" it is a
+        // name.
+        {{"-"}, Action::Refuse, std::nullopt, kNoStandardInput},
+        {{"-", "--x"}, Action::Refuse, std::nullopt, kNoStandardInput},
+        {{"--", "-"}, Action::Run, "-"},
     };
     for (const CommandCase& c : cases) {
         const CommandLine command = ReadCommandLine(c.args);
@@ -38,12 +54,21 @@ TEST(CommandLineTest, ReadsAPathHelpVersionAndRefusesTheRest) {
         if (c.action == Action::Run) {
             EXPECT_EQ(command.path, c.path) << shown;
         }
-        EXPECT_EQ(command.error.empty(), c.action != Action::Refuse) << shown;
+        EXPECT_EQ(command.error, c.error) << shown;
     }
 }
 
 TEST(CommandLineTest, HelpNamesTheUsageAndVersionTheProgram) {
     EXPECT_EQ(HelpText().rfind("使い方: burimora [フォルダー | 問題ファイル]\n", 0), 0u);
+    for (const char* line : {
+             "\n  -h, --help     この説明を表示して終わります\n",
+             "\n  -v, --version  版を表示して終わります\n",
+             "\n  --             ここから後ろは、- "
+             "で始まっていてもフォルダーかファイルの名前です\n",
+             "\n「-」だけの引数は使えません（標準入力からは読みません）。\n",
+         }) {
+        EXPECT_NE(HelpText().find(line), std::string::npos) << line;
+    }
     EXPECT_EQ(VersionText().rfind("burimora ", 0), 0u);
     EXPECT_EQ(VersionText().back(), '\n');
 }

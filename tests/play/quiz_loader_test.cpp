@@ -96,6 +96,38 @@ TEST_F(QuizLoaderTest, BrokenFileIsReportedAndTheWindowGoesBackToChoosing) {
     EXPECT_EQ(state->Questions[1].QuestionText, "Q1");
 }
 
+// The refusal quotes the file, and a window takes a NUL for the end of its text: the message
+// must carry none, and a file in UTF-16 without a byte-order mark is named for what it is.
+TEST_F(QuizLoaderTest, RefusalsCarryNoNulFromTheFile) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"nul_character.tst",
+         std::string("T\r\n1,\0"
+                     "5\r\nQ\r\nA\r\n[end]\r\n",
+                     22),
+         "問題ファイル「nul_character.tst」を読み込めません。\r\n\r\n"
+         "2 行目：配点「\u2400"
+         "5」が整数（-32768～32767）ではありません。"},
+        {"utf16.tst",
+         Encoded("地理\r\n2,10\r\n日本の首都は？\r\n東京\r\n京都\r\n[END]\r\n", "UTF-16BE"),
+         "問題ファイル「utf16.tst」を読み込めません。\r\n\r\n"
+         "このファイルは、先頭に BOM（バイト順マーク）のない UTF-16（ビッグエンディアン）で書かれて"
+         "いるようです。BOM のない UTF-16 は読めません。UTF-8 か Shift_JIS で保存し直すか、BOM 付き"
+         "の UTF-16 で保存してください。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.boxes.clear();
+        EXPECT_FALSE(Load(c.name, c.bytes));
+        ASSERT_EQ(window.boxes.size(), 1u);
+        EXPECT_EQ(window.boxes[0].text, c.text);
+    }
+}
+
 TEST_F(QuizLoaderTest, UnopenableFilesAreReportedToo) {
     std::filesystem::create_directory(folder.Path() / "folder.qz");
     for (const char* name : {"gone.tst", "folder.qz", ""}) {

@@ -243,8 +243,124 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    "知らないオプションです: -x"},
         OptionCase{
-            "FileNamedLikeAnOptionAfterDoubleDash", {"--", "-v"}, 2, "-v: 読み込めません", ""}),
+            "FileNamedLikeAnOptionAfterDoubleDash", {"--", "-v"}, 2, "-v: 読み込めません", ""},
+        // A lone "-" would mean standard input, which the checker does not read.
+        OptionCase{"LoneDashIsAUsageError",
+                   {"-"},
+                   2,
+                   "",
+                   "burimora-check: 「-」（標準入力）からは読めません。"},
+        OptionCase{"LoneDashAfterDoubleDashIsAName", {"--", "-"}, 2, "-: 読み込めません", ""},
+        // "--help" behind "--" is a name, and no wish for help.
+        OptionCase{"HelpAfterDoubleDashIsAName",
+                   {"/nonexistent/a.tst", "/nonexistent/b.tst", "--", "--help"},
+                   2,
+                   "/nonexistent/a.tst: 読み込めません",
+                   ""},
+        OptionCase{"UsageErrorBeforeDoubleDashHelp",
+                   {"-x", "--", "--help"},
+                   2,
+                   "",
+                   "burimora-check: 知らないオプションです: -x\n"},
+        // Of several faults, the first is the one named.
+        OptionCase{"FirstFaultIsNamed",
+                   {"-x", "-", "-y"},
+                   2,
+                   "",
+                   "burimora-check: 知らないオプションです: -x\n使い方"},
+        OptionCase{
+            "FirstFaultIsTheDash",
+            {"-", "-y"},
+            2,
+            "",
+            "burimora-check: 「-」（標準入力）からは読めません。「-」という名前のファイルは、"
+            "-- の後ろに書いてください。\n使い方"}),
     [](const testing::TestParamInfo<OptionCase>& info) { return info.param.name; });
+
+// The help explains every option and exit status, as the manual pages do.
+TEST(QuizCheck, HelpExplainsEveryOptionAndExitStatus) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuizCheck({"--help"}, out, err), 0);
+    const std::string help = out.str();
+    for (const char* line : {
+             "使い方: burimora-check [--json] [--] ファイル...\n",
+             "\n  --json         結果を、ファイルごとに 1 行の JSON で表示します",
+             "\n  -h, --help     この説明を表示して終わります\n",
+             "\n  -v, --version  版を表示して終わります（ファイルは読みません）\n",
+             "\n  --             ここから後ろは、- で始まっていてもファイルの名前です\n",
+             "\n「-」だけの引数は使えません（標準入力からは読みません）。",
+             "\n終了ステータス:\n  0  どのファイルも読み込めます\n"
+             "  1  ブリモラが読み込まないファイルがあります\n  2  使い方の誤り、",
+         }) {
+        EXPECT_NE(help.find(line), std::string::npos) << line << "\nnot in\n" << help;
+    }
+    EXPECT_EQ(err.str(), "");
+}
+
+// A file that is not there was never there for all the checker knows: the program's words for a
+// file gone from its list would be odd.
+TEST(QuizCheck, AFileThatIsNotThereIsSaidToBeMissing) {
+    TempFolder folder;
+    const std::string missing = (folder.Path() / "missing.tst").string();
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuizCheck({"--json", missing}, out, err), 2);
+    const nlohmann::json report = JsonLines(out.str()).at(0);
+    EXPECT_EQ(
+        report["problems"],
+        nlohmann::json::parse(
+            R"json([{"line": 0, "severity": "error", "message": "ファイルがありません。"}])json"));
+    std::ostringstream text;
+    EXPECT_EQ(RunQuizCheck({missing}, text, err), 2);
+    EXPECT_EQ(text.str(), missing + ": 読み込めません\n  エラー: ファイルがありません。\n");
+}
+
+// A file in UTF-16 without a byte-order mark is named as such, in JSON and in text, and gets no
+// hint: the ASCII comma that the byte 2C of 本 makes in its title is no mistake of the author.
+TEST(QuizCheck, NamesUtf16WithoutAMark) {
+    TempFolder folder;
+    const std::string file =
+        folder
+            .Write("utf16.tst",
+                   Encoded("日本の地理\r\n1,10\r\n富士山の高さは？\r\n3776 m\r\n[END]\r\n",
+                           "UTF-16LE"))
+            .string();
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuizCheck({"--json", file}, out, err), 1);
+    const nlohmann::json report = JsonLines(out.str()).at(0);
+    EXPECT_EQ(report["encoding"], "cp932");
+    EXPECT_EQ(report["hints"], nlohmann::json::array());
+    ASSERT_FALSE(report["problems"].empty());
+    const std::string cause =
+        "このファイルは、先頭に BOM（バイト順マーク）のない UTF-16（リトルエンディアン）で書かれて"
+        "いるようです。";
+    EXPECT_EQ(report["problems"].back()["line"], 0);
+    EXPECT_EQ(report["problems"].back()["message"].get<std::string>().rfind(cause, 0), 0u);
+
+    std::ostringstream text;
+    EXPECT_EQ(RunQuizCheck({file}, text, err), 1);
+    EXPECT_NE(text.str().find("\n  エラー: " + cause), std::string::npos) << text.str();
+    EXPECT_EQ(text.str().find("ヒント"), std::string::npos) << text.str();
+}
+
+TEST(QuizCheck, WarnsOfNulsWithTheirLine) {
+    TempFolder folder;
+    const std::string file =
+        folder.Write("nul_character.tst", std::string("T\r\n1,1\r\nQ\0\r\nA\r\n[end]\r\n", 22))
+            .string();
+    const std::string warning =
+        "NUL 文字（コード 0 の文字）があります。テキストの問題ファイルには入らない文字で、画面では"
+        "そこで文字が途切れることがあります。";
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuizCheck({"--json", file}, out, err), 0);
+    const nlohmann::json report = JsonLines(out.str()).at(0);
+    EXPECT_EQ(
+        report["problems"],
+        nlohmann::json::array({{{"line", 3}, {"severity", "warning"}, {"message", warning}}}));
+    std::ostringstream text;
+    EXPECT_EQ(RunQuizCheck({file}, text, err), 0);
+    EXPECT_NE(text.str().find("\n  3 行目 注意: " + warning + "\n"), std::string::npos)
+        << text.str();
+}
 
 TEST(QuizCheck, VersionWinsOverFiles) {
     // --version answers at once, even with files around it, and reads none of them.

@@ -109,6 +109,96 @@ TEST(QuizCheckProgram, NamesThatAreNotValidUtf16) {
     EXPECT_NE(reports[0]["fileBytes"].get<std::string>().find("q%ED%A0%BD.tst"), std::string::npos);
 }
 
+// The "file" of each JSON report, in order.
+std::vector<std::string> ReportedFiles(const std::string& out) {
+    std::vector<std::string> files;
+    for (const nlohmann::json& report : JsonLines(out)) files.push_back(report["file"]);
+    return files;
+}
+
+struct WildcardCase {
+    const char* name;
+    const wchar_t* pattern;
+    std::vector<const wchar_t*> matches;  // in the order they are checked
+};
+
+void PrintTo(const WildcardCase& c, std::ostream* os) { *os << c.name; }
+
+class CheckerWildcardsTest : public testing::TestWithParam<WildcardCase> {};
+
+// As Windows console programs do, the checker expands wildcards in the last part of a path: the
+// files whose long names match, sorted by name without regard to case; folders are no quiz files.
+TEST_P(CheckerWildcardsTest, ExpandToTheMatchingFilesSortedByName) {
+    const WildcardCase& c = GetParam();
+    TempFolder folder;
+    const std::filesystem::path quizzes = folder.Path() / L"問題";
+    std::filesystem::create_directory(quizzes);
+    for (const wchar_t* name : {L"b.tst", L"A.tst", L"ab.tst", L"c.qz", L"a.tstx", L"漢字.tst"}) {
+        TempFolder::WriteFile(quizzes / name, kQuiz);
+    }
+    std::filesystem::create_directory(quizzes / L"folder.tst");
+
+    const CheckerRun run = RunChecker({L"--json", (quizzes / c.pattern).wstring()}, folder.Path());
+    EXPECT_EQ(run.status, 0u) << run.err;
+    std::vector<std::string> expected;
+    for (const wchar_t* match : c.matches) expected.push_back(Utf8FromPath(quizzes / match));
+    EXPECT_EQ(ReportedFiles(run.out), expected) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckerWildcardsTest,
+    testing::Values(
+        WildcardCase{"Star", L"*.tst", {L"A.tst", L"ab.tst", L"b.tst", L"漢字.tst"}},
+        WildcardCase{"OtherCase", L"*.TST", {L"A.tst", L"ab.tst", L"b.tst", L"漢字.tst"}},
+        WildcardCase{"QuestionMark", L"?.tst", {L"A.tst", L"b.tst"}},
+        WildcardCase{"QuestionMarkForAKanji", L"??.tst", {L"ab.tst", L"漢字.tst"}},
+        WildcardCase{"StarInTheMiddle", L"a*t", {L"A.tst", L"ab.tst"}},
+        WildcardCase{
+            "Everything", L"*", {L"A.tst", L"a.tstx", L"ab.tst", L"b.tst", L"c.qz", L"漢字.tst"}},
+        WildcardCase{"NoWildcard", L"b.tst", {L"b.tst"}}),
+    [](const testing::TestParamInfo<WildcardCase>& info) { return info.param.name; });
+
+// What names no file gets a report of its own, as a file that cannot be opened, and the files
+// after it still get theirs.
+TEST(QuizCheckProgram, SaysWhatNamesNoFile) {
+    TempFolder folder;
+    const std::filesystem::path quizzes = folder.Path() / L"quizzes";
+    std::filesystem::create_directory(quizzes);
+    TempFolder::WriteFile(quizzes / L"good.tst", kQuiz);
+    struct Case {
+        std::filesystem::path argument;
+        const char* message;
+    };
+    const Case cases[] = {
+        {quizzes / L"*.xyz", "一致するファイルがありません。"},
+        {folder.Path() / L"quiz*" / L"good.tst",
+         "ワイルドカード（* と ?）は、パスの最後の名前にだけ使えます。"},
+        {quizzes / L"missing.tst", "ファイルがありません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const CheckerRun run =
+            RunChecker({c.argument.wstring(), (quizzes / L"good.tst").wstring()}, folder.Path());
+        EXPECT_EQ(run.status, 2u);
+        EXPECT_EQ(run.out,
+                  Utf8FromPath(c.argument) + ": 読み込めません\n  エラー: " + c.message + "\n" +
+                      Utf8FromPath(quizzes / L"good.tst") +
+                      ": 読み込めます\n  題名: 地理\n  文字コード: Shift_JIS（コードページ "
+                      "932）\n  問題数: 1 問（配点の合計 5 点）\n  終わりの印: [終]\n");
+    }
+}
+
+TEST(QuizCheckProgram, SlashQuestionMarkIsHelp) {
+    TempFolder folder;
+    const CheckerRun run = RunChecker({L"/?"}, folder.Path());
+    EXPECT_EQ(run.status, 0u);
+    EXPECT_EQ(run.out.rfind("使い方: burimora-check [--json] [--] ファイル...\n", 0), 0u)
+        << run.out;
+    EXPECT_NE(run.out.find("\n/? は --help と同じです。\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("ワイルドカード"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, "");
+}
+
 TEST(QuizCheckProgram, ExitStatusesAreLinuxs) {
     TempFolder folder;
     const auto broken = folder.Write("broken.tst", QuizLines({"T", "9,1", "Q", "[end]"}));

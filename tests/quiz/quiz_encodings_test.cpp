@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "quiz/plausible_text.h"
 #include "quiz/quiz_file_reader.h"
+#include "quiz/text_encoding.h"
 #include "quiz/text_unit_source.h"
 #include "quiz/unicode_decoder.h"
 #include "support/quiz_files.h"
@@ -225,6 +227,15 @@ INSTANTIATE_TEST_SUITE_P(
         DecisionCase{"Utf8CutOneByteBeforeTheWindowAndTheFileEnd", CutWhereTheFileEnds(2),
                      TextEncoding::Cp932},
         DecisionCase{"Utf8BrokenInTheWindow", "日本\xFF\r\n[end]\r\n", TextEncoding::Cp932},
+        // The question ﾎｼ? and its answer ﾅｲ in code page 932 are valid UTF-8 (μ?, Ų).
+        DecisionCase{"HalfWidthKatakanaQuiz", "T\r\n1,1\r\n\xCE\xBC?\r\n\xC5\xB2\r\n[end]\r\n",
+                     TextEncoding::Cp932},
+        // UTF-8 letters whose two bytes both lie in A1 to DF (é, ü: C3 A9, C3 BC) alone cannot
+        // be told from half-width katakana, and go to code page 932 with them.
+        DecisionCase{"Utf8WithOnlyESmallAcuteAndUUmlaut", "caf\xC3\xA9 \xC3\xBC\r\n[end]\r\n",
+                     TextEncoding::Cp932},
+        DecisionCase{"Utf8WithESmallAcuteAndAGrave", "caf\xC3\xA9 \xC3\xA0 la carte\r\n[end]\r\n",
+                     TextEncoding::Utf8},
         DecisionCase{"MarkOnly", "\xEF\xBB\xBF", TextEncoding::Utf8},
         DecisionCase{"MarkBeforeAsciiOnly", "\xFE\xFF", TextEncoding::Utf16Be}),
     [](const testing::TestParamInfo<DecisionCase>& info) { return info.param.name; });
@@ -283,7 +294,16 @@ INSTANTIATE_TEST_SUITE_P(
                       "kasabuta = 瘡蓋, shuchi = 羞恥, kamoshika = 羚羊, bozen = 茫然",
                       TextEncoding::Cp932},
         // ﾒｲﾝ and ① read as Asian Cyrillic and Syriac.
-        PlausibleCase{"NecSpecialAfterHalfWidthKatakana", "ﾒｲﾝ①", TextEncoding::Cp932}),
+        PlausibleCase{"NecSpecialAfterHalfWidthKatakana", "ﾒｲﾝ①", TextEncoding::Cp932},
+        // Bytes that are half-width katakana throughout stay code page 932, though their UTF-8
+        // reading is plausible: ﾎｼ (CE BC) is μ, ﾅｲ (C5 B2) is Ų.
+        PlausibleCase{"HalfWidthKatakanaThatReadsAsGreek", "ﾎｼ?", TextEncoding::Cp932},
+        PlausibleCase{"HalfWidthKatakanaThatReadsAsLatin", "ﾅｲ", TextEncoding::Cp932},
+        // UTF-8 whose letters hold a byte outside A1 to DF stays UTF-8.
+        PlausibleCase{"LatinSmallAGrave", "voilà", TextEncoding::Utf8},
+        PlausibleCase{"LatinSharpS", "Fuß", TextEncoding::Utf8},
+        PlausibleCase{"LatinCapitalEAcute", "École", TextEncoding::Utf8},
+        PlausibleCase{"MuBesideKana", "μ と ミュー", TextEncoding::Utf8}),
     [](const testing::TestParamInfo<PlausibleCase>& info) { return info.param.name; });
 
 TEST(PlausibleText, BlocksAtTheirEdges) {
@@ -318,6 +338,99 @@ TEST(QuizEncodings, Utf32IsRecognisedAndRefused) {
                   std::string::npos);
     }
 }
+
+// The first bytes of files without a byte-order mark, and whether they look like UTF-16.
+struct Utf16LookCase {
+    const char* name;
+    std::string bytes;
+    std::optional<TextEncoding> looks;
+};
+
+void PrintTo(const Utf16LookCase& c, std::ostream* os) { *os << c.name; }
+
+class UnmarkedUtf16Test : public testing::TestWithParam<Utf16LookCase> {};
+
+TEST_P(UnmarkedUtf16Test, IsToldFromTheFirstBytes) {
+    EXPECT_EQ(UnmarkedUtf16(GetParam().bytes), GetParam().looks);
+}
+
+const std::string kAsciiQuiz = "World capitals\r\n1,10\r\nCapital of Japan?\r\nTokyo\r\n[END]\r\n";
+const std::string kJapaneseQuiz =
+    "日本の地理\r\n1,10\r\n日本でいちばん高い山は？\r\n富士山\r\n1,10\r\n日本でいちばん長い川は？"
+    "\r\n信濃川\r\n[END]\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnmarkedUtf16Test,
+    testing::Values(
+        Utf16LookCase{"AsciiLittleEndian", Encoded(kAsciiQuiz, "UTF-16LE"), TextEncoding::Utf16Le},
+        Utf16LookCase{"AsciiBigEndian", Encoded(kAsciiQuiz, "UTF-16BE"), TextEncoding::Utf16Be},
+        // Kana and kanji have no NUL byte, and 一 (U+4E00) has one on the other side; the line
+        // ends and the heads still tell.
+        Utf16LookCase{"JapaneseLittleEndian", Encoded("一" + kJapaneseQuiz, "UTF-16LE"),
+                      TextEncoding::Utf16Le},
+        Utf16LookCase{"JapaneseBigEndian", Encoded("一" + kJapaneseQuiz, "UTF-16BE"),
+                      TextEncoding::Utf16Be},
+        Utf16LookCase{"TwoUnits", std::string("T\0i\0", 4), TextEncoding::Utf16Le},
+        Utf16LookCase{"OneUnit", std::string("T\0", 2), std::nullopt},
+        Utf16LookCase{"CodePage932", Cp932(kJapaneseQuiz), std::nullopt},
+        Utf16LookCase{"Utf8", kJapaneseQuiz, std::nullopt},
+        // A stray NUL or two in a text file, and NULs on both sides as in binary files.
+        Utf16LookCase{"FewNulsInText", kAsciiQuiz + std::string("\0x\0", 3) + kAsciiQuiz,
+                      std::nullopt},
+        Utf16LookCase{"NulsOnBothSides", Repeated(std::string("\0ab\0xy", 6), 40), std::nullopt}),
+    [](const testing::TestParamInfo<Utf16LookCase>& info) { return info.param.name; });
+
+// Files in UTF-16 without a byte-order mark are read as any file without one, and refused as
+// before; the refusal names the cause, as the one error, at no line, and without a NUL.
+struct UnmarkedFileCase {
+    const char* name;
+    std::string bytes;
+    TextEncoding looks;
+};
+
+void PrintTo(const UnmarkedFileCase& c, std::ostream* os) { *os << c.name; }
+
+class UnmarkedUtf16FileTest : public testing::TestWithParam<UnmarkedFileCase> {};
+
+TEST_P(UnmarkedUtf16FileTest, IsRefusedNamingTheCause) {
+    const UnmarkedFileCase& c = GetParam();
+    const Loaded loaded = Read(c.bytes);
+    ASSERT_EQ(loaded.result.outcome, ReadOutcome::Refused);
+    EXPECT_EQ(loaded.result.encoding, TextEncoding::Cp932);  // read as any file without a mark
+    EXPECT_EQ(loaded.result.unmarkedUtf16, c.looks);
+    EXPECT_EQ(loaded.result.misshapenHeadLine, 0);
+    ASSERT_FALSE(loaded.result.problems.empty());
+    const ReadProblem& error = loaded.result.problems.back();
+    EXPECT_EQ(error.severity, Severity::Error);
+    EXPECT_EQ(error.line, 0);
+    EXPECT_EQ(error.message,
+              "このファイルは、先頭に BOM（バイト順マーク）のない " +
+                  std::string(EncodingWords(c.looks)) +
+                  "で書かれているようです。BOM のない UTF-16 は読めません。UTF-8 か Shift_JIS "
+                  "で保存し直すか、BOM 付きの UTF-16 で保存してください。");
+    for (const ReadProblem& problem : loaded.result.problems) {
+        EXPECT_EQ(problem.message.find('\0'), std::string::npos) << problem.line;
+        EXPECT_EQ(problem.message.find("NUL"), std::string::npos) << problem.message;
+    }
+}
+
+// ㄬ (U+312C) is 2C 31 in UTF-16 LE: an ASCII comma and a 1, so that the title ends there and a
+// head of 1 follows, which reads as a number.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnmarkedUtf16FileTest,
+    testing::Values(
+        UnmarkedFileCase{"AsciiLittleEndian", Encoded(kAsciiQuiz, "UTF-16LE"),
+                         TextEncoding::Utf16Le},
+        UnmarkedFileCase{"AsciiBigEndian", Encoded(kAsciiQuiz, "UTF-16BE"), TextEncoding::Utf16Be},
+        UnmarkedFileCase{"JapaneseLittleEndian", Encoded(kJapaneseQuiz, "UTF-16LE"),
+                         TextEncoding::Utf16Le},
+        UnmarkedFileCase{"JapaneseBigEndian", Encoded(kJapaneseQuiz, "UTF-16BE"),
+                         TextEncoding::Utf16Be},
+        UnmarkedFileCase{"HeadThatReadsAsANumber", Encoded("Tㄬ\r\n" + kAsciiQuiz, "UTF-16LE"),
+                         TextEncoding::Utf16Le},
+        UnmarkedFileCase{"EndsAfterTheTitle", Encoded("World capitals\r\n", "UTF-16BE"),
+                         TextEncoding::Utf16Be}),
+    [](const testing::TestParamInfo<UnmarkedFileCase>& info) { return info.param.name; });
 
 struct InvalidCase {
     const char* name;

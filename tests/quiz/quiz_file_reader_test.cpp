@@ -4,11 +4,14 @@
 
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "quiz/quiz_text_reader.h"
 #include "support/quiz_files.h"
 
 namespace {
+
+using namespace std::string_literals;
 
 struct Loaded {
     std::unique_ptr<QuestionTable> questions = std::make_unique<QuestionTable>();
@@ -204,6 +207,8 @@ TEST_P(BrokenQuizTest, IsRefusedWithTheLineAndTheReason) {
     EXPECT_EQ(problem.severity, Severity::Error);
     EXPECT_EQ(problem.line, GetParam().line);
     EXPECT_NE(problem.message.find(GetParam().messagePart), std::string::npos) << problem.message;
+    // A window takes a NUL for the end of its text.
+    EXPECT_EQ(problem.message.find('\0'), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -216,28 +221,135 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"SixAnswerLines", "T\r\n1,1\r\nQ\r\nA\r\n6,1\r\nQ\r\n", 5, "5 行まで"},
         BrokenCase{"HugeHead", "T\r\n99999,1\r\nQ\r\n", 2, "5 行まで"},
         BrokenCase{"PointsNotANumber", "T\r\n1\r\nten\r\nQ\r\nA\r\n[end]\r\n", 3, "「ten」"},
+        BrokenCase{"NulInThePoints", "T\r\n1,1\0x\r\nQ\r\nA\r\n[end]\r\n"s, 2,
+                   "配点「1\u2400x」が整数"},
         BrokenCase{"PointsOutOfRange", "T\r\n1,40000\r\nQ\r\nA\r\n[end]\r\n", 2, "「40000」"},
         BrokenCase{"LineOverTheLimit",
                    "T\r\n1,1\r\n" + std::string(ReadLimits{}.lineBytes + 1, 'q'), 3, "長すぎます"},
         // The blank line reads as a head of no answer lines, and the reading goes one line
         // off; the fault shows up later, but the blank line is what the author must fix.
-        BrokenCase{"BlankLineBetweenQuestions",
-                   "T\r\n1,1\r\nQ1\r\nA1\r\n\r\n1,1\r\nQ2\r\nA2\r\n[end]\r\n", 5,
-                   "空の行があります（解答の行数が空です）。問題と問題の間に空の行は置けません。"
-                   "ここから読み取りがずれたため、8 行目で次のエラーになりました：配点「A2」"},
+        BrokenCase{
+            "BlankLineBetweenQuestions", "T\r\n1,1\r\nQ1\r\nA1\r\n\r\n1,1\r\nQ2\r\nA2\r\n[end]\r\n",
+            5,
+            "空の行があります（解答の行数が空です）。問題と問題の間に空の行は置けません。"
+            "ここから読み取りがずれたため、7 行目で次のエラーになりました：「Q2」は「答えの数,"
+            "配点」の形になっていません"},
         BrokenCase{"BlankLineAfterTheTitle", "T\r\n\r\n1,1\r\nQ\r\nA\r\n[end]\r\n", 2,
-                   "5 行目で次のエラーになりました：配点「A」"},
+                   "4 行目で次のエラーになりました：「Q」は「答えの数,配点」の形"},
         BrokenCase{"SumOutOfRange", "T\r\n1,30000\r\nQ\r\nA\r\n1,30000\r\nQ\r\nA\r\n[end]\r\n", 5,
                    "60000"}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
+
+// A question's head line as authors write it, followed by the question text and its answer: a
+// head line that is no "answers,points" is named itself, in words a teacher reads, and the
+// reading of every file stays as it was.
+struct HeadLineCase {
+    const char* name;
+    std::vector<std::string> headLines;  // between the title and the question text
+    ReadOutcome outcome;
+    int line;             // of the error, for a refused file
+    const char* message;  // the whole error, for a refused file
+    int misshapenHeadLine;
+};
+
+void PrintTo(const HeadLineCase& c, std::ostream* os) { *os << c.name; }
+
+class HeadLineTest : public testing::TestWithParam<HeadLineCase> {};
+
+TEST_P(HeadLineTest, NamesAMisshapenHeadLineItself) {
+    const HeadLineCase& c = GetParam();
+    std::string text = "地理\r\n";
+    for (const std::string& line : c.headLines) text += line + "\r\n";
+    text += "日本の首都は？\r\n東京\r\n[END]\r\n";
+    const Loaded loaded = Read(Cp932(text));
+    ASSERT_EQ(loaded.result.outcome, c.outcome) << LastMessage(loaded.result);
+    EXPECT_EQ(loaded.result.misshapenHeadLine, c.misshapenHeadLine);
+    if (c.outcome == ReadOutcome::Loaded) {
+        EXPECT_EQ((*loaded.questions)[1].Choices[0], "東京");
+        return;
+    }
+    ASSERT_FALSE(loaded.result.problems.empty());
+    EXPECT_EQ(loaded.result.problems.back().line, c.line);
+    EXPECT_EQ(loaded.result.problems.back().message, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeadLineTest,
+    testing::Values(
+        HeadLineCase{"Text",
+                     {"問題1"},
+                     ReadOutcome::Refused,
+                     2,
+                     "「問題1」は「答えの数,配点」の形になっていません（例: 1,10）。",
+                     2},
+        HeadLineCase{"MissingComma",
+                     {"1 10"},
+                     ReadOutcome::Refused,
+                     2,
+                     "「1 10」は「答えの数,配点」の形になっていません（例: 1,10）。",
+                     2},
+        HeadLineCase{"FullWidthDigits",
+                     {"１，１０"},
+                     ReadOutcome::Refused,
+                     2,
+                     "「１，１０」は「答えの数,配点」の形になっていません（例: 1,10）。",
+                     2},
+        HeadLineCase{"QuestionTextWhereTheHeadBelongs",
+                     {},
+                     ReadOutcome::Refused,
+                     2,
+                     "「日本の首都は？」は「答えの数,配点」の形になっていません（例: 1,10）。",
+                     2},
+        // A number alone may have its points on the next line: that line is named.
+        HeadLineCase{"NumberAloneWithoutPoints",
+                     {"1"},
+                     ReadOutcome::Refused,
+                     3,
+                     "配点「日本の首都は？」が整数（-32768～32767）ではありません。",
+                     0},
+        // Points beside the head are named where they stand.
+        HeadLineCase{"PointsNotANumber",
+                     {"1,十"},
+                     ReadOutcome::Refused,
+                     2,
+                     "配点「十」が整数（-32768～32767）ではありません。",
+                     0},
+        HeadLineCase{"Good", {"1,10"}, ReadOutcome::Loaded, 0, "", 0},
+        HeadLineCase{"GoodOnTwoLines", {"1", "10"}, ReadOutcome::Loaded, 0, "", 0},
+        // Text behind the head's number is not read, today as before.
+        HeadLineCase{"TextBesideAGoodHead", {"1 問目,10"}, ReadOutcome::Loaded, 0, "", 0}),
+    [](const testing::TestParamInfo<HeadLineCase>& info) { return info.param.name; });
+
+// NULs are kept as read, and the author hears of them once a line.
+TEST(QuizFileReader, NulsAreWarnedOfOnceALine) {
+    const Loaded loaded = Read("T\r\n1,1\r\nQ\0\0\r\nA\0\r\n1,1\r\nQ\r\nA\r\n[end]\r\n"s);
+    ASSERT_EQ(loaded.result.outcome, ReadOutcome::Loaded);
+    EXPECT_EQ((*loaded.questions)[1].QuestionText, "Q\0\0"s);
+    std::vector<int> lines;
+    for (const ReadProblem& problem : loaded.result.problems) {
+        EXPECT_EQ(problem.severity, Severity::Warning);
+        EXPECT_EQ(
+            problem.message,
+            "NUL 文字（コード 0 の文字）があります。テキストの問題ファイルには入らない文字で、"
+            "画面ではそこで文字が途切れることがあります。");
+        lines.push_back(problem.line);
+    }
+    EXPECT_EQ(lines, (std::vector<int>{3, 4}));
+    EXPECT_FALSE(loaded.result.unmarkedUtf16.has_value());
+}
 
 TEST(QuizFileReader, FilesThatCannotBeOpened) {
     TempFolder folder;
     std::filesystem::create_directory(folder.Path() / "folder.tst");
     QuestionTable questions;
-    for (const auto& path : {folder.Path() / "missing.tst", folder.Path() / "folder.tst"}) {
+    const std::pair<std::filesystem::path, OpenFailure> cases[] = {
+        {folder.Path() / "missing.tst", OpenFailure::Missing},
+        {folder.Path() / "folder.tst", OpenFailure::Folder},
+    };
+    for (const auto& [path, failure] : cases) {
         const QuizReadResult result = ReadQuizFile(path, questions);
         EXPECT_EQ(result.outcome, ReadOutcome::Unopened);
+        EXPECT_EQ(result.openFailure, failure);
         ASSERT_EQ(result.problems.size(), 1u);
         EXPECT_EQ(result.problems[0].line, 0);
     }

@@ -26,7 +26,8 @@ std::vector<int> Lines(const nlohmann::json& list) {
 TEST(QuizHints, CommaInTheTitle) {
     const nlohmann::json report = JsonReport(BURIMORA_FIXTURES "/hints/title_comma.tst");
     EXPECT_EQ(report["ok"], false);
-    EXPECT_EQ(Lines(report["problems"]), (std::vector<int>{1, 4}));
+    // The comma leaves the question text where the second head belongs.
+    EXPECT_EQ(Lines(report["problems"]), (std::vector<int>{1, 3}));
     ASSERT_EQ(Lines(report["hints"]), std::vector<int>{1});
     const std::string hint = report["hints"][0]["message"];
     EXPECT_NE(hint.find("\"地理, 初級\""), std::string::npos) << hint;
@@ -36,9 +37,10 @@ TEST(QuizHints, CommaInTheTitle) {
 TEST(QuizHints, FullWidthHead) {
     const nlohmann::json report = JsonReport(BURIMORA_FIXTURES "/hints/full_width_head.tst");
     EXPECT_EQ(report["ok"], false);
-    ASSERT_EQ(Lines(report["problems"]), std::vector<int>{3});
-    EXPECT_NE(report["problems"][0]["message"].get<std::string>().find("日本の首都は？"),
-              std::string::npos);
+    // The refusal names the head's own line, not the question text read as its points.
+    ASSERT_EQ(Lines(report["problems"]), std::vector<int>{2});
+    EXPECT_EQ(report["problems"][0]["message"],
+              "「１，１０」は「答えの数,配点」の形になっていません（例: 1,10）。");
     ASSERT_EQ(Lines(report["hints"]), std::vector<int>{2});
     const std::string hint = report["hints"][0]["message"];
     EXPECT_NE(hint.find("半角の数字と半角のコンマ"), std::string::npos) << hint;
@@ -113,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
             "IdeographicSpaceForTheComma", {"地理", "1　10", "Q", "A", "[END]"}, {2}, "「1,10」"},
         HintCase{"FullWidthHeadAndPointsOnTwoLines",
                  {"地理", "１", "１０", "Q", "A", "[END]"},
-                 {3},
-                 "「10」"},
+                 {2, 3},
+                 "「1」"},
         // The head reads as no answer lines: a warning on its own line, and an error later on.
         HintCase{
             "FullWidthHeadAndAsciiPoints", {"地理", "１", "10", "Q", "A", "[END]"}, {2}, "「1」"},
@@ -128,6 +130,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  ""},
         HintCase{"FullWidthAnswerInAGoodFile", {"算数", "1,10", "Q", "１２", "[END]"}, {}, ""},
+        // Text on a head's line: the refusal names the line, and the hint says what belongs
+        // there.
+        HintCase{"TextOnTheHeadLine",
+                 {"地理", "問題1", "日本の首都は？", "東京", "[END]"},
+                 {2},
+                 "問題の最初の行「問題1」に文字が入っています"},
+        HintCase{"QuestionTextWhereTheHeadBelongs",
+                 {"地理", "日本の首都は？", "東京", "[END]"},
+                 {2},
+                 "「日本の首都は？」"},
+        HintCase{"MissingCommaHoldsNoText", {"地理", "1 10", "Q", "A", "[END]"}, {}, ""},
+        // Behind a blank line, text on a later head is where the shifted reading put it.
+        HintCase{"TextOnAHeadBehindABlankLine",
+                 {"地理", "1,10", "Q", "A", "", "1,10", "Q2", "A2", "[END]"},
+                 {},
+                 ""},
         HintCase{"BothMistakes",
                  {"地理, 初級", "１，１０", "日本の首都は？", "東京", "[END]"},
                  {1, 2},
