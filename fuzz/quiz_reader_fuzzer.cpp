@@ -56,10 +56,8 @@ void CheckResult(const QuizReadResult& result, const QuestionTable& questions) {
 // The hints look at the lines around the problems: each names a line the file has.
 void Report(const std::string& bytes, const QuizReadResult& result,
             const QuestionTable& questions) {
-    int lastLine = 1;
-    for (const ReadProblem& problem : result.problems) lastLine = std::max(lastLine, problem.line);
     std::istringstream in(bytes);
-    const std::vector<std::string> lines = ReadQuizLines(in, lastLine);
+    const std::vector<std::string> lines = ReadQuizLines(in, HintedLines(result));
     const std::vector<QuizHint> hints = FindQuizHints(lines, result);
     for (const QuizHint& hint : hints) {
         Require(hint.line >= 1 && hint.line <= static_cast<int>(lines.size()),

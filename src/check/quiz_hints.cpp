@@ -224,11 +224,30 @@ std::vector<QuizHint> FindQuizHints(const std::vector<std::string>& lines,
     return hints;
 }
 
-std::vector<std::string> ReadQuizLines(std::istream& in, int lastLine) {
+std::set<int> HintedLines(const QuizReadResult& result) {
+    std::set<int> lines{1};
+    for (const ReadProblem& problem : result.problems) {
+        lines.insert({problem.line - 1, problem.line});
+    }
+    // The line after a misshapen head holds what was read as its points.
+    if (const int head = result.misshapenHeadLine; head > 0) lines.insert({head, head + 1});
+    lines.erase(0);
+    return lines;
+}
+
+std::vector<std::string> ReadQuizLines(std::istream& in, const std::set<int>& wanted) {
     std::vector<std::string> lines;
+    if (wanted.empty()) return lines;
+    const int lastLine = *wanted.rbegin();
     QuizTextReader reader(in);
     try {
         while (static_cast<int>(lines.size()) < lastLine) {
+            const int line = static_cast<int>(lines.size()) + 1;
+            if (!wanted.contains(line)) {
+                if (!reader.SkipLine()) break;
+                lines.emplace_back();
+                continue;
+            }
             QuizTextReader::Item item = reader.ReadLine();
             if (item.atEnd) break;
             lines.push_back(std::move(item.text));
@@ -247,10 +266,6 @@ std::vector<QuizHint> QuizFileHints(const std::filesystem::path& path,
     const bool read =
         result.outcome == ReadOutcome::Loaded || result.outcome == ReadOutcome::Refused;
     if (!read || result.problems.empty()) return {};
-    int lastLine = 1;
-    for (const ReadProblem& problem : result.problems) lastLine = std::max(lastLine, problem.line);
-    // The line after a misshapen head holds what was read as its points.
-    if (result.misshapenHeadLine > 0) lastLine = std::max(lastLine, result.misshapenHeadLine + 1);
 
     // Opened as the reader opens it: a regular file only, so that a pipe put in its place now
     // cannot keep the checker waiting. Hints are a help, not part of the reading: a file that
@@ -258,5 +273,5 @@ std::vector<QuizHint> QuizFileHints(const std::filesystem::path& path,
     const OpenedQuizFile opened = QuizFileOpener{}.Open(path);
     if (!opened.bytes) return {};
     std::istream in(opened.bytes.get());
-    return FindQuizHints(ReadQuizLines(in, lastLine), result);
+    return FindQuizHints(ReadQuizLines(in, HintedLines(result)), result);
 }

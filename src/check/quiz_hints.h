@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <istream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,14 @@ struct QuizHint {
 std::vector<QuizHint> FindQuizHints(const std::vector<std::string>& lines,
                                     const QuizReadResult& result);
 
-// The file's lines up to `lastLine`, decoded as the reader decodes them; fewer when the file
-// ends before, or when a line is beyond the reader's limits.
-std::vector<std::string> ReadQuizLines(std::istream& in, int lastLine);
+// The lines FindQuizHints looks at for `result`: the first, and those around each problem.
+std::set<int> HintedLines(const QuizReadResult& result);
+
+// The file's lines up to the last of `wanted`, line 1 first, decoded as the reader decodes them;
+// a line not wanted is passed over undecoded and left empty, so that a long file costs no more
+// than one pass over its bytes. Fewer lines when the file ends before, or when a wanted line is
+// beyond the reader's limits.
+std::vector<std::string> ReadQuizLines(std::istream& in, const std::set<int>& wanted);
 
 // The hints for a quiz file that was read into `result`: reads the lines it needs again.
 std::vector<QuizHint> QuizFileHints(const std::filesystem::path& path,

@@ -160,6 +160,13 @@ QuizTextReader::Item QuizTextReader::ReadLine() {
     return item;
 }
 
+bool QuizTextReader::SkipLine() {
+    if (Peek() == kEnd) return false;
+    for (int c = Peek(); c != kEnd && !IsLineEnd(c); c = Peek()) Get();
+    ConsumeLineEnd();
+    return true;
+}
+
 bool QuizTextReader::OnlyBlanksLeft() {
     // Blank lines, spaces and the old end-of-file mark Ctrl-Z after the last question.
     auto isFiller = [](int c) { return IsBlank(c) || IsLineEnd(c) || c == 0x1A; };

@@ -43,6 +43,9 @@ public:
     Item ReadField();
     // The rest of the current line, unchanged; the line end is consumed.
     Item ReadLine();
+    // Passes over the rest of the current line and its end without decoding it, for a reading
+    // that wants only some lines; false when nothing was left to read.
+    bool SkipLine();
     // True when nothing but blanks and line ends is left in the file.
     bool OnlyBlanksLeft();
     // The line the next read starts on.

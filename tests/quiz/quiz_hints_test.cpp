@@ -67,6 +67,21 @@ TEST(QuizHints, QuoteControlCharactersEscaped) {
     EXPECT_NE(out.str().find("「地理\\u001B[2J」"), std::string::npos) << out.str();
 }
 
+// The hints read the file again for the lines they look at only: a mistake far down a file,
+// behind lines ending in CR, LF and CR LF, is still hinted at on its own line.
+TEST(QuizHints, FarDownAFileBehindEveryKindOfLineEnd) {
+    std::string quiz = "\xEF\xBB\xBF地理\r\n";
+    const char* ends[] = {"\r\n", "\n", "\r"};
+    for (int n = 0; n < 30; ++n)
+        quiz += std::string("1,10") + ends[n % 3] + "Q" + ends[n % 3] + "A\r\n";
+    quiz += "１，１０\r\n日本の首都は？\r\n東京\r\n[END]\r\n";
+    TempFolder folder;
+    const nlohmann::json report = JsonReport(folder.Write("far.tst", quiz).string());
+    ASSERT_EQ(Lines(report["hints"]), std::vector<int>{92}) << report.dump();
+    const std::string hint = report["hints"][0]["message"];
+    EXPECT_NE(hint.find("「１，１０」"), std::string::npos) << hint;
+}
+
 struct HintCase {
     const char* name;
     std::vector<std::string> lines;
@@ -152,11 +167,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "「初級」"}),
     [](const testing::TestParamInfo<HintCase>& info) { return info.param.name; });
 
-TEST(QuizHints, ReadQuizLinesStopsAtTheLastLineWanted) {
+TEST(QuizHints, ReadQuizLinesDecodesTheWantedLinesUpToTheLast) {
+    // Every kind of line end counts, also on a line passed over.
     std::istringstream in("one\r\ntwo\nthree\rfour\r\n");
-    EXPECT_EQ(ReadQuizLines(in, 3), (std::vector<std::string>{"one", "two", "three"}));
+    EXPECT_EQ(ReadQuizLines(in, {1, 3}), (std::vector<std::string>{"one", "", "three"}));
+    std::istringstream mixed("a\rb\r\nc\nd\n");
+    EXPECT_EQ(ReadQuizLines(mixed, {4}), (std::vector<std::string>{"", "", "", "d"}));
     std::istringstream shorter("one\r\n");
-    EXPECT_EQ(ReadQuizLines(shorter, 5), std::vector<std::string>{"one"});
+    EXPECT_EQ(ReadQuizLines(shorter, {1, 5}), std::vector<std::string>{"one"});
 }
 
 }  // namespace
