@@ -10,6 +10,7 @@
 #include "quiz/quiz_file_opener.h"
 #include "quiz/quiz_format.h"
 #include "quiz/quiz_text_reader.h"
+#include "quiz/utf8.h"
 
 namespace {
 
@@ -22,25 +23,6 @@ constexpr char32_t kFullWidthComma = U'，';
 constexpr char32_t kFullWidthPlus = U'＋';
 constexpr char32_t kFullWidthMinus = U'－';
 constexpr char32_t kIdeographicSpace = U'　';
-
-// The code points of valid UTF-8 text, which is all the reader gives.
-std::u32string CodePoints(const std::string& text) {
-    std::u32string points;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t point = length == 1   ? lead
-                         : length == 2 ? lead & 0x1F
-                         : length == 3 ? lead & 0x0F
-                                       : lead & 0x07;
-        for (int k = 1; k < length && i + k < text.size(); ++k) {
-            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        }
-        points += point;
-        i += static_cast<std::size_t>(length);
-    }
-    return points;
-}
 
 bool IsAsciiBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -115,7 +97,7 @@ std::optional<FullWidthHead> ReadFullWidthHead(const std::string& line) {
     bool fullWidth = false;
     bool anyDigit = false;
     bool inNumber = false;
-    for (const char32_t point : CodePoints(line)) {
+    for (const char32_t point : Utf8CodePoints(line)) {
         const bool fullWidthDigit = point >= kFullWidthDigitZero && point <= kFullWidthDigitNine;
         if (fullWidthDigit || (point >= U'0' && point <= U'9')) {
             if (!inNumber && head.numbers > 0) head.ascii += ',';
@@ -171,7 +153,7 @@ std::optional<QuizHint> FullWidthHeadHintNear(const std::vector<std::string>& li
 // A head line with letters, kana or kanji on it (「問題1」, 「第1問」, or the question text where
 // the head belongs): something other than a number and its points was written there.
 bool HoldsText(const std::string& line) {
-    for (const char32_t point : CodePoints(line)) {
+    for (const char32_t point : Utf8CodePoints(line)) {
         const bool numberLike = (point >= U'0' && point <= U'9') ||
                                 (point >= kFullWidthDigitZero && point <= kFullWidthDigitNine) ||
                                 point == U'+' || point == U'-' || point == U'.' || point == U',' ||

@@ -13,6 +13,16 @@ bool IsAscii(std::string_view bytes) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+std::u32string Utf8CodePoints(std::string_view text) {
+    std::u32string points;
+    while (!text.empty()) {
+        const Utf8Character character = FirstUtf8Character(text);
+        points += character.length > 0 ? character.codePoint : U'\uFFFD';
+        text.remove_prefix(std::max<std::size_t>(character.length, 1));
+    }
+    return points;
+}
+
 Utf8Character FirstUtf8Character(std::string_view bytes) {
     const auto lead = static_cast<unsigned char>(bytes[0]);
     if (lead < 0x80) return {lead, 1, false};

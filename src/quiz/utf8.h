@@ -22,5 +22,8 @@ struct Utf8Character {
 // The character that the bytes begin with; the bytes must not be empty.
 Utf8Character FirstUtf8Character(std::string_view bytes);
 
+// The code points of UTF-8 text; each byte that starts no valid character is one U+FFFD.
+std::u32string Utf8CodePoints(std::string_view text);
+
 // Appends the UTF-8 form of a code point (up to U+10FFFF, not a surrogate).
 void AppendUtf8(char32_t codePoint, std::string& out);

@@ -39,6 +39,12 @@ TEST(Utf8, EveryCodePointRoundTrips) {
     }
 }
 
+TEST(Utf8, CodePointsOfTextWithABrokenByte) {
+    EXPECT_EQ(Utf8CodePoints("a\xC3\xA9\xE6\x9C\xAC\xF0\x9F\x98\x80\xFF!"), U"aé本😀\uFFFD!");
+    // A character cut short is one U+FFFD a byte, like any other broken byte.
+    EXPECT_EQ(Utf8CodePoints("\xE6\x9C"), U"\uFFFD\uFFFD");
+}
+
 struct InvalidCase {
     const char* name;
     std::string bytes;
