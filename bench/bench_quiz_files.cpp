@@ -43,6 +43,16 @@ void WriteQuiz(const std::filesystem::path& file, std::uintmax_t minBytes, bool 
     if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
+void WriteLongQuestionQuiz(const std::filesystem::path& file) {
+    std::ofstream out(file, std::ios::binary);
+    std::string text;
+    while (text.size() < 19'000) text += Cp932("日本でいちばん高い山はどれでしょう。");
+    out << Cp932("長い問題\r\n");
+    for (int n = 1; n <= 1000; ++n) out << "1,10\r\n" << text << "\r\n" << Cp932("ふじさん\r\n");
+    out << "[END]\r\n";
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
 }  // namespace
 
 void WriteThousandQuestionQuiz(const std::filesystem::path& file) { WriteQuiz(file, 0, true); }
@@ -55,4 +65,5 @@ const BenchQuizFiles& BenchQuizFiles::Get() {
 BenchQuizFiles::BenchQuizFiles() {
     WriteThousandQuestionQuiz(Folder() / kThousand);
     WriteQuiz(Folder() / kHuge, kHugeBytes, true);
+    WriteLongQuestionQuiz(Folder() / kLongQuestions);
 }

@@ -1,11 +1,14 @@
 // How long a quiz takes to load. The huge file holds the same first 1000 questions as the
 // thousand-question one and then about 100 MB more; since reading stops at the 1001st head, both
-// must cost about the same.
+// must cost about the same. And how long the checker takes over a file it refuses far down: its
+// hints read the file a second time, which must cost far less than the first.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <sstream>
 
 #include "bench_quiz_files.h"
+#include "check/quiz_check.h"
 #include "play/clock_random.h"
 #include "play/quiz_loader.h"
 #include "quiz/quiz_file_reader.h"
@@ -50,6 +53,20 @@ void BM_LoadQuiz(benchmark::State& state, const char* name) {
     ReportFileSize(state, files.Folder() / name);
 }
 
+// The whole checker, its reading, its hints and its text report, on one file.
+void BM_CheckQuizFile(benchmark::State& state, const char* name) {
+    const std::filesystem::path file = BenchQuizFiles::Get().Folder() / name;
+    for (auto _ : state) {
+        std::ostringstream out, err;
+        if (RunQuizCheck({file.string()}, out, err) != 1) {
+            state.SkipWithError("the checker did not refuse the file");
+            break;
+        }
+        benchmark::DoNotOptimize(out);
+    }
+    ReportFileSize(state, file);
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_ReadQuizFile, thousand_questions, BenchQuizFiles::kThousand)
@@ -58,3 +75,5 @@ BENCHMARK_CAPTURE(BM_ReadQuizFile, huge_file, BenchQuizFiles::kHuge)->Unit(bench
 BENCHMARK_CAPTURE(BM_LoadQuiz, thousand_questions, BenchQuizFiles::kThousand)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadQuiz, huge_file, BenchQuizFiles::kHuge)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CheckQuizFile, long_questions, BenchQuizFiles::kLongQuestions)
+    ->Unit(benchmark::kMillisecond);
