@@ -128,6 +128,21 @@ TEST_P(SameQuizTest, MeetsTheLineLimitAtTheSameText) {
     }
 }
 
+// A blank line between questions puts the reading off by one line; a UTF-16 file with LF line ends
+// is put off at the same lines as an 8-bit one, since the reader looks past the blank line and
+// comes back.
+TEST_P(SameQuizTest, BlankLineBetweenQuestionsWithLineFeeds) {
+    const Loaded loaded = Read(GetParam().write("T\n1,1\nQ1\nA1\n\n1,1\nQ2\nA2\n[end]\n"));
+    EXPECT_EQ(loaded.result.outcome, ReadOutcome::Refused);
+    std::vector<int> lines;
+    for (const ReadProblem& problem : loaded.result.problems) lines.push_back(problem.line);
+    EXPECT_EQ(lines, (std::vector<int>{5, 5}));
+    ASSERT_FALSE(loaded.result.problems.empty());
+    const std::string& error = loaded.result.problems.back().message;
+    EXPECT_NE(error.find("7 行目で次のエラー"), std::string::npos) << error;
+    EXPECT_NE(error.find("「Q2」"), std::string::npos) << error;
+}
+
 INSTANTIATE_TEST_SUITE_P(Encodings, SameQuizTest, testing::ValuesIn(kWritings),
                          [](const testing::TestParamInfo<Written>& info) {
                              return std::string(info.param.name);
@@ -207,6 +222,23 @@ std::string CutWhereTheFileEnds(std::size_t cutBytes) {
     return text;
 }
 
+// Ordinary Japanese text in code page 932 (about 90 KB) that fills the window and goes on past it.
+std::string Cp932BeyondTheWindow() {
+    return Cp932("漢字の問題\r\n" + Questions("日本でいちばん長い川は、どれでしょうか。",
+                                              TextUnitSource::kWindowBytes * 2));
+}
+
+// UTF-8 that fills the window, with one byte that is no UTF-8 at `at` bytes into it.
+std::string Utf8WithABrokenByteAt(std::size_t at) {
+    std::string text =
+        "T\r\n" + Questions("日本でいちばん長い川は？", TextUnitSource::kWindowBytes * 2);
+    const std::size_t windowStart = text.find("日");
+    // Kept off a character's own bytes: the broken byte stands for an ASCII letter.
+    const std::size_t place = text.find('A', windowStart + at);
+    text[place] = '\xFF';
+    return text;
+}
+
 // ASCII well beyond the window, then UTF-8.
 std::string Utf8FarIntoTheFile() {
     return "T\r\n" + Questions(std::string(200, 'q'), TextUnitSource::kWindowBytes * 2) +
@@ -236,6 +268,13 @@ INSTANTIATE_TEST_SUITE_P(
                      TextEncoding::Cp932},
         DecisionCase{"Utf8WithESmallAcuteAndAGrave", "caf\xC3\xA9 \xC3\xA0 la carte\r\n[end]\r\n",
                      TextEncoding::Utf8},
+        DecisionCase{"Cp932BeyondTheWindow", Cp932BeyondTheWindow(), TextEncoding::Cp932},
+        DecisionCase{"Utf8BrokenNearTheWindowsEnd",
+                     Utf8WithABrokenByteAt(TextUnitSource::kWindowBytes - 200),
+                     TextEncoding::Cp932},
+        // What lies beyond the window is not looked at: the decision is made by then.
+        DecisionCase{"Utf8BrokenBeyondTheWindow",
+                     Utf8WithABrokenByteAt(TextUnitSource::kWindowBytes + 200), TextEncoding::Utf8},
         DecisionCase{"MarkOnly", "\xEF\xBB\xBF", TextEncoding::Utf8},
         DecisionCase{"MarkBeforeAsciiOnly", "\xFE\xFF", TextEncoding::Utf16Be}),
     [](const testing::TestParamInfo<DecisionCase>& info) { return info.param.name; });

@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "check/quiz_check.h"
+#include "quiz/unicode_decoder.h"
 #include "support/quiz_files.h"
+#include "support/repeated.h"
 
 namespace {
 
@@ -80,6 +82,25 @@ TEST(QuizHints, FarDownAFileBehindEveryKindOfLineEnd) {
     ASSERT_EQ(Lines(report["hints"]), std::vector<int>{92}) << report.dump();
     const std::string hint = report["hints"][0]["message"];
     EXPECT_NE(hint.find("「１，１０」"), std::string::npos) << hint;
+}
+
+// A hint quotes a long title only in part, and the part ends between two characters: the text
+// report and the JSON hold valid UTF-8 (the JSON library throws on anything else).
+TEST(QuizHints, ALongTitleIsQuotedInPartWithWholeCharacters) {
+    TempFolder folder;
+    const std::string title = "A" + Repeated("漢", 25);
+    const auto file =
+        folder.Write("long.tst", "\xEF\xBB\xBF" + title + ", 初級\r\n1,10\r\nQ\r\nA\r\n[END]\r\n");
+    const nlohmann::json report = JsonReport(file.string());
+    ASSERT_EQ(Lines(report["hints"]), std::vector<int>{1}) << report.dump();
+    const std::string hint = report["hints"][0]["message"];
+    EXPECT_TRUE(IsUtf8(hint, false)) << hint;
+    EXPECT_EQ(hint.find(title), std::string::npos) << "quoted whole: " << hint;
+    EXPECT_NE(hint.find("A" + Repeated("漢", 10)), std::string::npos) << hint;
+    EXPECT_NO_THROW(report.dump());
+    std::ostringstream out, err;
+    RunQuizCheck({file.string()}, out, err);
+    EXPECT_TRUE(IsUtf8(out.str(), false)) << out.str();
 }
 
 struct HintCase {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 
+#include "quiz/buffered_file_bytes.h"
 #include "quiz/quiz_file_reader.h"
 #include "support/quiz_files.h"
 #include "support/temp_folder.h"
@@ -41,6 +42,40 @@ private:
     std::size_t given_ = 0;
 };
 
+// The same failure met through the buffering that both systems' quiz files share: the system
+// gives the first `good` bytes, then fails the next read.
+class FailingBlocks : public BufferedFileBytes {
+public:
+    FailingBlocks(std::string bytes, std::size_t good) : bytes_(std::move(bytes)), good_(good) {}
+
+protected:
+    std::optional<std::size_t> ReadBlock(char* into, std::size_t size,
+                                         std::string& error) override {
+        if (position_ == good_ && good_ < bytes_.size()) {
+            error = kReason;
+            return std::nullopt;
+        }
+        const std::size_t count = std::min({size, good_ - position_, bytes_.size() - position_});
+        std::copy_n(bytes_.data() + position_, count, into);
+        position_ += count;
+        return count;
+    }
+    std::optional<std::int64_t> MoveTo(std::int64_t offset, std::ios_base::seekdir way) override {
+        const std::int64_t from = way == std::ios_base::cur ? static_cast<std::int64_t>(position_)
+                                  : way == std::ios_base::end
+                                      ? static_cast<std::int64_t>(bytes_.size())
+                                      : 0;
+        if (from + offset < 0) return std::nullopt;
+        position_ = static_cast<std::size_t>(from + offset);
+        return from + offset;
+    }
+
+private:
+    std::string bytes_;
+    std::size_t good_;
+    std::size_t position_ = 0;
+};
+
 struct FailureCase {
     const char* name;
     std::string bytes;
@@ -51,8 +86,7 @@ void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class ReadFailureTest : public testing::TestWithParam<FailureCase> {};
 
-TEST_P(ReadFailureTest, RefusesTheFileWithTheSystemsReason) {
-    FailsAfter file(GetParam().bytes, GetParam().good);
+void ExpectRefusedWithTheSystemsReason(QuizFileBytes& file) {
     auto questions = std::make_unique<QuestionTable>();
     QuizReadResult result;
     ASSERT_NO_THROW(result = ReadQuiz(file, *questions));
@@ -63,6 +97,16 @@ TEST_P(ReadFailureTest, RefusesTheFileWithTheSystemsReason) {
     EXPECT_EQ(problem.line, 0);
     EXPECT_NE(problem.message.find(kReason), std::string::npos) << problem.message;
     EXPECT_NE(problem.message.find("読み込みをやめました"), std::string::npos) << problem.message;
+}
+
+TEST_P(ReadFailureTest, RefusesTheFileWithTheSystemsReason) {
+    FailsAfter file(GetParam().bytes, GetParam().good);
+    ExpectRefusedWithTheSystemsReason(file);
+}
+
+TEST_P(ReadFailureTest, RefusesTheFileWithTheSystemsReasonThroughTheSharedBuffer) {
+    FailingBlocks file(GetParam().bytes, GetParam().good);
+    ExpectRefusedWithTheSystemsReason(file);
 }
 
 // Two questions without an end marker: a file cut after the first one would load as a whole quiz
@@ -82,6 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"InBlankLinesAtTheEnd", "T\r\n1,1\r\nQ\r\nA\r\n\r\n\r\n\r\n\r\n",
                     std::string("T\r\n1,1\r\nQ\r\nA\r\n\r\n").size()},
         FailureCase{"InTheDecisionWindow", Utf8Quiz(), std::string("日本\r\n1,1\r\n").size() + 20},
+        // Behind the first of the shared buffer's blocks, in a line that runs across two.
+        FailureCase{"InALaterBlock",
+                    "T\r\n1,1\r\n" + std::string(40'000, 'q') + "\r\nA\r\n[end]\r\n", 20'000},
         FailureCase{"InCodePage932", Cp932("日本\r\n1,1\r\n問題\r\n答え\r\n[end]\r\n"), 12},
         FailureCase{"InUtf16", "\xFF\xFE" + Encoded("T\r\n1,1\r\nQ\r\nA\r\n[end]\r\n", "UTF-16LE"),
                     9}),

@@ -38,6 +38,8 @@ TEST(QuizTextReader, QuotedFieldOddities) {
     EXPECT_EQ(Reads("\"abc\"def,g\r\n", "FF"), (Values{"abc", "g"}));
     EXPECT_EQ(Reads("\"open title\r\n1\r\n", "FF"), (Values{"open title", "1"}));
     EXPECT_EQ(Reads("\"\",x", "FF"), (Values{"", "x"}));
+    // Blanks inside the quotes are part of the value; only an unquoted value loses them.
+    EXPECT_EQ(Reads("\"Title  \",x", "FF"), (Values{"Title  ", "x"}));
 }
 
 TEST(QuizTextReader, LineReadsKeepEverything) {

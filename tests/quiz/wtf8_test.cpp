@@ -44,6 +44,8 @@ TEST(Wtf8, BytesThatAreNoWtf8BecomeReplacementsOneEach) {
          "b",
          u"a\uFFFDb"},
         {"\xC0\xAF", u"\uFFFD\uFFFD"},                      // overlong
+        {"\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},            // overlong in three bytes
+        {"\xF0\x80\x80\xAF", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // overlong in four bytes
         {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
         {"\xE6\x97", u"\uFFFD\uFFFD"},                      // cut off
         {"\x93\xFA\x96\x7B", u"\uFFFD\uFFFD\uFFFD{"},       // 日本 in code page 932
