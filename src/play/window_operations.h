@@ -33,8 +33,8 @@ constexpr const char* DesignName(Control control) {
 
 enum class MessageIcon { Exclamation, Stop, Information };
 
-// Everything the quiz logic may do to the window's contents. The Qt window implements it; the
-// tests use a recording fake. Texts are UTF-8.
+// Everything the quiz logic may do to the window's contents. The Qt window (Linux) and the Win32
+// window (Windows) implement it; the tests use a recording fake. Texts are UTF-8.
 class WindowOperations {
 public:
     virtual ~WindowOperations() = default;

@@ -23,7 +23,7 @@ std::u32string Utf8CodePoints(std::string_view text) {
     return points;
 }
 
-Utf8Character FirstUtf8Character(std::string_view bytes) {
+Utf8Character FirstUtf8Character(std::string_view bytes, bool surrogatesAllowed) {
     const auto lead = static_cast<unsigned char>(bytes[0]);
     if (lead < 0x80) return {lead, 1, false};
 
@@ -40,7 +40,7 @@ Utf8Character FirstUtf8Character(std::string_view bytes) {
         length = 3;
         codePoint = lead & 0x0F;
         if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
+        if (lead == 0xED && !surrogatesAllowed) high = 0x9F;
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         length = 4;
         codePoint = lead & 0x07;

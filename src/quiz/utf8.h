@@ -19,11 +19,12 @@ struct Utf8Character {
     bool cut = false;
 };
 
-// The character that the bytes begin with; the bytes must not be empty.
-Utf8Character FirstUtf8Character(std::string_view bytes);
+// The character that the bytes begin with; the bytes must not be empty. With `surrogatesAllowed`,
+// the three-byte forms of U+D800 to U+DFFF count as characters too, as WTF-8 has them (wtf8.h).
+Utf8Character FirstUtf8Character(std::string_view bytes, bool surrogatesAllowed = false);
 
 // The code points of UTF-8 text; each byte that starts no valid character is one U+FFFD.
 std::u32string Utf8CodePoints(std::string_view text);
 
-// Appends the UTF-8 form of a code point (up to U+10FFFF, not a surrogate).
+// Appends the UTF-8 form of a code point up to U+10FFFF (for a surrogate, its WTF-8 form).
 void AppendUtf8(char32_t codePoint, std::string& out);
