@@ -1,15 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
-// The character that ends the quiz folder's path: the backslash on Windows; elsewhere the
-// platform's own separator, "/", since a backslash there would be part of a file name.
-#ifdef _WIN32
-inline constexpr char kPathSeparator = '\\';
-#else
-inline constexpr char kPathSeparator = '/';
-#endif
+// The character that ends the quiz folder's path: the system's own separator, the backslash on
+// Windows and "/" elsewhere, since a backslash there would be part of a file name.
+inline constexpr char kPathSeparator =
+    static_cast<char>(std::filesystem::path::preferred_separator);
 
 // The path with the path separator (kPathSeparator) appended unless it already ends with one.
 // The name is the one the program has always used, and misleads here: outside Windows it appends

@@ -20,6 +20,19 @@ const std::string kCp932Name = "\x93\xfa\x96\x7b.tst";  // 日本.tst in code pa
 const std::string kStrayBytesName = "\xff\xfe.qz";
 const std::string kCp932Folder = "\x83\x65\x83\x58\x83\x67";  // テスト in code page 932
 
+// A backslash is part of a file name here, and ends no folder.
+TEST(QuizFolderTest, AddBackslashAppendsASlashOnlyWhenMissing) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "/"},
+        {"/", "/"},
+        {"/opt/quiz", "/opt/quiz/"},
+        {"/opt/quiz/", "/opt/quiz/"},
+        {"relative", "relative/"},
+        {"back\\", "back\\/"},
+    };
+    for (const auto& [path, expected] : cases) EXPECT_EQ(AddBackslash(path), expected) << path;
+}
+
 TEST(QuizFolderTest, ListsQuizFilesByTheirBytesSortedWithoutRegardToCase) {
     TempFolder folder;
     for (const std::string& name :

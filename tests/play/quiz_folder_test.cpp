@@ -10,28 +10,23 @@
 
 namespace {
 
-const std::string sep(1, kPathSeparator);
-
-TEST(QuizFolderTest, AddBackslashAppendsTheSeparatorOnlyWhenMissing) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"", sep},
-        {sep, sep},
-        {sep + "opt" + sep + "quiz", sep + "opt" + sep + "quiz" + sep},
-        {sep + "opt" + sep + "quiz" + sep, sep + "opt" + sep + "quiz" + sep},
-        {"relative", "relative" + sep},
-    };
-    for (const auto& [path, expected] : cases) EXPECT_EQ(AddBackslash(path), expected) << path;
-}
+// Paths as each system writes them: the separator that ends a folder is its own.
+#ifdef _WIN32
+constexpr const char* kProgramFolder = "C:\\Program Files\\burimora";
+constexpr const char* kListedFolder = "C:\\Program Files\\burimora\\";
+#else
+constexpr const char* kProgramFolder = "/opt/burimora";
+constexpr const char* kListedFolder = "/opt/burimora/";
+#endif
 
 TEST(QuizFolderTest, LoadListsTheProgramFolder) {
     FakeWindow window;
-    const std::string programFolder = sep + "opt" + sep + "burimora";
     FixedRandom random;
-    auto form = std::make_unique<MainForm>(window, random, programFolder);
+    auto form = std::make_unique<MainForm>(window, random, kProgramFolder);
     form->OnLoad();
     EXPECT_FALSE(form->State().InQuiz);
-    EXPECT_EQ(form->State().QuizFolder, programFolder + sep);
-    EXPECT_EQ(window.log, std::vector<std::string>{"SetFileFolder " + programFolder + sep});
+    EXPECT_EQ(form->State().QuizFolder, kListedFolder);
+    EXPECT_EQ(window.log, std::vector<std::string>{std::string("SetFileFolder ") + kListedFolder});
     EXPECT_FALSE(window.okEnabled);  // OK waits for a file to be clicked
 }
 

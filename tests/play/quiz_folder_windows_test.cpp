@@ -44,6 +44,17 @@ protected:
 };
 
 // The program's own rule, not a wildcard: "*.tst" would also find d.tstx through its short name.
+TEST(QuizFolderWindows, AddBackslashAppendsABackslashOnlyWhenMissing) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "\\"},
+        {"C:\\", "C:\\"},
+        {"C:\\quiz", "C:\\quiz\\"},
+        {"C:\\quiz\\", "C:\\quiz\\"},
+        {"relative", "relative\\"},
+    };
+    for (const auto& [path, expected] : cases) EXPECT_EQ(AddBackslash(path), expected) << path;
+}
+
 TEST_F(QuizFolderWindowsTest, ListsQuizFilesByTheProgramsOwnRule) {
     std::vector<std::string> expected = {"A.qz", "b.TST", "日本語.tst"};
     if (holdsLoneSurrogates) expected.push_back("z\xED\xA0\xBD.QZ");
