@@ -84,14 +84,16 @@ void FormControls::PlaceAtDesign(HFONT font, int textHeight, UINT dpi) {
         HWND handle = Handle(control);
         SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         const DesignPlace place = DesignPlaceOf(control);
-        int height = TwipsToPixels(place.height, dpi);
+        int height = TwipsToPixels(place.height, static_cast<int>(dpi));
         // The box and the button are never lower than their text needs, so that large fonts
         // stay readable. A drop-down list makes its box as high as its font needs by itself.
         if (control == Control::AnswerBox) height = std::max(height, textHeight + PixelsAt(8, dpi));
         if (control == Control::OkButton) height = std::max(height, textHeight + PixelsAt(10, dpi));
         if (control == Control::AnswerList) height = DroppedHeight();
-        SetWindowPos(handle, nullptr, TwipsToPixels(place.left, dpi), TwipsToPixels(place.top, dpi),
-                     TwipsToPixels(place.width, dpi), height, SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(handle, nullptr, TwipsToPixels(place.left, static_cast<int>(dpi)),
+                     TwipsToPixels(place.top, static_cast<int>(dpi)),
+                     TwipsToPixels(place.width, static_cast<int>(dpi)), height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
         InvalidateRect(handle, nullptr, TRUE);
     }
 }

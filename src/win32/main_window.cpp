@@ -231,8 +231,8 @@ bool MainWindow::HandleDialogMessage(MSG& message) {
     return !closed_ && IsDialogMessageW(window_, &message);
 }
 
-int MainWindow::ToPixels(int twips) const { return TwipsToPixels(twips, dpi_); }
-int MainWindow::ToTwips(int pixels) const { return PixelsToTwips(pixels, dpi_); }
+int MainWindow::ToPixels(int twips) const { return TwipsToPixels(twips, static_cast<int>(dpi_)); }
+int MainWindow::ToTwips(int pixels) const { return PixelsToTwips(pixels, static_cast<int>(dpi_)); }
 
 RECT MainWindow::OuterRect() const {
     RECT rect{};

@@ -8,7 +8,7 @@
 
 #include "play/form_design.h"
 #include "window/quiz_file_list.h"
-#include "window/twips.h"
+#include "play/twips.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "play/form_layout.h"
 #include "window/display_text.h"
 #include "window/quiz_file_list.h"
-#include "window/twips.h"
+#include "play/twips.h"
 
 MainWindow::MainWindow(const std::string& quizFolder, RandomSource& random)
     : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "window/twips.h"
+#include "play/twips.h"
 #include "window_fixture.h"
 
 namespace {
