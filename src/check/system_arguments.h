@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-// What the checker's command line means on each system (system_arguments_posix.cpp,
-// system_arguments_windows.cpp).
+// What the checker's command line means on each system (system_arguments.cpp in
+// src/platform/posix and src/platform/windows).
 
 // The files a file argument names.
 struct FileArgument {

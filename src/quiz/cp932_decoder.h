@@ -6,8 +6,8 @@
 #include <string_view>
 
 // Turns text in the Japanese Windows code page (932, Shift_JIS as Windows extends it) into UTF-8,
-// the same on every system: with iconv on Linux (cp932_decoder_iconv.cpp), with Windows' own
-// conversion on Windows (cp932_decoder_windows.cpp).
+// the same on every system: with iconv on Linux, with Windows' own conversion on Windows
+// (cp932_decoder.cpp in src/platform/posix and src/platform/windows).
 //
 // Bytes that form no character become U+FFFD, one per byte; the rest of the text still decodes.
 // A lead byte whose pair is no character is one such byte, and decoding goes on with the byte

@@ -4,7 +4,7 @@
 #include <string>
 
 // File and folder names are UTF-8 strings inside the program and paths only where the system is
-// asked (native_path_posix.cpp, native_path_windows.cpp):
+// asked (native_path.cpp in src/platform/posix and src/platform/windows):
 //  - Linux keeps names as bytes, so a name is the bytes the file system holds, whatever they are.
 //  - Windows keeps names as 16-bit units, so a name is their WTF-8 (see wtf8.h): every name
 //    Windows allows, also one that is not valid UTF-16, turns back into the very same units.

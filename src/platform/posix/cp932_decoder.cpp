@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "quiz/cp932_decoder.h"
-#include "quiz/lenient_conversion.h"
+#include "platform/posix/lenient_conversion.h"
 
 class Cp932Decoder::SystemConversion {
 public:

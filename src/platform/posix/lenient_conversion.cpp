@@ -1,4 +1,4 @@
-#include "quiz/lenient_conversion.h"
+#include "platform/posix/lenient_conversion.h"
 
 #include <algorithm>
 #include <cerrno>

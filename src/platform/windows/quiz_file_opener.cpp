@@ -2,7 +2,7 @@
 
 #include "quiz/buffered_file_bytes.h"
 #include "quiz/quiz_file_opener.h"
-#include "quiz/windows_error.h"
+#include "platform/windows/windows_error.h"
 
 namespace {
 

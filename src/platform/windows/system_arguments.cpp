@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "check/system_arguments.h"
-#include "quiz/windows_error.h"
+#include "platform/windows/windows_error.h"
 #include "quiz/wtf8.h"
 
 namespace {

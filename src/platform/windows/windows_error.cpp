@@ -1,4 +1,4 @@
-#include "quiz/windows_error.h"
+#include "platform/windows/windows_error.h"
 
 #include <windows.h>
 
