@@ -132,7 +132,7 @@ void MeasureBoxes(MainWindow& window, int runs) {
                        OnScreen(screen, *box.button(QMessageBox::Ok));
             };
             clock.start();
-            window.MessageBox(WrongAnswerNotice(answer.text), "長い答え", MessageIcon::Stop);
+            window.ShowMessage(WrongAnswerNotice(answer.text), "長い答え", MessageIcon::Stop);
         }
         std::printf("box   %-34s drawn after %7.1f ms; %s\n", answer.name, Median(shown),
                     fits ? "it and its OK button on screen" : "OFF SCREEN");

@@ -133,7 +133,7 @@ void FakeWindow::SetBusyPointer(bool isBusy) {
     log.push_back(isBusy ? "BusyPointer" : "NormalPointer");
 }
 
-bool FakeWindow::MessageBox(const std::string& text, const std::string& title, MessageIcon icon) {
+bool FakeWindow::ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) {
     boxes.push_back({text, title, icon});
     log.push_back(std::string("MessageBox ") + IconName(icon) + " [" + title + "] " + text);
     if (onMessageBox) onMessageBox(boxes.back());

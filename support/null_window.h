@@ -26,7 +26,7 @@ public:
     void SetOkEnabled(bool) override {}
     void SetBusyPointer(bool) override {}
     void Beep() override {}
-    bool MessageBox(const std::string&, const std::string&, MessageIcon) override { return true; }
+    bool ShowMessage(const std::string&, const std::string&, MessageIcon) override { return true; }
     bool ProcessPendingEvents() override { return true; }
 
 private:

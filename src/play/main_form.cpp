@@ -50,11 +50,12 @@ void MainForm::ListFolder(const std::string& folder) {
 }
 
 void MainForm::OnShowAbout() {
-    HandleEvent([this] { window_.MessageBox(AboutText(), kAboutTitle, MessageIcon::Information); });
+    HandleEvent(
+        [this] { window_.ShowMessage(AboutText(), kAboutTitle, MessageIcon::Information); });
 }
 
 void MainForm::OnStartProblem(const std::string& message) {
-    HandleEvent([&] { window_.MessageBox(message, kApplicationTitle, MessageIcon::Stop); });
+    HandleEvent([&] { window_.ShowMessage(message, kApplicationTitle, MessageIcon::Stop); });
 }
 
 void MainForm::OnFileSelected() {

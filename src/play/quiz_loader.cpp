@@ -80,7 +80,8 @@ void QuizLoader::DealOrderStep(std::int16_t i) {
 void QuizLoader::ReportFailure(const std::string& fileName, const QuizReadResult& result) {
     window_.SetBusyPointer(false);
     window_.SetLabelText("");
-    if (!window_.MessageBox(FailureMessage(fileName, result), kApplicationTitle, MessageIcon::Stop))
+    if (!window_.ShowMessage(FailureMessage(fileName, result), kApplicationTitle,
+                             MessageIcon::Stop))
         return;
     window_.SetOkEnabled(true);
     ReturnToChoosing(state_, window_);

@@ -69,22 +69,22 @@ void QuizPlayer::CheckAnswer() {
     const std::string answer = r.ChoiceCount == 1 ? window_.AnswerText() : window_.SelectedChoice();
     const bool correct = answer == r.Choices[0];
     const bool windowOpen = correct ? ShowQuizNotice(kCorrectNotice)
-                                    : window_.MessageBox(WrongAnswerNotice(r.Choices[0]),
-                                                         state_.QuizTitle, MessageIcon::Stop);
+                                    : window_.ShowMessage(WrongAnswerNotice(r.Choices[0]),
+                                                          state_.QuizTitle, MessageIcon::Stop);
     if (correct) state_.Score += r.Points;
     state_.PossibleScore += r.Points;
     if (windowOpen) ShowNextQuestion();
 }
 
 bool QuizPlayer::ShowQuizNotice(const std::string& text) {
-    return window_.MessageBox(text, state_.QuizTitle, MessageIcon::Exclamation);
+    return window_.ShowMessage(text, state_.QuizTitle, MessageIcon::Exclamation);
 }
 
 void QuizPlayer::ShowResult() {
     // Nothing is left to answer: OK comes back with the file list.
     window_.SetOkEnabled(false);
-    if (!window_.MessageBox(ScoreReport(state_.Score, state_.PossibleScore), kApplicationTitle,
-                            MessageIcon::Information))
+    if (!window_.ShowMessage(ScoreReport(state_.Score, state_.PossibleScore), kApplicationTitle,
+                             MessageIcon::Information))
         return;
     window_.SetOkEnabled(true);
     ReturnToChoosing(state_, window_);

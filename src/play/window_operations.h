@@ -82,8 +82,8 @@ public:
     // window has been closed (the program is ending), and the caller then does nothing more.
     //
     // A modal box with a single OK button; returns once it is dismissed.
-    virtual bool MessageBox(const std::string& text, const std::string& title,
-                            MessageIcon icon) = 0;
+    virtual bool ShowMessage(const std::string& text, const std::string& title,
+                             MessageIcon icon) = 0;
     // Runs the queued window events, then returns.
     virtual bool ProcessPendingEvents() = 0;
 };

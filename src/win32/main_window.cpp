@@ -361,7 +361,7 @@ void MainWindow::ShowPointerAfresh() {
 
 void MainWindow::Beep() { MessageBeep(MB_OK); }
 
-bool MainWindow::MessageBox(const std::string& text, const std::string& title, MessageIcon icon) {
+bool MainWindow::ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) {
     if (closed_) return false;  // the program is ending
     // Owned by the window, which stays disabled while the box is open.
     MessageBoxW(window_, ShownBoxText(text, window_).c_str(), ShownTitle(title).c_str(),

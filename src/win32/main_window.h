@@ -57,7 +57,7 @@ public:
     void SetOkEnabled(bool enabled) override;
     void SetBusyPointer(bool busy) override;
     void Beep() override;
-    bool MessageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
+    bool ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
     bool ProcessPendingEvents() override;
 
     // WindowGeometry. The frame is the system's, known from the start.

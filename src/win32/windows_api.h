@@ -1,8 +1,6 @@
 #pragma once
 
-// The Win32 API as the window uses it. Windows names its functions for the character set, and
-// would rename WindowOperations::MessageBox to MessageBoxW in some files and not in others; the
-// window calls the UTF-16 functions by their full names instead.
+// The Win32 API as the window uses it. The build defines for every Windows file the macros that
+// choose the UTF-16 functions and Windows 10's API; the window still calls the UTF-16 functions
+// by their full names (MessageBoxW), so that what it calls is plain where it is called.
 #include <windows.h>
-
-#undef MessageBox

@@ -15,9 +15,9 @@
 
 #include "play/form_design.h"
 #include "play/form_layout.h"
+#include "play/twips.h"
 #include "window/display_text.h"
 #include "window/quiz_file_list.h"
-#include "play/twips.h"
 
 MainWindow::MainWindow(const std::string& quizFolder, RandomSource& random)
     : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -228,7 +228,7 @@ void MainWindow::SetBusyPointer(bool busy) {
 
 // The logic does nothing more once either call has said the window is closed, and the window hands
 // it no event after closing; so neither is ever asked for after that.
-bool MainWindow::MessageBox(const std::string& text, const std::string& title, MessageIcon icon) {
+bool MainWindow::ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) {
     assert(!closed_);
     messageBoxes_.Show(text, title, icon);
     return !closed_;

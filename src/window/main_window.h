@@ -51,7 +51,7 @@ public:
     std::optional<std::string> ChooseFolder(const std::string& startFolder) override;
     void SetBusyPointer(bool busy) override;
     void Beep() override;
-    bool MessageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
+    bool ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
     bool ProcessPendingEvents() override;
 
     // WindowGeometry.

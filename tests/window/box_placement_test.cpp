@@ -81,7 +81,7 @@ TEST_F(BoxPlacementTest, EveryShowingStandsWhereANewBoxDoes) {
             stood.push_back(SettledFrame(box));
             centres.push_back(box.geometry().center());
         };
-        for (const Message& m : messages) window->MessageBox(m.text, m.title, m.icon);
+        for (const Message& m : messages) window->ShowMessage(m.text, m.title, m.icon);
         ASSERT_EQ(answerer.boxes.size(), messages.size());
     }
     const QPoint windowCentre = window->geometry().center();

@@ -70,7 +70,7 @@ TEST_F(WindowTest, TextsWithMarkupAreShownAsWritten) {
     EXPECT_EQ(window->windowHandle()->title(), shown);
 
     BoxAnswerer answerer;
-    window->MessageBox(markup, markup, MessageIcon::Stop);
+    window->ShowMessage(markup, markup, MessageIcon::Stop);
     ASSERT_EQ(answerer.boxes.size(), 1u);
     EXPECT_EQ(answerer.boxes[0].format, Qt::PlainText);
     EXPECT_EQ(answerer.boxes[0].text, shown);
@@ -81,9 +81,9 @@ TEST_F(WindowTest, TextsWithMarkupAreShownAsWritten) {
 TEST_F(WindowTest, MessageBoxesCarryTheirIcons) {
     OpenWindow();
     BoxAnswerer answerer;
-    window->MessageBox("a", "t", MessageIcon::Exclamation);
-    window->MessageBox("b", "t", MessageIcon::Stop);
-    window->MessageBox("c", "t", MessageIcon::Information);
+    window->ShowMessage("a", "t", MessageIcon::Exclamation);
+    window->ShowMessage("b", "t", MessageIcon::Stop);
+    window->ShowMessage("c", "t", MessageIcon::Information);
     ASSERT_EQ(answerer.boxes.size(), 3u);
     EXPECT_EQ(answerer.boxes[0].icon, QMessageBox::Warning);
     EXPECT_EQ(answerer.boxes[1].icon, QMessageBox::Critical);

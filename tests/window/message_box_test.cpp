@@ -59,7 +59,7 @@ TEST_F(WindowTest, EveryBoxLooksAndStandsAsAPlainOne) {
     {
         BoxAnswerer answerer;
         answerer.onBox = [&](QMessageBox& box) { placed.push_back(Placed(box)); };
-        for (const Message& m : messages) window->MessageBox(m.text, m.title, m.icon);
+        for (const Message& m : messages) window->ShowMessage(m.text, m.title, m.icon);
         ASSERT_EQ(answerer.boxes.size(), messages.size());
         for (std::size_t i = 0; i < messages.size(); ++i) {
             SCOPED_TRACE(i);
@@ -98,7 +98,7 @@ TEST_F(WindowTest, EachMessageHasABoxOfItsOwn) {
                                  MessageIcon::Information};
     const int kMessages = 30;
     for (int i = 0; i < kMessages; ++i) {
-        window->MessageBox(std::to_string(i), "題", icons[i % 3]);
+        window->ShowMessage(std::to_string(i), "題", icons[i % 3]);
         EXPECT_TRUE(window->findChildren<QMessageBox*>().isEmpty());
     }
 
@@ -126,10 +126,10 @@ TEST_F(WindowTest, AMessageWhileItsBoxIsOpenStillOpens) {
         outerBox = &box;
         BoxAnswerer inner;
         inner.onBox = [&](QMessageBox& box) { innerBox = &box; };
-        window->MessageBox("内側", "題", MessageIcon::Stop);
+        window->ShowMessage("内側", "題", MessageIcon::Stop);
         innerBoxes = inner.boxes;
     };
-    window->MessageBox("外側", "題", MessageIcon::Stop);
+    window->ShowMessage("外側", "題", MessageIcon::Stop);
     ASSERT_EQ(outer.boxes.size(), 1u);
     EXPECT_EQ(outer.boxes[0].text, "外側");
     ASSERT_EQ(innerBoxes.size(), 1u);
@@ -163,7 +163,7 @@ TEST_P(LongMessageTest, TheBoxFitsOnTheScreen) {
         const QAbstractButton* ok = box.button(QMessageBox::Ok);
         okOnScreen = screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
     };
-    window->MessageBox(WrongAnswerNotice(GetParam().answer), GetParam().title, MessageIcon::Stop);
+    window->ShowMessage(WrongAnswerNotice(GetParam().answer), GetParam().title, MessageIcon::Stop);
     ASSERT_EQ(answerer.boxes.size(), 1u);
     EXPECT_TRUE(fits);
     EXPECT_TRUE(okOnScreen);
