@@ -66,6 +66,14 @@ void MainWindow::ConnectEvents() {
     controls_.fileList->addAction(openFolder);
     controls_.fileList->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(openFolder, &QAction::triggered, this, [this] { Forward(&MainForm::OnOpenFolder); });
+
+    // The window has no menu bar; the list's menu is where its version can be asked for.
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    controls_.fileList->addAction(separator);
+    auto* about = new QAction(QStringLiteral("バージョン情報"), this);
+    controls_.fileList->addAction(about);
+    connect(about, &QAction::triggered, this, [this] { Forward(&MainForm::OnShowAbout); });
 }
 
 void MainWindow::Forward(void (MainForm::*handler)()) {
