@@ -26,8 +26,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # burimora_<version>_<arch>.deb
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 
-# Depends comes from the binaries themselves (dpkg-shlibdeps), never from a list kept by hand.
+# Depends comes from the binaries themselves (dpkg-shlibdeps), never from a list kept by hand;
+# only Qt's own Japanese texts, which the window loads as a file and no binary links, are named.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 # Every text of the window is Japanese; without a Japanese font a desktop shows empty boxes.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk | fonts-ipafont-gothic | fonts-vlgothic")
 

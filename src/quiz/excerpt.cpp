@@ -8,6 +8,19 @@ bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) 
 
 }  // namespace
 
+std::string VisibleText(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\0') {
+            shown += kSymbolForNull;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 std::string Excerpt(std::string_view text, std::size_t maxBytes) {
     std::string_view kept = text;
     if (text.size() > maxBytes) {
@@ -15,15 +28,7 @@ std::string Excerpt(std::string_view text, std::size_t maxBytes) {
         while (cut > 0 && IsContinuationByte(text[cut])) --cut;
         kept = text.substr(0, cut);
     }
-    std::string shown;
-    shown.reserve(kept.size());
-    for (const char c : kept) {
-        if (c == '\0') {
-            shown += kSymbolForNull;
-        } else {
-            shown += c;
-        }
-    }
+    std::string shown = VisibleText(kept);
     if (kept.size() < text.size()) shown += "…";
     return shown;
 }

@@ -3,6 +3,8 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
+#include "quiz/excerpt.h"
+
 namespace {
 
 const QChar kEllipsis(0x2026);
@@ -95,7 +97,7 @@ QString Shortened(const QString& text, ShownLength most) {
 }
 
 QString QtText(const std::string& utf8) {
-    QString text = QString::fromStdString(utf8);
+    QString text = QString::fromStdString(VisibleText(utf8));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
 }

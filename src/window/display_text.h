@@ -28,7 +28,8 @@ inline constexpr ShownLength kTitleShownLength{1'000, 100};
 // More of a path than a message about it needs: its beginning and its end (the file's name).
 inline constexpr ShownLength kPathShownLength{200, 4};
 
-// The whole text, with its CR LF line breaks as Qt's single line feeds.
+// The whole text, with its CR LF line breaks as Qt's single line feeds and its NULs shown (see
+// VisibleText).
 QString QtText(const std::string& utf8);
 
 // The text as a label or a box shows it: shortened to `most`, and a word too long for any line

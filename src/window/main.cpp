@@ -10,6 +10,7 @@
 #include "window/application_icon.h"
 #include "window/main_window.h"
 #include "window/program_folder.h"
+#include "window/qt_translation.h"
 #include "window/session_bus.h"
 
 namespace {
@@ -48,6 +49,7 @@ int main(int argc, char* argv[]) {
     // Desktops match the window to its desktop entry, and so to its icon and name, by this id.
     QApplication::setDesktopFileName(QLatin1String(kBurimoraAppId));
     QApplication::setWindowIcon(ApplicationIcon());
+    InstallQtJapanese();
 
     const CommandLine command = ReadCommandLine(Arguments(argc, argv));
     if (command.action == CommandLine::Action::Refuse) {

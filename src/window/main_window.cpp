@@ -66,6 +66,14 @@ void MainWindow::ConnectEvents() {
     controls_.fileList->addAction(openFolder);
     controls_.fileList->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(openFolder, &QAction::triggered, this, [this] { Forward(&MainForm::OnOpenFolder); });
+
+    // The window has no menu bar; the list's menu is where its version can be asked for.
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    controls_.fileList->addAction(separator);
+    auto* about = new QAction(QStringLiteral("バージョン情報"), this);
+    controls_.fileList->addAction(about);
+    connect(about, &QAction::triggered, this, [this] { Forward(&MainForm::OnShowAbout); });
 }
 
 void MainWindow::Forward(void (MainForm::*handler)()) {
@@ -189,10 +197,10 @@ std::string MainWindow::AnswerText() const { return controls_.answerBox->text().
 void MainWindow::ClearChoices() { controls_.answerList->clear(); }
 
 void MainWindow::AddChoice(const std::string& text) {
-    // The list shows a long answer line shortened to one line, as a title; the pick is judged on
-    // the whole line, kept beside it.
-    const QString whole = QString::fromStdString(text);
-    controls_.answerList->addItem(Shortened(whole, kTitleShownLength), whole);
+    // The list shows a long answer line shortened to one line, as a title, and its NULs visibly;
+    // the pick is judged on the whole line as read, kept beside it.
+    controls_.answerList->addItem(Shortened(QtText(text), kTitleShownLength),
+                                  QString::fromStdString(text));
     // Qt selects the first item added to an empty list; the student is to make the pick.
     controls_.answerList->setCurrentIndex(-1);
 }

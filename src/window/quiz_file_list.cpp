@@ -1,5 +1,7 @@
 #include "window/quiz_file_list.h"
 
+#include <QMouseEvent>
+
 #include "play/quiz_folder.h"
 
 namespace {
@@ -58,4 +60,39 @@ void QuizFileList::focusInEvent(QFocusEvent* event) {
     // Qt marks the first file as current on focus without picking it; the first arrow key would
     // then skip it. With no current file, the first key press picks the first file.
     if (selectedItems().isEmpty()) selectionModel()->clearCurrentIndex();
+}
+
+namespace {
+
+// A click of a button other than the left one: the right button opens the list's menu, and the
+// others have no meaning here.
+bool IsOtherThanLeftClick(const QMouseEvent* event) { return event->button() != Qt::LeftButton; }
+
+}  // namespace
+
+// Only the left button picks, and only its double-click starts a file. A right click opens the
+// list's menu (the window delivers that apart from the click) and leaves the pick, and the file
+// OK would start, as they were.
+void QuizFileList::mousePressEvent(QMouseEvent* event) {
+    if (IsOtherThanLeftClick(event)) {
+        event->accept();
+        return;
+    }
+    QListWidget::mousePressEvent(event);
+}
+
+void QuizFileList::mouseReleaseEvent(QMouseEvent* event) {
+    if (IsOtherThanLeftClick(event)) {
+        event->accept();
+        return;
+    }
+    QListWidget::mouseReleaseEvent(event);
+}
+
+void QuizFileList::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (IsOtherThanLeftClick(event)) {
+        event->accept();
+        return;
+    }
+    QListWidget::mouseDoubleClickEvent(event);
 }
