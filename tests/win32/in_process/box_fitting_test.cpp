@@ -4,6 +4,7 @@
 // the screen.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,10 @@ bool Within(const RECT& inner, const RECT& outer) {
 }
 
 std::string Describe(const RECT& rect) {
-    return "(" + std::to_string(rect.left) + ", " + std::to_string(rect.top) + ")–(" +
-           std::to_string(rect.right) + ", " + std::to_string(rect.bottom) + ")";
+    std::ostringstream text;
+    text << "(" << rect.left << ", " << rect.top << ")–(" << rect.right << ", " << rect.bottom
+         << ")";
+    return text.str();
 }
 
 // Measures every message box this thread opens while it lives, then presses its OK.
