@@ -68,7 +68,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     ShowWindow(window.Handle(), showCommand);
     UpdateWindow(window.Handle());
     // A box fitted to the screen would otherwise keep a very long path and cut the reason.
-    if (!location.problem.empty())
-        window.TellOnceShown(WithPathShortened(location.problem, command.path.value_or("")));
+    if (!location.problem.empty()) {
+        window.TellOnceShown(
+            WithPathFitted(location.problem, command.path.value_or(""), window.Handle()));
+    }
     return RunMessageLoop(window);
 }

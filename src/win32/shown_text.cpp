@@ -151,12 +151,28 @@ std::wstring ShownBoxText(const std::string& utf8, HWND owner) {
     return FittedToScreen(WithNulsVisible(Widen(utf8)), owner);
 }
 
-std::string WithPathShortened(const std::string& message, const std::string& path) {
+std::string WithPathFitted(const std::string& message, const std::string& path, HWND owner) {
     const std::size_t at = path.empty() ? std::string::npos : message.find(path);
     if (at == std::string::npos) return message;
     const std::wstring whole = Widen(path);
-    const std::wstring shortened = Shortened(whole, kPathShownLength);
-    if (shortened == whole) return message;
-    std::string text = message;
-    return text.replace(at, path.size(), Narrow(shortened));
+    auto withPathOf = [&](std::size_t characters) {
+        std::string text = message;
+        const std::wstring shown = Shortened(whole, {characters, kPathShownLength.lines});
+        return text.replace(at, path.size(), Narrow(shown));
+    };
+    // A path has no spaces for the box to wrap at: a path as wide as the screen would leave the
+    // box only its beginning to show. The most of it that fits is found by halving, as for a
+    // box's whole text.
+    const BoxRoom room(owner);
+    std::size_t fits = 0;
+    std::size_t tooMany = std::min(whole.size(), kPathShownLength.characters);
+    if (room.Holds(Widen(withPathOf(tooMany)))) return withPathOf(tooMany);
+    while (tooMany - fits > 1) {
+        const std::size_t middle = fits + (tooMany - fits) / 2;
+        if (room.Holds(Widen(withPathOf(middle))))
+            fits = middle;
+        else
+            tooMany = middle;
+    }
+    return withPathOf(fits);
 }

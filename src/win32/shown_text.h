@@ -47,7 +47,8 @@ std::wstring ShownTitle(const std::string& utf8);
 // frame, icon and OK button included.
 std::wstring ShownBoxText(const std::string& utf8, HWND owner);
 
-// The message with the path, where it first stands in it, shortened to kPathShownLength: a path
-// may be thousands of characters long, and a box shortening the whole message to fit the screen
-// would then show only the path and cut what the message says about it.
-std::string WithPathShortened(const std::string& message, const std::string& path);
+// The message with the path, where it first stands in it, shortened to kPathShownLength and
+// further until a box owned by `owner` shows the message whole: a path may be thousands of
+// characters long, and a box shortening the whole message to fit the screen would then show only
+// the path and cut what the message says about it.
+std::string WithPathFitted(const std::string& message, const std::string& path, HWND owner);
