@@ -98,6 +98,7 @@ struct LongText {
     std::string text;
     std::string begins;
     std::string ends;
+    std::string title = "題";
 };
 
 void PrintTo(const LongText& c, std::ostream* out) { *out << c.what; }
@@ -107,7 +108,7 @@ class BoxFittingTest : public WindowInProcessTest, public testing::WithParamInte
 TEST_P(BoxFittingTest, TheBoxAndItsOkLieWithinTheScreen) {
     Open();
     BoxMeasurer measurer;
-    EXPECT_TRUE(window_->MessageBox(GetParam().text, "題", MessageIcon::Stop));
+    EXPECT_TRUE(window_->MessageBox(GetParam().text, GetParam().title, MessageIcon::Stop));
     ASSERT_EQ(measurer.boxes.size(), 1u);
     const MeasuredBox& seen = measurer.boxes[0];
     std::cout << "[ info     ] " << GetDpiForWindow(Window()) << " dpi: box " << Describe(seen.box)
@@ -119,7 +120,8 @@ TEST_P(BoxFittingTest, TheBoxAndItsOkLieWithinTheScreen) {
     EXPECT_EQ(seen.atOkCentre, seen.okButton) << "the OK button is covered or off the screen";
     EXPECT_TRUE(seen.text.starts_with(GetParam().begins)) << seen.text.substr(0, 60);
     EXPECT_TRUE(seen.text.ends_with(GetParam().ends)) << seen.text.substr(seen.text.size() - 60);
-    EXPECT_NE(seen.text.find("…"), std::string::npos) << "nothing was cut";
+    EXPECT_EQ(seen.text.find("…") != std::string::npos, GetParam().text != seen.text)
+        << "the text shown is not the whole text, and shows no cut";
     EXPECT_TRUE(IsWindowEnabled(Window())) << "the window stays disabled after the box";
 }
 
@@ -130,7 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LongText{"AnswerOfKanji", WrongAnswerNotice(Repeated("漢", 21'800)),
                              "残念！　正解は、\n\"漢漢漢", "漢漢\"でした。"},
                     LongText{"ShortLines", Repeated("短い行\r\n", 2'000) + "終わり",
-                             "短い行\r\n短い行", "…終わり"}),
+                             "短い行\r\n短い行", "…終わり"},
+                    LongText{"LongTitle", "正解です！", "正解です！", "正解です！",
+                             Repeated("題", 21'800)}),
     [](const testing::TestParamInfo<LongText>& info) { return std::string(info.param.what); });
 
 // A shortened text is cut between characters and between lines, never inside a surrogate pair
