@@ -104,23 +104,34 @@ private:
     int iconHeight_ = 0;
 };
 
-// As much of the text as a message box shows on the owner's screen with its frame, icon and OK
-// button. The box grows with its text, so the most that fits is found by halving: `fits`
-// characters are known to fit (none, with only "…" and the end kept), `tooMany` are known not to.
-std::wstring FittedToScreen(const std::wstring& text, HWND owner) {
-    const std::wstring atMost = Shortened(text, kBoxShownLength);
-    const BoxRoom room(owner);
-    if (room.Holds(atMost)) return atMost;
+// The largest count up to `most` that `holds`, found by halving: a box grows with its text, so
+// a count that does not fit rules out every larger one. None (only "…" and the end kept) is
+// taken to fit.
+template <typename Holds>
+std::size_t MostThatFits(std::size_t most, Holds holds) {
+    if (holds(most)) return most;
     std::size_t fits = 0;
-    std::size_t tooMany = std::min(text.size(), kBoxShownLength.characters);
+    std::size_t tooMany = most;
     while (tooMany - fits > 1) {
         const std::size_t middle = fits + (tooMany - fits) / 2;
-        if (room.Holds(Shortened(text, {middle, kBoxShownLength.lines})))
+        if (holds(middle))
             fits = middle;
         else
             tooMany = middle;
     }
-    return Shortened(text, {fits, kBoxShownLength.lines});
+    return fits;
+}
+
+// As much of the text as a message box shows on the owner's screen with its frame, icon and OK
+// button.
+std::wstring FittedToScreen(const std::wstring& text, HWND owner) {
+    const BoxRoom room(owner);
+    auto shown = [&](std::size_t characters) {
+        return Shortened(text, {characters, kBoxShownLength.lines});
+    };
+    return shown(
+        MostThatFits(std::min(text.size(), kBoxShownLength.characters),
+                     [&](std::size_t characters) { return room.Holds(shown(characters)); }));
 }
 
 }  // namespace
@@ -160,19 +171,10 @@ std::string WithPathFitted(const std::string& message, const std::string& path, 
         const std::wstring shown = Shortened(whole, {characters, kPathShownLength.lines});
         return text.replace(at, path.size(), Narrow(shown));
     };
-    // A path has no spaces for the box to wrap at: a path as wide as the screen would leave the
-    // box only its beginning to show. The most of it that fits is found by halving, as for a
-    // box's whole text.
+    // A path has few places for the box to wrap at, if any: a path as wide as the screen would
+    // leave the box only its beginning to show.
     const BoxRoom room(owner);
-    std::size_t fits = 0;
-    std::size_t tooMany = std::min(whole.size(), kPathShownLength.characters);
-    if (room.Holds(Widen(withPathOf(tooMany)))) return withPathOf(tooMany);
-    while (tooMany - fits > 1) {
-        const std::size_t middle = fits + (tooMany - fits) / 2;
-        if (room.Holds(Widen(withPathOf(middle))))
-            fits = middle;
-        else
-            tooMany = middle;
-    }
-    return withPathOf(fits);
+    return withPathOf(MostThatFits(
+        std::min(whole.size(), kPathShownLength.characters),
+        [&](std::size_t characters) { return room.Holds(Widen(withPathOf(characters))); }));
 }
