@@ -14,6 +14,7 @@
 #include "win32/com_apartment.h"
 #include "win32/console_output.h"
 #include "win32/main_window.h"
+#include "win32/shown_text.h"
 #include "win32/wide_text.h"
 
 namespace {
@@ -66,6 +67,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     if (!location.file.empty()) window.PickFile(location.file);
     ShowWindow(window.Handle(), showCommand);
     UpdateWindow(window.Handle());
-    if (!location.problem.empty()) window.TellOnceShown(location.problem);
+    // A box fitted to the screen would otherwise keep a very long path and cut the reason.
+    if (!location.problem.empty()) {
+        window.TellOnceShown(
+            WithPathFitted(location.problem, command.path.value_or(""), window.Handle()));
+    }
     return RunMessageLoop(window);
 }

@@ -15,10 +15,13 @@ constexpr std::size_t kKeptEnd = 16;
 
 bool IsLowSurrogate(wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
-// Moves a cut off the middle of a surrogate pair: back, or with `after`, forward.
+// Moves a cut off the middle of a surrogate pair or of a CR LF line break: back, or with
+// `after`, forward. A lone CR left at a cut would show as a line break of its own.
 std::size_t CharacterBoundary(const std::wstring& text, std::size_t position, bool after) {
-    if (position == 0 || position >= text.size() || !IsLowSurrogate(text[position]))
-        return position;
+    if (position == 0 || position >= text.size()) return position;
+    const bool inPair = IsLowSurrogate(text[position]);
+    const bool inLineBreak = text[position] == L'\n' && text[position - 1] == L'\r';
+    if (!inPair && !inLineBreak) return position;
     return after ? position + 1 : position - 1;
 }
 
@@ -41,42 +44,94 @@ std::wstring KeptEnd(const std::wstring& text) {
     return text.substr(CharacterBoundary(text, start, true));
 }
 
-// The height in pixels of the text drawn in `font`, wrapped at `width`, as a box wraps it.
-int WrappedHeight(const std::wstring& text, HFONT font, int width) {
+// A text's size in pixels drawn in `font` and wrapped at `width`, as a message box lays it out:
+// lines break between words only, so a word wider than `width` makes the text wider.
+SIZE LaidOutSize(const std::wstring& text, HFONT font, int width) {
     HDC screen = GetDC(nullptr);
     HGDIOBJ previous = SelectObject(screen, font);
     RECT bounds{0, 0, width, 0};
     DrawTextW(screen, text.c_str(), static_cast<int>(text.size()), &bounds,
-              DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_EXPANDTABS | DT_NOPREFIX);
+              DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
     SelectObject(screen, previous);
     ReleaseDC(nullptr, screen);
-    return bounds.bottom - bounds.top;
+    return {bounds.right - bounds.left, bounds.bottom - bounds.top};
 }
 
-// As much of the text as a message box shows on the owner's screen with its title, icon and OK
-// button: shortened until it is no higher than the screen leaves room for, wrapped at a third of
-// the screen's width (boxes are wider, so they wrap it into fewer lines).
-std::wstring FittedToScreen(const std::wstring& text, HWND owner) {
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor);
-    const UINT dpi = std::max<UINT>(GetDpiForWindow(owner), USER_DEFAULT_SCREEN_DPI);
-    const MessageFont font(dpi);
-    const int lineHeight = std::max(font.TextHeight(), 1);
-    const int room = std::max<int>(monitor.rcWork.bottom - monitor.rcWork.top - PixelsAt(200, dpi),
-                                   4 * lineHeight);
-    const int width =
-        std::max<int>((monitor.rcWork.right - monitor.rcWork.left) / 3, PixelsAt(200, dpi));
-    // No more lines than fit, and no more characters than those lines hold at one per line
-    // height (the width of a kanji); then shorter still while the text is too high.
-    const std::size_t lines = static_cast<std::size_t>(room / lineHeight);
-    ShownLength most{lines * static_cast<std::size_t>(std::max(width / lineHeight, 1)), lines};
-    std::wstring shown = Shortened(text, most);
-    while (most.characters > 40 && WrappedHeight(shown, font.Handle(), width) > room) {
-        most.characters = most.characters * 3 / 4;
-        shown = Shortened(text, most);
+// Where a message box on the owner's screen may lie, and what it puts around its text.
+class BoxRoom {
+public:
+    explicit BoxRoom(HWND owner)
+        : dpi_(std::max<UINT>(GetDpiForWindow(owner), USER_DEFAULT_SCREEN_DPI)), font_(dpi_) {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor);
+        work_ = monitor.rcWork;
+        RECT frame{};
+        AdjustWindowRectExForDpi(&frame, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, FALSE,
+                                 WS_EX_DLGMODALFRAME, dpi_);
+        // The frame and title bar; the icon and the margins beside the text; the icon's
+        // height, or the text's, then the OK button and the margins around it below.
+        aroundWidth_ = frame.right - frame.left + GetSystemMetricsForDpi(SM_CXICON, dpi_) +
+                       PixelsAt(kSideMargins, dpi_);
+        aroundHeight_ = frame.bottom - frame.top + PixelsAt(kButtonRowAndMargins, dpi_);
+        iconHeight_ = GetSystemMetricsForDpi(SM_CYICON, dpi_);
     }
-    return shown;
+
+    // Whether the box holding the text lies within the work area, OK and frame included.
+    bool Holds(const std::wstring& text) const {
+        const SIZE size = LaidOutSize(text, font_.Handle(), WrapWidth());
+        return size.cx + aroundWidth_ <= Width() &&
+               std::max<int>(size.cy, iconHeight_) + aroundHeight_ <= Height();
+    }
+
+private:
+    // Generous for every system's boxes: room is better left over than missing.
+    static constexpr int kSideMargins = 80;
+    static constexpr int kButtonRowAndMargins = 110;
+    static constexpr int kNarrowestWrap = 240;
+
+    int Width() const { return work_.right - work_.left; }
+    int Height() const { return work_.bottom - work_.top; }
+    // A system box wraps its text at a width of its own choosing, wider than this: wrapped
+    // here, the text is at least as high as the box makes it.
+    int WrapWidth() const { return std::min(Width() / 3, PixelsAt(kNarrowestWrap, dpi_)); }
+
+    UINT dpi_;
+    MessageFont font_;
+    RECT work_{};
+    int aroundWidth_ = 0;
+    int aroundHeight_ = 0;
+    int iconHeight_ = 0;
+};
+
+// The largest count up to `most` that `holds`, found by halving: a box grows with its text, so
+// a count that does not fit rules out every larger one. None (only "…" and the end kept) is
+// taken to fit.
+template <typename Holds>
+std::size_t MostThatFits(std::size_t most, Holds holds) {
+    if (holds(most)) return most;
+    std::size_t fits = 0;
+    std::size_t tooMany = most;
+    while (tooMany - fits > 1) {
+        const std::size_t middle = fits + (tooMany - fits) / 2;
+        if (holds(middle))
+            fits = middle;
+        else
+            tooMany = middle;
+    }
+    return fits;
+}
+
+// As much of the text as a message box shows on the owner's screen with its frame, icon and OK
+// button.
+std::wstring FittedToScreen(const std::wstring& text, HWND owner) {
+    const BoxRoom room(owner);
+    auto shown = [&](std::size_t characters) {
+        return Shortened(text, {characters, kBoxShownLength.lines});
+    };
+    return shown(
+        MostThatFits(std::min(text.size(), kBoxShownLength.characters),
+                     [&](std::size_t characters) { return room.Holds(shown(characters)); }));
 }
 
 }  // namespace
@@ -90,14 +145,36 @@ std::wstring Shortened(const std::wstring& text, ShownLength most) {
     return text.substr(0, cut) + kEllipsis + end;
 }
 
+std::wstring WithNulsVisible(std::wstring text) {
+    std::replace(text.begin(), text.end(), L'\0', kNulSymbol);
+    return text;
+}
+
 std::wstring ShownLabelText(const std::string& utf8) {
-    return Shortened(Widen(utf8), kLabelShownLength);
+    return Shortened(WithNulsVisible(Widen(utf8)), kLabelShownLength);
 }
 
 std::wstring ShownTitle(const std::string& utf8) {
-    return Shortened(Widen(utf8), kTitleShownLength);
+    return Shortened(WithNulsVisible(Widen(utf8)), kTitleShownLength);
 }
 
 std::wstring ShownBoxText(const std::string& utf8, HWND owner) {
-    return FittedToScreen(Widen(utf8), owner);
+    return FittedToScreen(WithNulsVisible(Widen(utf8)), owner);
+}
+
+std::string WithPathFitted(const std::string& message, const std::string& path, HWND owner) {
+    const std::size_t at = path.empty() ? std::string::npos : message.find(path);
+    if (at == std::string::npos) return message;
+    const std::wstring whole = Widen(path);
+    auto withPathOf = [&](std::size_t characters) {
+        std::string text = message;
+        const std::wstring shown = Shortened(whole, {characters, kPathShownLength.lines});
+        return text.replace(at, path.size(), Narrow(shown));
+    };
+    // A path has few places for the box to wrap at, if any: a path as wide as the screen would
+    // leave the box only its beginning to show.
+    const BoxRoom room(owner);
+    return withPathOf(MostThatFits(
+        std::min(whole.size(), kPathShownLength.characters),
+        [&](std::size_t characters) { return room.Holds(Widen(withPathOf(characters))); }));
 }

@@ -22,15 +22,33 @@ struct ShownLength {
 inline constexpr ShownLength kLabelShownLength{10'000, 200};
 // More than any title bar, or a line of the answer list, shows.
 inline constexpr ShownLength kTitleShownLength{1'000, 1};
+// More than a message box as large as a large screen holds; a box shortens its text further to
+// fit its own screen.
+inline constexpr ShownLength kBoxShownLength{4'000, 100};
+// More of a path than a message about it needs: its beginning and its end (the file's name).
+inline constexpr ShownLength kPathShownLength{200, 4};
+
+// What a NUL inside a line shows as: the control would end the text there, hiding the rest.
+inline constexpr wchar_t kNulSymbol = L'\u2400';
 
 // The text itself when it is within `most`. Otherwise its beginning, "…" where it was cut, and
 // the last few characters of its last line, which carry the points of a question and the close of
-// a message; all within `most`, and no surrogate pair split.
+// a message; all within `most`, and no surrogate pair or CR LF split.
 std::wstring Shortened(const std::wstring& text, ShownLength most);
+
+// The text with every NUL as kNulSymbol. Only the display: answers are judged as read.
+std::wstring WithNulsVisible(std::wstring text);
 
 // The text as the question label shows it.
 std::wstring ShownLabelText(const std::string& utf8);
 // A window title, or a line of the answer list.
 std::wstring ShownTitle(const std::string& utf8);
-// The text of a message box owned by `owner`: as much as a box fits on the owner's screen.
+// The text of a message box owned by `owner`: as much as a box fits on the owner's screen, its
+// frame, icon and OK button included.
 std::wstring ShownBoxText(const std::string& utf8, HWND owner);
+
+// The message with the path, where it first stands in it, shortened to kPathShownLength and
+// further until a box owned by `owner` shows the message whole: a path may be thousands of
+// characters long, and a box shortening the whole message to fit the screen would then show only
+// the path and cut what the message says about it.
+std::string WithPathFitted(const std::string& message, const std::string& path, HWND owner);

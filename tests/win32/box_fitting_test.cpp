@@ -1,0 +1,77 @@
+// A box naming a very long answer from a real quiz file lies within the screen, and its OK is
+// pressed where it stands, with the mouse, as a student would press it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "driven_window.h"
+#include "play/form_design.h"
+
+namespace {
+
+struct LongAnswer {
+    const char* what;
+    std::string answer;
+};
+
+void PrintTo(const LongAnswer& c, std::ostream* out) { *out << c.what; }
+
+std::string Repeated(const std::string& piece, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+bool Within(const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+void ClickAt(POINT where) {
+    SetCursorPos(where.x, where.y);
+    INPUT press[2]{};
+    press[0].type = press[1].type = INPUT_MOUSE;
+    press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, press, sizeof(INPUT));
+}
+
+class BoxFittingTest : public DrivenWindowTest, public testing::WithParamInterface<LongAnswer> {};
+
+TEST_P(BoxFittingTest, TheWrongAnswerBoxLiesWithinTheScreenAndItsOkIsPressedThere) {
+    folder_.Write("long.tst", {"長い", {{"答えは？", 10, {GetParam().answer}}}});
+    Start();
+    StartQuiz("long.tst");
+    ASSERT_TRUE(WaitUntil([&] { return program_->Focus() == AnswerBox(); }));
+    program_->Type(AnswerBox(), "短い");
+    program_->Click(OkButton());
+    const OpenBox box = program_->WaitForBox();
+    ASSERT_NE(box.window, nullptr);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(box.window, MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT place{}, ok{};
+    GetWindowRect(box.window, &place);
+    GetWindowRect(GetDlgItem(box.window, IDOK), &ok);
+    EXPECT_TRUE(Within(place, monitor.rcWork)) << "the box reaches off the screen";
+    EXPECT_TRUE(Within(ok, monitor.rcWork)) << "the box's OK is off the screen";
+    EXPECT_TRUE(box.text.starts_with("残念！　正解は、\n\"" + GetParam().answer.substr(0, 6)));
+    EXPECT_TRUE(
+        box.text.ends_with(GetParam().answer.substr(GetParam().answer.size() - 6) + "\"でした。"));
+
+    ClickAt({(ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2});
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box.window) || !IsWindowVisible(box.window); }))
+        << "a click on the box's OK did not close it";
+    const OpenBox report = program_->WaitForBox();
+    EXPECT_EQ(report.title, kApplicationTitle);
+    program_->AnswerBox(report);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, BoxFittingTest,
+                         testing::Values(LongAnswer{"OfOneLetter", std::string(65'000, 'a')},
+                                         LongAnswer{"OfKanji", Repeated("漢", 21'800)}),
+                         [](const testing::TestParamInfo<LongAnswer>& info) {
+                             return std::string(info.param.what);
+                         });
+
+}  // namespace

@@ -1,0 +1,104 @@
+// OK pressed behind an open message box, as screen readers, voice control and UI Automation
+// press it (BM_CLICK reaches a button of a window that its box has disabled): the press is
+// dropped. One box at a time, the designed score, and the file list back at the end.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "driven_window.h"
+#include "play/form_design.h"
+
+namespace {
+
+enum class BoxKind { Right, Wrong, Score };
+
+struct PressCase {
+    const char* name;
+    BoxKind pressedIn;
+};
+
+void PrintTo(const PressCase& c, std::ostream* out) { *out << c.name; }
+
+const Quiz kSums{"足し算",
+                 {{"1 + 1 は？", 10, {"2"}}, {"2 + 2 は？", 20, {"4"}}, {"3 + 3 は？", 30, {"6"}}}};
+
+std::string LabelOf(const QuizQuestion& question) {
+    return question.text + "(" + std::to_string(question.points) + "点)";
+}
+
+class PressDuringBoxTest : public DrivenWindowTest, public testing::WithParamInterface<PressCase> {
+protected:
+    // Waits until the label shows a question other than `previous`.
+    const QuizQuestion* NextQuestion(const std::string& previous) {
+        const QuizQuestion* shown = nullptr;
+        WaitUntil([&] {
+            const std::string label = WindowText(Label());
+            if (label == previous) return false;
+            for (const QuizQuestion& question : kSums.questions)
+                if (LabelOf(question) == label) shown = &question;
+            return shown != nullptr;
+        });
+        return shown;
+    }
+
+    // With the box open, presses the window's OK twice as an accessibility tool would; once
+    // the presses are handled, the box is still the only one.
+    void PressOkBehindTheBox() {
+        program_->Click(OkButton());
+        program_->Click(OkButton());
+        WaitForPostedMessages();
+        EXPECT_EQ(OpenBoxes().size(), 1u) << "a press behind the box opened another";
+    }
+};
+
+TEST_P(PressDuringBoxTest, IsDroppedAndTheQuizGoesOnAsDesigned) {
+    folder_.Write("sums.tst", kSums);
+    Start();
+    StartQuiz("sums.tst");
+    const bool right = GetParam().pressedIn != BoxKind::Wrong;
+    std::vector<SeenBox> expected, seen;
+    std::string previous;
+    for (std::size_t asked = 0; asked < kSums.questions.size(); ++asked) {
+        const QuizQuestion* question = NextQuestion(previous);
+        ASSERT_NE(question, nullptr) << "no further question; label: " << WindowText(Label());
+        previous = WindowText(Label());
+        ASSERT_TRUE(WaitUntil([&] { return program_->Focus() == AnswerBox(); }));
+        const std::string& correct = question->answers.front();
+        program_->Type(AnswerBox(), right ? correct : correct + "0");
+        program_->Click(OkButton());
+        expected.push_back(
+            {kSums.title, right ? "正解です！" : "残念！　正解は、\n\"" + correct + "\"でした。"});
+        ASSERT_NE(program_->WaitForBox().window, nullptr);
+        if (GetParam().pressedIn != BoxKind::Score) PressOkBehindTheBox();
+        for (const SeenBox& box : AnswerOpenBoxes()) seen.push_back(box);
+    }
+    ASSERT_NE(program_->WaitForBox().window, nullptr) << "no score box";
+    // Nothing is left to answer while the score is told: OK must not start anything yet.
+    EXPECT_FALSE(IsWindowEnabled(OkButton())) << "OK is enabled behind the score box";
+    if (GetParam().pressedIn == BoxKind::Score) PressOkBehindTheBox();
+    const int score = right ? 60 : 0;
+    expected.push_back({kApplicationTitle, "あなたの得点は、\r\nトータル：" +
+                                               std::to_string(score) + "点\r\n100点満点中：" +
+                                               std::to_string(score * 100 / 60) + "点"});
+    for (const SeenBox& box : AnswerOpenBoxes()) seen.push_back(box);
+    EXPECT_EQ(seen, expected);
+
+    // The file list is back, OK with it, and the program runs on.
+    EXPECT_TRUE(WaitUntil([&] { return WindowText(Window()) == kChoosingCaption; }));
+    EXPECT_TRUE(IsWindowVisible(FileList()));
+    EXPECT_EQ(SendMessageW(FileList(), LB_GETCOUNT, 0, 0), 1);
+    EXPECT_TRUE(IsWindowEnabled(OkButton()));
+    EXPECT_TRUE(OpenBoxes().empty());
+    EXPECT_TRUE(IsWindow(Window())) << "the program ended";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, PressDuringBoxTest,
+                         testing::Values(PressCase{"InTheRightAnswerBox", BoxKind::Right},
+                                         PressCase{"InTheWrongAnswerBox", BoxKind::Wrong},
+                                         PressCase{"InTheScoreBox", BoxKind::Score}),
+                         [](const testing::TestParamInfo<PressCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
