@@ -19,19 +19,19 @@ QuizFileList::~QuizFileList() { RemoveWindowSubclass(listBox_, ListProcedure, kS
 
 LRESULT CALLBACK QuizFileList::ListProcedure(HWND listBox, UINT message, WPARAM wParam,
                                              LPARAM lParam, UINT_PTR, DWORD_PTR self) {
-    if (message == WM_KEYDOWN &&
-        reinterpret_cast<QuizFileList*>(self)->PickFirstOnFirstDown(wParam))
+    if (message == WM_KEYDOWN && reinterpret_cast<QuizFileList*>(self)->PickOnFirstKey(wParam))
         return 0;
     return DefSubclassProc(listBox, message, wParam, lParam);
 }
 
-bool QuizFileList::PickFirstOnFirstDown(WPARAM key) {
-    // With nothing picked the list's caret still stands on the first file, and Down would pick
-    // the second. (End picks the last file and Home and Up the first in both windows already.)
-    if (key != VK_DOWN || SendMessageW(listBox_, LB_GETCURSEL, 0, 0) != LB_ERR ||
-        SendMessageW(listBox_, LB_GETCOUNT, 0, 0) <= 0)
+bool QuizFileList::PickOnFirstKey(WPARAM key) {
+    // With nothing picked the system's list lets its caret, on the first file, decide: Down
+    // would pick the second file, and End under Wine the first.
+    if ((key != VK_DOWN && key != VK_END) || SendMessageW(listBox_, LB_GETCURSEL, 0, 0) != LB_ERR)
         return false;
-    SendMessageW(listBox_, LB_SETCURSEL, 0, 0);
+    const LRESULT rows = SendMessageW(listBox_, LB_GETCOUNT, 0, 0);
+    if (rows <= 0) return false;
+    SendMessageW(listBox_, LB_SETCURSEL, key == VK_DOWN ? 0 : rows - 1, 0);
     // As the list tells its window of a pick by the keyboard.
     SendMessageW(GetParent(listBox_), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(listBox_), LBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(listBox_));

@@ -27,9 +27,9 @@ public:
 private:
     static LRESULT CALLBACK ListProcedure(HWND listBox, UINT message, WPARAM wParam, LPARAM lParam,
                                           UINT_PTR id, DWORD_PTR self);
-    // The first Down with no file picked: picks the first file, as the Qt window does, where the
-    // system's list would move on from the first to the second. True when it did.
-    bool PickFirstOnFirstDown(WPARAM key);
+    // The first Down or End with no file picked: picks the first file or the last, as the Qt
+    // window does. True when it did.
+    bool PickOnFirstKey(WPARAM key);
 
     HWND listBox_;
     std::vector<std::string> names_;
