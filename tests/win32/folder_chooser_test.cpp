@@ -114,9 +114,12 @@ protected:
         other_.Write("other-b.qz", kOneQuestion);
     }
 
-    void Start() {
+    // Starts the program on the listed folder, written as `given` when it is not empty.
+    void Start(const std::wstring& given = L"") {
         program_ = std::make_unique<ProgramUnderTest>(
-            DriverSettings().program, std::vector<std::wstring>{listed_.Path()}, listed_.Path());
+            DriverSettings().program,
+            std::vector<std::wstring>{given.empty() ? listed_.Path().wstring() : given},
+            listed_.Path());
         ASSERT_NE(program_->Window(), nullptr) << "the quiz window did not show";
         // The keys go where a user's would: to the window in front.
         SetForegroundWindow(program_->Window());
@@ -180,6 +183,16 @@ TEST_F(FolderChooserTest, CtrlOOpensItAtTheListedFolderAndListsTheFolderChosen) 
     ASSERT_NE(chooser, nullptr) << "Ctrl+O opened no chooser the second time";
     ChooseIn(chooser, other_.Path().wstring());
     ExpectListed({"other-a.tst", "other-b.qz"});
+}
+
+TEST_F(FolderChooserTest, OpensAtAFolderGivenInTheExtendedForm) {
+    Start(LR"(\\?\)" + listed_.Path().wstring());
+    ExpectListed({"first.tst"});
+    PressKeys({VK_CONTROL, 'O'});
+    HWND chooser = WaitForChooser();
+    ASSERT_NE(chooser, nullptr) << "Ctrl+O opened no chooser";
+    ChooseIn(chooser, L"中");
+    ExpectListed({"inner.tst"});
 }
 
 TEST_F(FolderChooserTest, CancellingLeavesTheListAndThePickAsTheyWere) {
