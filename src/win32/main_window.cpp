@@ -4,7 +4,9 @@
 
 #include "play/form_design.h"
 #include "play/form_layout.h"
+#include "quiz/native_path.h"
 #include "win32/control_ids.h"
+#include "win32/folder_chooser.h"
 #include "win32/resource_ids.h"
 #include "win32/shown_text.h"
 #include "win32/twips.h"
@@ -69,6 +71,7 @@ MainWindow::MainWindow(HINSTANCE instance, const std::string& quizFolder, Random
     AddAboutToSystemMenu();
     controls_ = std::make_unique<FormControls>(window_);
     fileList_ = std::make_unique<QuizFileList>(controls_->fileList);
+    folderCommands_ = std::make_unique<FolderCommands>(window_, controls_->fileList);
     ApplyDpi(dpi_);
     SetFirstSize();
     focus_ = controls_->fileList;
@@ -113,6 +116,12 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_COMMAND:
             OnCommand(LOWORD(wParam), HIWORD(wParam));
+            return 0;
+        case WM_CONTEXTMENU:
+            // Asked for the file list; elsewhere (the title bar) the system's own menu.
+            if (reinterpret_cast<HWND>(wParam) != controls_->fileList) break;
+            if (folderCommands_->ChosenFromListMenu(reinterpret_cast<HWND>(wParam), lParam))
+                Forward(&MainForm::OnOpenFolder);
             return 0;
         case DM_GETDEFID:
             // Asked by IsDialogMessageW: Enter presses OK (when it is enabled).
@@ -177,6 +186,7 @@ void MainWindow::OnCommand(int id, int code) {
                           static_cast<short>(HIWORD(position))};
         if (fileList_->IsFileAt(point)) Forward(&MainForm::OnFileDoubleClicked);
     }
+    if (id == FolderCommands::kOpenFolderCommand) Forward(&MainForm::OnOpenFolder);
     // Escape (IDCANCEL) would close a dialog, and a student would lose the quiz: it does nothing.
 }
 
@@ -228,7 +238,8 @@ void MainWindow::TellOnceShown(const std::string& problem) {
 }
 
 bool MainWindow::HandleDialogMessage(MSG& message) {
-    return !closed_ && IsDialogMessageW(window_, &message);
+    if (closed_) return false;
+    return folderCommands_->TranslateKey(message) || IsDialogMessageW(window_, &message);
 }
 
 int MainWindow::ToPixels(int twips) const { return TwipsToPixels(twips, static_cast<int>(dpi_)); }
@@ -341,6 +352,15 @@ void MainWindow::SetFileFolder(const std::string& folder) { fileList_->SetFolder
 std::string MainWindow::SelectedFileName() const { return fileList_->SelectedFileName(); }
 
 void MainWindow::SetOkEnabled(bool enabled) { EnableWindow(controls_->okButton, enabled); }
+
+std::optional<std::string> MainWindow::ChooseFolder(const std::string& startFolder) {
+    if (closed_) return std::nullopt;
+    const std::optional<std::wstring> chosen =
+        ChooseFolderBySystem(window_, PathFromUtf8(startFolder).native());
+    // Closing the window takes the chooser with it.
+    if (closed_ || !chosen) return std::nullopt;
+    return Utf8FromPath(*chosen);
+}
 
 void MainWindow::SetBusyPointer(bool busy) {
     busy_ = busy;

@@ -9,6 +9,7 @@
 #include "play/random_source.h"
 #include "play/window_geometry.h"
 #include "play/window_operations.h"
+#include "win32/folder_commands.h"
 #include "win32/form_controls.h"
 #include "win32/message_font.h"
 #include "win32/quiz_file_list.h"
@@ -55,6 +56,7 @@ public:
     void SetFileFolder(const std::string& folder) override;
     std::string SelectedFileName() const override;
     void SetOkEnabled(bool enabled) override;
+    std::optional<std::string> ChooseFolder(const std::string& startFolder) override;
     void SetBusyPointer(bool busy) override;
     void Beep() override;
     bool ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
@@ -105,6 +107,7 @@ private:
     std::unique_ptr<MessageFont> font_;
     std::unique_ptr<FormControls> controls_;
     std::unique_ptr<QuizFileList> fileList_;
+    std::unique_ptr<FolderCommands> folderCommands_;
     std::unique_ptr<MainForm> form_;
     // The answer lines as the list offers them, whole, by row.
     std::vector<std::string> choices_;

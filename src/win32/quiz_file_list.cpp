@@ -1,7 +1,42 @@
 #include "win32/quiz_file_list.h"
 
+#include <commctrl.h>
+
 #include "play/quiz_folder.h"
 #include "win32/wide_text.h"
+
+namespace {
+
+constexpr UINT_PTR kSubclassId = 1;
+
+}  // namespace
+
+QuizFileList::QuizFileList(HWND listBox) : listBox_(listBox) {
+    SetWindowSubclass(listBox_, ListProcedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+}
+
+QuizFileList::~QuizFileList() { RemoveWindowSubclass(listBox_, ListProcedure, kSubclassId); }
+
+LRESULT CALLBACK QuizFileList::ListProcedure(HWND listBox, UINT message, WPARAM wParam,
+                                             LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+    if (message == WM_KEYDOWN && reinterpret_cast<QuizFileList*>(self)->PickOnFirstKey(wParam))
+        return 0;
+    return DefSubclassProc(listBox, message, wParam, lParam);
+}
+
+bool QuizFileList::PickOnFirstKey(WPARAM key) {
+    // With nothing picked the system's list lets its caret, on the first file, decide: Down
+    // would pick the second file, and End under Wine the first.
+    if ((key != VK_DOWN && key != VK_END) || SendMessageW(listBox_, LB_GETCURSEL, 0, 0) != LB_ERR)
+        return false;
+    const LRESULT rows = SendMessageW(listBox_, LB_GETCOUNT, 0, 0);
+    if (rows <= 0) return false;
+    SendMessageW(listBox_, LB_SETCURSEL, key == VK_DOWN ? 0 : rows - 1, 0);
+    // As the list tells its window of a pick by the keyboard.
+    SendMessageW(GetParent(listBox_), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(listBox_), LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(listBox_));
+    return true;
+}
 
 void QuizFileList::SetFolder(const std::string& folder) {
     SendMessageW(listBox_, WM_SETREDRAW, FALSE, 0);

@@ -9,7 +9,10 @@
 // and kept as the file system spells it, by which the loader opens the file.
 class QuizFileList {
 public:
-    explicit QuizFileList(HWND listBox) : listBox_(listBox) {}
+    explicit QuizFileList(HWND listBox);
+    ~QuizFileList();
+    QuizFileList(const QuizFileList&) = delete;
+    QuizFileList& operator=(const QuizFileList&) = delete;
 
     // Lists the folder afresh, with no file picked.
     void SetFolder(const std::string& folder);
@@ -22,6 +25,12 @@ public:
     bool IsFileAt(POINT screenPoint) const;
 
 private:
+    static LRESULT CALLBACK ListProcedure(HWND listBox, UINT message, WPARAM wParam, LPARAM lParam,
+                                          UINT_PTR id, DWORD_PTR self);
+    // The first Down or End with no file picked: picks the first file or the last, as the Qt
+    // window does. True when it did.
+    bool PickOnFirstKey(WPARAM key);
+
     HWND listBox_;
     std::vector<std::string> names_;
 };

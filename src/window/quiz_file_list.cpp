@@ -55,6 +55,14 @@ QItemSelectionModel::SelectionFlags QuizFileList::selectionCommand(const QModelI
     return command;
 }
 
+QModelIndex QuizFileList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // With no current file Qt's list goes to the first file whatever the key; End goes to the
+    // last, as it does once a file is picked and as in the Win32 window.
+    if (!currentIndex().isValid() && action == MoveEnd && count() > 0)
+        return model()->index(count() - 1, 0);
+    return QListWidget::moveCursor(action, modifiers);
+}
+
 void QuizFileList::focusInEvent(QFocusEvent* event) {
     QListWidget::focusInEvent(event);
     // Qt marks the first file as current on focus without picking it; the first arrow key would

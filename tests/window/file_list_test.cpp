@@ -1,3 +1,4 @@
+#include <QKeySequence>
 #include <QTest>
 #include <filesystem>
 
@@ -51,6 +52,26 @@ TEST_F(WindowTest, ArrowKeysPickAFileToo) {
     QTest::keyClick(FileList(), Qt::Key_Down);
     EXPECT_EQ(window->SelectedFileName(), "b.tst");
     EXPECT_TRUE(OkButton()->isEnabled());
+}
+
+// With nothing picked, the first key picks the file it points to, as in the Win32 window.
+TEST_F(WindowTest, TheFirstKeyPicksTheFileItPointsTo) {
+    for (const char* name : {"a.tst", "b.tst", "c.tst"})
+        WriteQuiz(name, {"T", "1,1", "Q", "A", "[END]"});
+    OpenWindow();
+    const std::vector<std::pair<Qt::Key, std::string>> cases = {{Qt::Key_Down, "a.tst"},
+                                                                {Qt::Key_End, "c.tst"},
+                                                                {Qt::Key_Home, "a.tst"},
+                                                                {Qt::Key_Up, "a.tst"}};
+    for (const auto& [key, picked] : cases) {
+        // Listed afresh, nothing picked.
+        window->SetFileFolder(folder.WithSeparator());
+        window->SetOkEnabled(false);
+        ASSERT_EQ(window->SelectedFileName(), "");
+        QTest::keyClick(FileList(), key);
+        EXPECT_EQ(window->SelectedFileName(), picked) << QKeySequence(key).toString().toStdString();
+        EXPECT_TRUE(OkButton()->isEnabled());
+    }
 }
 
 TEST_F(WindowTest, DoubleClickingAFileStartsIt) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "play/folder_files.h"
+#include "platform/windows/extended_path.h"
 #include "quiz/native_path.h"
 
 namespace {
@@ -10,9 +11,17 @@ namespace {
 bool IsRegularFile(const std::filesystem::path& folder, const WIN32_FIND_DATAW& entry) {
     if (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) return false;
     if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) return true;
-    // A link: listed when it leads to a regular file.
-    std::error_code error;
-    return std::filesystem::is_regular_file(folder / entry.cFileName, error);
+    // A link: listed when it leads to a regular file. Opening it without asking for access
+    // follows it and reads nothing; the C library's look would fail on a long path.
+    const std::wstring path = ExtendedLengthPath(folder / entry.cFileName);
+    const HANDLE handle =
+        CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool known = GetFileInformationByHandle(handle, &information);
+    CloseHandle(handle);
+    return known && !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 }  // namespace
@@ -26,9 +35,10 @@ std::vector<std::string> FolderFiles(const std::string& folder,
     // "*" names every entry; the names are then judged by `wanted`. A narrower pattern such as
     // "*.tst" would also match longer extensions through the short 8.3 names (a.tstx).
     WIN32_FIND_DATAW entry;
+    // A path of any length, also one longer than MAX_PATH.
     const HANDLE search =
-        FindFirstFileExW((path / L"*").c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch,
-                         nullptr, FIND_FIRST_EX_LARGE_FETCH);
+        FindFirstFileExW(ExtendedLengthPath(path / L"*").c_str(), FindExInfoBasic, &entry,
+                         FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (search == INVALID_HANDLE_VALUE) {
         const DWORD code = GetLastError();
         // An empty drive root has no entries at all; that is no error.

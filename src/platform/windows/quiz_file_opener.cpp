@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "quiz/buffered_file_bytes.h"
+#include "platform/windows/extended_path.h"
 #include "quiz/quiz_file_opener.h"
 #include "platform/windows/windows_error.h"
 
@@ -47,7 +48,7 @@ OpenedQuizFile Failed(OpenFailure failure, DWORD error = 0) {
 
 OpenedQuizFile FailedWith(DWORD error) { return Failed(OpenFailureOfWindowsError(error), error); }
 
-bool IsFolder(const std::filesystem::path& path) {
+bool IsFolder(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
@@ -55,8 +56,10 @@ bool IsFolder(const std::filesystem::path& path) {
 }  // namespace
 
 OpenedQuizFile QuizFileOpener::Open(const std::filesystem::path& path) const {
+    // A path of any length, also one longer than MAX_PATH.
+    const std::wstring system = ExtendedLengthPath(path);
     // Looking first spares opening what is plainly no quiz.
-    const DWORD attributes = GetFileAttributesW(path.c_str());
+    const DWORD attributes = GetFileAttributesW(system.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = GetLastError();
         // A pipe or a device may have no attributes to look at; opening it tells what it is.
@@ -69,12 +72,12 @@ OpenedQuizFile QuizFileOpener::Open(const std::filesystem::path& path) const {
     // Others may go on reading, writing, renaming or deleting the file meanwhile, as with a file
     // opened on Linux; the reading sees the bytes as they are.
     const HANDLE handle = CreateFileW(
-        path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+        system.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         // Windows opens no folder as a file, and says so as if access were denied.
-        if (error == ERROR_ACCESS_DENIED && IsFolder(path)) return Failed(OpenFailure::Folder);
+        if (error == ERROR_ACCESS_DENIED && IsFolder(system)) return Failed(OpenFailure::Folder);
         return FailedWith(error);
     }
     OpenedQuizFile opened;

@@ -1,0 +1,59 @@
+#include <windows.h>
+
+#include <string>
+
+#include "play/folder_files.h"
+#include "play/path_facts.h"
+#include "platform/windows/extended_path.h"
+#include "quiz/native_path.h"
+#include "platform/windows/windows_error.h"
+
+namespace {
+
+PathFacts Unusable(PathFacts facts, DWORD error) {
+    facts.kind = PathFacts::Kind::Unusable;
+    facts.failure = OpenFailureOfWindowsError(error);
+    facts.systemReason = WindowsErrorText(error);
+    return facts;
+}
+
+// The attributes of what a link leads to; INVALID_FILE_ATTRIBUTES when it leads nowhere.
+DWORD AttributesBehindLink(const std::wstring& path) {
+    // Opening without asking for access follows the link and reads nothing.
+    const HANDLE handle =
+        CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return INVALID_FILE_ATTRIBUTES;
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool known = GetFileInformationByHandle(handle, &information);
+    const DWORD error = GetLastError();
+    CloseHandle(handle);
+    SetLastError(error);
+    return known ? information.dwFileAttributes : INVALID_FILE_ATTRIBUTES;
+}
+
+}  // namespace
+
+PathFacts LookAtPath(const std::string& path) {
+    PathFacts facts;
+    const std::wstring full = FullPath(PathFromUtf8(path));
+    facts.absolute = Utf8FromPath(full);
+    const std::wstring system = ExtendedLengthPath(full);
+    DWORD attributes = GetFileAttributesW(system.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        attributes = AttributesBehindLink(system);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return Unusable(facts, GetLastError());
+
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+        // A folder that cannot be read would list as empty, without a word of why.
+        std::error_code error;
+        FolderFiles(
+            facts.absolute, [](const std::string&) { return false; }, error);
+        if (error) return Unusable(facts, static_cast<DWORD>(error.value()));
+        facts.kind = PathFacts::Kind::Folder;
+    } else {
+        facts.kind =
+            (attributes & FILE_ATTRIBUTE_DEVICE) ? PathFacts::Kind::Other : PathFacts::Kind::File;
+    }
+    return facts;
+}

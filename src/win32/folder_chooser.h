@@ -1,0 +1,11 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "win32/windows_api.h"
+
+// The system's own folder chooser (the common item dialog picking folders), modal to `owner`,
+// opened at `startFolder`. Returns the path of the folder chosen; nothing when the user cancelled
+// it or it could not be shown. It adds nothing to the system's list of recent files.
+std::optional<std::wstring> ChooseFolderBySystem(HWND owner, const std::wstring& startFolder);

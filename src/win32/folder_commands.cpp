@@ -1,0 +1,48 @@
+#include "win32/folder_commands.h"
+
+namespace {
+
+// The menu's only command, chosen by its access key O (as Ctrl+O) or by Enter.
+constexpr UINT kOpenFolderItem = 1;
+constexpr wchar_t kOpenFolderText[] = L"フォルダーを開く(&O)…\tCtrl+O";
+
+}  // namespace
+
+FolderCommands::FolderCommands(HWND window, HWND fileList)
+    : window_(window), fileList_(fileList), listMenu_(CreatePopupMenu()) {
+    ACCEL openFolder{FCONTROL | FVIRTKEY, 'O', kOpenFolderCommand};
+    accelerators_ = CreateAcceleratorTableW(&openFolder, 1);
+    AppendMenuW(listMenu_, MF_STRING, kOpenFolderItem, kOpenFolderText);
+}
+
+FolderCommands::~FolderCommands() {
+    DestroyMenu(listMenu_);
+    DestroyAcceleratorTable(accelerators_);
+}
+
+bool FolderCommands::TranslateKey(MSG& message) const {
+    // Only the window's own keys: a box or chooser it owns handles its own.
+    if (message.hwnd != window_ && !IsChild(window_, message.hwnd)) return false;
+    return TranslateAcceleratorW(window_, accelerators_, &message) != 0;
+}
+
+bool FolderCommands::ChosenFromListMenu(HWND target, LPARAM where) const {
+    if (target != fileList_ || !IsWindowVisible(fileList_)) return false;
+    // (-1, -1) when asked by keyboard.
+    POINT point{static_cast<short>(LOWORD(where)), static_cast<short>(HIWORD(where))};
+    if (where == -1) point = KeyboardMenuPoint();
+    const UINT chosen = TrackPopupMenu(listMenu_, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
+                                       point.x, point.y, 0, window_, nullptr);
+    return chosen == kOpenFolderItem;
+}
+
+POINT FolderCommands::KeyboardMenuPoint() const {
+    RECT place{};
+    const LRESULT row = SendMessageW(fileList_, LB_GETCURSEL, 0, 0);
+    if (row == LB_ERR ||
+        SendMessageW(fileList_, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&place)) == LB_ERR)
+        place = RECT{};
+    POINT point{place.left, place.bottom};
+    ClientToScreen(fileList_, &point);
+    return point;
+}

@@ -1,0 +1,273 @@
+// Another folder of quizzes, chosen in the system's folder chooser: opened by Ctrl+O and by the
+// file list's context menu (right-click, Shift+F10, the menu key), answered, cancelled, and not
+// opened during a quiz. Played from outside, as a user's keyboard and mouse would.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "driver_settings.h"
+#include "play/form_design.h"
+#include "program_under_test.h"
+#include "quiz_folder.h"
+#include "win32/control_ids.h"
+
+namespace {
+
+const std::string kChooserTitle = "フォルダーを開く";
+
+struct Found {
+    DWORD process;
+    std::string title;
+    HWND window = nullptr;
+};
+
+// The chooser the program has open, found by its title among the program's windows.
+HWND ChooserOf(HWND quizWindow) {
+    Found found{0, kChooserTitle};
+    GetWindowThreadProcessId(quizWindow, &found.process);
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& found = *reinterpret_cast<Found*>(data);
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            if (process != found.process || !IsWindowVisible(window) ||
+                WindowText(window) != found.title)
+                return TRUE;
+            found.window = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found.window;
+}
+
+// Keys as the keyboard gives them, to the window in front: modifiers held as a user holds them.
+void PressKeys(const std::vector<WORD>& keys) {
+    std::vector<INPUT> inputs;
+    for (WORD key : keys) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        inputs.push_back(input);
+    }
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = *key;
+        input.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+std::vector<std::string> ListedFiles(HWND list) {
+    std::vector<std::string> names;
+    const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT row = 0; row < count; ++row) {
+        std::wstring name(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, row, 0)) + 1,
+                          L'\0');
+        const auto length =
+            SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(name.data()));
+        name.resize(static_cast<std::size_t>(std::max<LRESULT>(length, 0)));
+        names.push_back(Narrow(name));
+    }
+    return names;
+}
+
+// The system's popup menu, while one is open.
+HWND OpenMenu() {
+    HWND menu = FindWindowW(L"#32768", nullptr);
+    return menu && IsWindowVisible(menu) ? menu : nullptr;
+}
+
+// A right-click at the middle of the control, as the mouse gives it.
+void RightClick(HWND control) {
+    RECT place{};
+    GetWindowRect(control, &place);
+    const int x = (place.left + place.right) / 2;
+    const int y = (place.top + place.bottom) / 2;
+    INPUT inputs[3] = {};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_MOUSE;
+        input.mi.dx = x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+        input.mi.dy = y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+        input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    }
+    inputs[1].mi.dwFlags |= MOUSEEVENTF_RIGHTDOWN;
+    inputs[2].mi.dwFlags |= MOUSEEVENTF_RIGHTUP;
+    SendInput(3, inputs, sizeof(INPUT));
+}
+
+const Quiz kOneQuestion{"一問", {{"何？", 10, {"なに"}}}};
+
+class FolderChooserTest : public testing::Test {
+protected:
+    FolderChooserTest() {
+        listed_.Write("first.tst", kOneQuestion);
+        std::filesystem::create_directory(listed_.Path() / L"中");
+        listed_.Write("中\\inner.tst", kOneQuestion);
+        other_.Write("other-a.tst", kOneQuestion);
+        other_.Write("other-b.qz", kOneQuestion);
+    }
+
+    // Starts the program on the listed folder, written as `given` when it is not empty.
+    void Start(const std::wstring& given = L"") {
+        program_ = std::make_unique<ProgramUnderTest>(
+            DriverSettings().program,
+            std::vector<std::wstring>{given.empty() ? listed_.Path().wstring() : given},
+            listed_.Path());
+        ASSERT_NE(program_->Window(), nullptr) << "the quiz window did not show";
+        // The keys go where a user's would: to the window in front.
+        SetForegroundWindow(program_->Window());
+        ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == program_->Window(); }));
+        ASSERT_TRUE(WaitUntil([&] { return program_->Focus() == FileList(); }));
+    }
+
+    HWND FileList() { return program_->Control(kFileListId); }
+    HWND OkButton() { return program_->Control(kOkButtonId); }
+
+    HWND WaitForChooser() {
+        HWND chooser = nullptr;
+        WaitUntil([&] { return (chooser = ChooserOf(program_->Window())) != nullptr; });
+        return chooser;
+    }
+
+    // Types the folder's name in the chooser and presses its OK; a name without a drive is taken
+    // from the folder the chooser shows.
+    void ChooseIn(HWND chooser, const std::wstring& folder) {
+        HWND name = GetDlgItem(chooser, kChooserNameId);
+        ASSERT_NE(name, nullptr) << "the chooser has no name box";
+        SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(folder.c_str()));
+        PostMessageW(GetDlgItem(chooser, IDOK), BM_CLICK, 0, 0);
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(chooser); })) << "the chooser stayed open";
+    }
+
+    void Cancel(HWND chooser) {
+        PostMessageW(GetDlgItem(chooser, IDCANCEL), BM_CLICK, 0, 0);
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(chooser); })) << "the chooser stayed open";
+    }
+
+    void ExpectListed(const std::vector<std::string>& names) {
+        EXPECT_TRUE(WaitUntil([&] { return ListedFiles(FileList()) == names; }))
+            << testing::PrintToString(ListedFiles(FileList()));
+    }
+
+    // The file dialog's box for the name typed (edt1).
+    static constexpr int kChooserNameId = 0x480;
+
+    QuizFolder listed_;
+    QuizFolder other_;
+    std::unique_ptr<ProgramUnderTest> program_;
+};
+
+TEST_F(FolderChooserTest, CtrlOOpensItAtTheListedFolderAndListsTheFolderChosen) {
+    Start();
+    ExpectListed({"first.tst"});
+    PressKeys({VK_CONTROL, 'O'});
+    HWND chooser = WaitForChooser();
+    ASSERT_NE(chooser, nullptr) << "Ctrl+O opened no chooser";
+    EXPECT_EQ(GetWindow(chooser, GW_OWNER), program_->Window());
+    EXPECT_FALSE(IsWindowEnabled(program_->Window())) << "the window takes input meanwhile";
+    // A name alone is found in the folder the chooser opened at: the listed one.
+    ChooseIn(chooser, L"中");
+    ExpectListed({"inner.tst"});
+    EXPECT_FALSE(IsWindowEnabled(OkButton())) << "OK is enabled with no file picked";
+    EXPECT_TRUE(WaitUntil([&] { return program_->Focus() == FileList(); }));
+
+    PressKeys({VK_CONTROL, 'O'});
+    chooser = WaitForChooser();
+    ASSERT_NE(chooser, nullptr) << "Ctrl+O opened no chooser the second time";
+    ChooseIn(chooser, other_.Path().wstring());
+    ExpectListed({"other-a.tst", "other-b.qz"});
+}
+
+TEST_F(FolderChooserTest, OpensAtAFolderGivenInTheExtendedForm) {
+    Start(LR"(\\?\)" + listed_.Path().wstring());
+    ExpectListed({"first.tst"});
+    PressKeys({VK_CONTROL, 'O'});
+    HWND chooser = WaitForChooser();
+    ASSERT_NE(chooser, nullptr) << "Ctrl+O opened no chooser";
+    ChooseIn(chooser, L"中");
+    ExpectListed({"inner.tst"});
+}
+
+TEST_F(FolderChooserTest, CancellingLeavesTheListAndThePickAsTheyWere) {
+    Start();
+    program_->PressKey(FileList(), VK_DOWN);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(OkButton()); }));
+    PressKeys({VK_CONTROL, 'O'});
+    HWND chooser = WaitForChooser();
+    ASSERT_NE(chooser, nullptr) << "Ctrl+O opened no chooser";
+    Cancel(chooser);
+    ExpectListed({"first.tst"});
+    EXPECT_EQ(SendMessageW(FileList(), LB_GETCURSEL, 0, 0), 0);
+    EXPECT_TRUE(IsWindowEnabled(OkButton()));
+    // The quiz picked still starts.
+    program_->PressKey(FileList(), VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return WindowText(program_->Window()) == kOneQuestion.title; }));
+}
+
+enum class MenuWay { RightClick, ShiftF10, MenuKey };
+
+struct MenuCase {
+    const char* name;
+    MenuWay way;
+};
+
+void PrintTo(const MenuCase& c, std::ostream* out) { *out << c.name; }
+
+class ListMenuTest : public FolderChooserTest, public testing::WithParamInterface<MenuCase> {};
+
+TEST_P(ListMenuTest, TheFileListsMenuOpensTheChooser) {
+    Start();
+    switch (GetParam().way) {
+        case MenuWay::RightClick:
+            RightClick(FileList());
+            break;
+        case MenuWay::ShiftF10:
+            PressKeys({VK_SHIFT, VK_F10});
+            break;
+        case MenuWay::MenuKey:
+            PressKeys({VK_APPS});
+            break;
+    }
+    HWND menu = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (menu = OpenMenu()) != nullptr; })) << "no menu opened";
+    // 「フォルダーを開く(&O)…」 by its access key.
+    PressKeys({'O'});
+    HWND chooser = WaitForChooser();
+    ASSERT_NE(chooser, nullptr) << "the menu opened no chooser";
+    ChooseIn(chooser, other_.Path().wstring());
+    ExpectListed({"other-a.tst", "other-b.qz"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ListMenuTest,
+                         testing::Values(MenuCase{"RightClick", MenuWay::RightClick},
+                                         MenuCase{"ShiftF10", MenuWay::ShiftF10},
+                                         MenuCase{"MenuKey", MenuWay::MenuKey}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FolderChooserTest, DuringAQuizCtrlOOpensNothing) {
+    Start();
+    program_->PressKey(FileList(), VK_DOWN);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(OkButton()); }));
+    program_->PressKey(FileList(), VK_RETURN);
+    HWND answerBox = program_->Control(kAnswerBoxId);
+    ASSERT_TRUE(WaitUntil([&] { return program_->Focus() == answerBox; }));
+    PressKeys({VK_CONTROL, 'O'});
+    // The keys come in order: had Ctrl+O opened the chooser, the answer would not reach the box
+    // and its box would not open.
+    program_->Type(answerBox, "なに");
+    program_->PressKey(answerBox, VK_RETURN);
+    const OpenBox box = program_->WaitForBox();
+    EXPECT_EQ(box.text, "正解です！");
+    EXPECT_EQ(ChooserOf(program_->Window()), nullptr) << "Ctrl+O opened the chooser in a quiz";
+    program_->AnswerBox(box);
+    EXPECT_EQ(program_->WaitForBox().title, kApplicationTitle);
+}
+
+}  // namespace
