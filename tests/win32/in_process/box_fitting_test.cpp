@@ -108,7 +108,7 @@ class BoxFittingTest : public WindowInProcessTest, public testing::WithParamInte
 TEST_P(BoxFittingTest, TheBoxAndItsOkLieWithinTheScreen) {
     Open();
     BoxMeasurer measurer;
-    EXPECT_TRUE(window_->MessageBox(GetParam().text, GetParam().title, MessageIcon::Stop));
+    EXPECT_TRUE(window_->ShowMessage(GetParam().text, GetParam().title, MessageIcon::Stop));
     ASSERT_EQ(measurer.boxes.size(), 1u);
     const MeasuredBox& seen = measurer.boxes[0];
     std::cout << "[ info     ] " << GetDpiForWindow(Window()) << " dpi: box " << Describe(seen.box)
