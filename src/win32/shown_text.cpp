@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "quiz/excerpt.h"
 #include "win32/message_font.h"
 #include "win32/twips.h"
 #include "win32/wide_text.h"
@@ -145,21 +146,16 @@ std::wstring Shortened(const std::wstring& text, ShownLength most) {
     return text.substr(0, cut) + kEllipsis + end;
 }
 
-std::wstring WithNulsVisible(std::wstring text) {
-    std::replace(text.begin(), text.end(), L'\0', kNulSymbol);
-    return text;
-}
-
 std::wstring ShownLabelText(const std::string& utf8) {
-    return Shortened(WithNulsVisible(Widen(utf8)), kLabelShownLength);
+    return Shortened(Widen(VisibleText(utf8)), kLabelShownLength);
 }
 
 std::wstring ShownTitle(const std::string& utf8) {
-    return Shortened(WithNulsVisible(Widen(utf8)), kTitleShownLength);
+    return Shortened(Widen(VisibleText(utf8)), kTitleShownLength);
 }
 
 std::wstring ShownBoxText(const std::string& utf8, HWND owner) {
-    return FittedToScreen(WithNulsVisible(Widen(utf8)), owner);
+    return FittedToScreen(Widen(VisibleText(utf8)), owner);
 }
 
 std::string WithPathFitted(const std::string& message, const std::string& path, HWND owner) {

@@ -28,16 +28,10 @@ inline constexpr ShownLength kBoxShownLength{4'000, 100};
 // More of a path than a message about it needs: its beginning and its end (the file's name).
 inline constexpr ShownLength kPathShownLength{200, 4};
 
-// What a NUL inside a line shows as: the control would end the text there, hiding the rest.
-inline constexpr wchar_t kNulSymbol = L'\u2400';
-
 // The text itself when it is within `most`. Otherwise its beginning, "…" where it was cut, and
 // the last few characters of its last line, which carry the points of a question and the close of
 // a message; all within `most`, and no surrogate pair or CR LF split.
 std::wstring Shortened(const std::wstring& text, ShownLength most);
-
-// The text with every NUL as kNulSymbol. Only the display: answers are judged as read.
-std::wstring WithNulsVisible(std::wstring text);
 
 // The text as the question label shows it.
 std::wstring ShownLabelText(const std::string& utf8);
