@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/windows/wide_text.h"
+
 WindowsOutput::WindowsOutput(void* handle) : handle_(handle), console_(false) {
     DWORD mode = 0;
     console_ = handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode);
@@ -56,12 +58,7 @@ bool WindowsOutput::WriteBytes(std::string_view bytes) {
 }
 
 bool WindowsOutput::WriteToConsole(std::string_view utf8) {
-    const int length =
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    if (length <= 0) return false;
-    std::wstring text(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(),
-                        length);
+    const std::wstring text = Widen(utf8);
     std::wstring_view rest = text;
     while (!rest.empty()) {
         DWORD written = 0;

@@ -1,7 +1,7 @@
 #include "win32/console_output.h"
 
+#include "platform/windows/wide_text.h"
 #include "play/form_design.h"
-#include "win32/wide_text.h"
 #include "win32/windows_api.h"
 
 namespace {

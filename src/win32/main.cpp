@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/windows/wide_text.h"
 #include "play/clock_random.h"
 #include "play/command_line.h"
 #include "play/program_folder.h"
@@ -15,7 +16,6 @@
 #include "win32/console_output.h"
 #include "win32/main_window.h"
 #include "win32/shown_text.h"
-#include "win32/wide_text.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/windows/wide_text.h"
 #include "play/form_design.h"
 #include "play/form_layout.h"
 #include "quiz/native_path.h"
@@ -10,7 +11,6 @@
 #include "win32/resource_ids.h"
 #include "win32/shown_text.h"
 #include "win32/twips.h"
-#include "win32/wide_text.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <commctrl.h>
 
+#include "platform/windows/wide_text.h"
 #include "play/quiz_folder.h"
-#include "win32/wide_text.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/windows/wide_text.h"
 #include "quiz/excerpt.h"
 #include "win32/message_font.h"
 #include "win32/twips.h"
-#include "win32/wide_text.h"
 
 namespace {
 

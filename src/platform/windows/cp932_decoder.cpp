@@ -1,8 +1,8 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <stdexcept>
 
+#include "platform/windows/wide_text.h"
 #include "quiz/cp932_decoder.h"
 #include "quiz/utf8.h"
 
@@ -34,12 +34,7 @@ bool AppendDecoded(std::string_view bytes, std::string& out) {
         MultiByteToWideChar(kCodePage932, MB_ERR_INVALID_CHARS, bytes.data(),
                             static_cast<int>(bytes.size()), wide, static_cast<int>(kPieceBytes));
     if (wideLength <= 0) return false;
-    const int length =
-        WideCharToMultiByte(CP_UTF8, 0, wide, wideLength, nullptr, 0, nullptr, nullptr);
-    if (length <= 0) throw std::runtime_error("Windows cannot write UTF-8");
-    const std::size_t start = out.size();
-    out.resize(start + static_cast<std::size_t>(length));
-    WideCharToMultiByte(CP_UTF8, 0, wide, wideLength, out.data() + start, length, nullptr, nullptr);
+    out += Narrow(std::wstring_view(wide, static_cast<std::size_t>(wideLength)));
     return true;
 }
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "play/folder_files.h"
 #include "platform/windows/extended_path.h"
+#include "play/folder_files.h"
 #include "quiz/native_path.h"
 
 namespace {

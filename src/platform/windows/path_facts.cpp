@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "platform/windows/extended_path.h"
+#include "platform/windows/windows_error.h"
 #include "play/folder_files.h"
 #include "play/path_facts.h"
-#include "platform/windows/extended_path.h"
 #include "quiz/native_path.h"
-#include "platform/windows/windows_error.h"
 
 namespace {
 

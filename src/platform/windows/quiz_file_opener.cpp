@@ -1,9 +1,9 @@
 #include <windows.h>
 
-#include "quiz/buffered_file_bytes.h"
 #include "platform/windows/extended_path.h"
-#include "quiz/quiz_file_opener.h"
 #include "platform/windows/windows_error.h"
+#include "quiz/buffered_file_bytes.h"
+#include "quiz/quiz_file_opener.h"
 
 namespace {
 

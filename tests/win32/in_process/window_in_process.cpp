@@ -2,7 +2,7 @@
 
 #include "support/quiz_files.h"
 #include "win32/control_ids.h"
-#include "win32/wide_text.h"
+#include "platform/windows/wide_text.h"
 
 WindowInProcessTest::WindowInProcessTest() {
     // Registered once per process; later tests find the class there.

@@ -1,4 +1,4 @@
-#include "win32/wide_text.h"
+#include "platform/windows/wide_text.h"
 
 #include "quiz/wtf8.h"
 
