@@ -303,6 +303,9 @@ Function un.RemoveSelfWhenEnded
             StrCpy $1 '$1 & rd "$Folder" 2>nul'
         ${LoopUntil} $Folder == $2
     ${EndIf}
+    ; Started elsewhere than in the folders it is to take away: a process's working folder cannot
+    ; be removed. (When run from its copy, this uninstaller itself works in the copy's folder.)
+    SetOutPath "$TEMP"
     Exec '"$SYSDIR\cmd.exe" /d /q /c for /l %i in (1,1,120) do (del /f /q "$EXEPATH" >nul 2>&1 & \
         if not exist "$EXEPATH" ($1 & exit 0) & ping -n 2 127.0.0.1 >nul)'
 FunctionEnd
