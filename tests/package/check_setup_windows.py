@@ -8,7 +8,8 @@ set up), with nothing installed:
   do their work and end with status 0;
 - a copy that will not close (stubborn-window.exe) makes them change nothing and fail;
 - the quiet uninstall command ends when the uninstallation has ended, leaves nothing in %TEMP%,
-  and takes away the folders above the installation that the installer made, and only those.
+  and takes away the folders above the installation that the installer made, and only those;
+- uninstall.exe /S run by hand leaves nothing in %TEMP% either, once it has ended.
 Any failure ends it with status 1 and says why.
 """
 import argparse
@@ -188,6 +189,21 @@ def check_stubborn_program(setup):
     expect(not folder.exists(), "the installation's folder is gone")
 
 
+def check_uninstall_by_hand(setup):
+    """uninstall.exe /S in the program's folder, as the README offers: NSIS runs it on from a copy
+    in %TEMP% and returns at once; once that has ended, the copy is gone too."""
+    expect(setup.install() == 0, "installed silently")
+    folder = unix_path(setup.default_dir)
+    temp_before = files_under(setup.temp)
+    expect(wine(setup.default_dir + r"\uninstall.exe", "/S").returncode == 0,
+           "uninstall.exe /S started")
+    expect(wait_until(lambda: not wine_processes(r"~nsu|cmd\.exe.*uninstall"), 60),
+           "the uninstaller's copy and its clean-up ended")
+    expect(not folder.exists(), "the installation's folder is gone")
+    left = sorted(set(files_under(setup.temp)) - set(temp_before))
+    expect(not left, f"nothing left in %TEMP% ({left})")
+
+
 def check_nested_folders(setup):
     drive = unix_path("C:\\")
     # All new: every folder the installer made goes.
@@ -219,7 +235,7 @@ def main():
     setup = Setup(args.setup_exe, args.read_file_list_exe, args.stubborn_window_exe)
     try:
         for check in (check_shortcuts, check_running_program, check_stubborn_program,
-                      check_nested_folders):
+                      check_uninstall_by_hand, check_nested_folders):
             print(f"-- {check.__name__}")
             check(setup)
     except (CheckFailed, subprocess.TimeoutExpired) as failure:
