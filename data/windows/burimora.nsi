@@ -183,6 +183,22 @@ Var CreatedTop
 !insertmacro RunningProgramFunctions ""
 !insertmacro RunningProgramFunctions "un."
 
+!macro FolderFunctions UN
+    ; Keeps $CreatedTop, the highest folder the installer made, only when it lies above the
+    ; installation's folder $Folder: a damaged uninstall entry must never have empty folders
+    ; elsewhere, or every empty one up to the drive, taken away.
+    Function ${UN}CheckCreatedTop
+        StrLen $R0 "$CreatedTop\"
+        StrCpy $R1 "$Folder" $R0
+        ${If} $CreatedTop == ""
+        ${OrIf} $R1 != "$CreatedTop\"
+            StrCpy $CreatedTop ""
+        ${EndIf}
+    FunctionEnd
+!macroend
+!insertmacro FolderFunctions ""
+!insertmacro FolderFunctions "un."
+
 ; An earlier installation is taken away by its own uninstaller first, so that files it had and
 ; this version has not do not stay behind, and its association backup is put back before this
 ; installation makes its own.
@@ -201,15 +217,15 @@ Function RemovePreviousInstallation
         ; The uninstaller, running in place, could not take itself and its folders away.
         Delete "$0\${UNINSTALLER}"
         RMDir "$0"
-        ${If} $2 != ""
-            StrCpy $Folder "$0"
+        StrCpy $Folder "$0"
+        StrCpy $CreatedTop "$2"
+        Call CheckCreatedTop
+        ${If} $CreatedTop != ""
             ${Do}
                 ${GetParent} "$Folder" $Folder
-                ${If} $Folder == ""
-                    ${ExitDo}
-                ${EndIf}
+                ${IfThen} $Folder == "" ${|} ${ExitDo} ${|}
                 RMDir "$Folder"
-            ${LoopUntil} $Folder == $2
+            ${LoopUntil} $Folder == $CreatedTop
         ${EndIf}
     ${EndIf}
 FunctionEnd
@@ -292,16 +308,15 @@ Function un.RemoveSelfWhenEnded
     ${If} $EXEDIR != $INSTDIR
         StrCpy $1 'rd "$EXEDIR" 2>nul & $1'
     ${EndIf}
-    ReadRegStr $2 HKCU "${UNINSTALL_KEY}" "CreatedParentFolder"
-    ${If} $2 != ""
-        StrCpy $Folder "$INSTDIR"
+    ReadRegStr $CreatedTop HKCU "${UNINSTALL_KEY}" "CreatedParentFolder"
+    StrCpy $Folder "$INSTDIR"
+    Call un.CheckCreatedTop
+    ${If} $CreatedTop != ""
         ${Do}
             ${GetParent} "$Folder" $Folder
-            ${If} $Folder == ""
-                ${ExitDo}
-            ${EndIf}
+            ${IfThen} $Folder == "" ${|} ${ExitDo} ${|}
             StrCpy $1 '$1 & rd "$Folder" 2>nul'
-        ${LoopUntil} $Folder == $2
+        ${LoopUntil} $Folder == $CreatedTop
     ${EndIf}
     ; Started elsewhere than in the folders it is to take away: a process's working folder cannot
     ; be removed. (When run from its copy, this uninstaller itself works in the copy's folder.)
