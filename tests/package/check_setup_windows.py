@@ -7,6 +7,7 @@ set up), with nothing installed:
 - a running ブリモラ is closed by the silent installer and the quiet uninstall command, which then
   do their work and end with status 0;
 - a copy that will not close (stubborn-window.exe) makes them change nothing and fail;
+- the interactive uninstaller asks to close it, with Retry and Cancel (press-button.exe answers);
 - the quiet uninstall command ends when the uninstallation has ended, leaves nothing in %TEMP%,
   and takes away the folders above the installation that the installer made, and only those;
 - uninstall.exe /S run by hand leaves nothing in %TEMP% either, once it has ended.
@@ -21,6 +22,8 @@ import time
 from pathlib import Path
 
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Burimora"
+# The buttons of a message box, as Windows numbers them.
+IDCANCEL, IDRETRY = 2, 4
 # The time limits only keep a program that hangs from holding the check.
 LIMIT = 300
 
@@ -85,7 +88,8 @@ def wait_until(condition, seconds):
 
 
 class Setup:
-    def __init__(self, setup_exe, read_file_list, stubborn):
+    def __init__(self, setup_exe, read_file_list, stubborn, press_button):
+        self.press_button = press_button
         self.setup_exe = setup_exe
         self.read_file_list = read_file_list
         self.stubborn = stubborn
@@ -189,6 +193,49 @@ def check_stubborn_program(setup):
     expect(not folder.exists(), "the installation's folder is gone")
 
 
+def check_asking_to_close(setup):
+    """The interactive uninstallation (the uninstall entry's UninstallString) while a ブリモラ
+    runs: the user is asked to close it; Cancel changes nothing, Retry once it is closed goes on."""
+    expect(setup.install() == 0, "installed silently")
+    folder = unix_path(setup.default_dir)
+    installed = files_under(folder)
+    command = reg_value(UNINSTALL_KEY, "UninstallString")
+    match = re.match(r'^"([^"]+)" (_\?=\S+)$', command or "")
+    expect(match is not None, f"the uninstall command runs in place: {command}")
+
+    def uninstaller():
+        return subprocess.Popen(["wine", match.group(1), match.group(2)],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def press(button, text=""):
+        out = wine(setup.press_button, str(button), *([text] if text else []))
+        if out.returncode != 0:
+            raise CheckFailed(f"no setup window with button {button} {text}")
+        return out.stdout.decode("utf-8", "replace")
+
+    ask = "終了してから「再試行」"
+    stubborn = setup.start_stubborn()
+    try:
+        running = uninstaller()
+        press(1)  # the confirmation page's アンインストール
+        expect("ブリモラが起動しています" in press(IDCANCEL, ask),
+               "the user is asked, in Japanese, to close ブリモラ")
+        expect(running.wait(LIMIT) != 0, "Cancel ends the uninstaller with a failure")
+        expect(files_under(folder) == installed, "Cancel leaves every file")
+
+        running = uninstaller()
+        press(1)
+        press(IDRETRY, ask)
+        expect(ask in press(f"?{IDRETRY}", ask), "Retry while ブリモラ runs asks again")
+    finally:
+        stubborn.kill()
+        stubborn.wait()
+    press(IDRETRY, ask)
+    press(1, "")  # the last page's 閉じる, once the uninstallation has ended
+    expect(running.wait(LIMIT) == 0, "Retry once ブリモラ has ended uninstalls")
+    expect(wait_until(lambda: not folder.exists(), 60), "the installation's folder is gone")
+
+
 def check_uninstall_by_hand(setup):
     """uninstall.exe /S in the program's folder, as the README offers: NSIS runs it on from a copy
     in %TEMP% and returns at once; once that has ended, the copy is gone too."""
@@ -231,11 +278,13 @@ def main():
     parser.add_argument("setup_exe")
     parser.add_argument("read_file_list_exe")
     parser.add_argument("stubborn_window_exe")
+    parser.add_argument("press_button_exe")
     args = parser.parse_args()
-    setup = Setup(args.setup_exe, args.read_file_list_exe, args.stubborn_window_exe)
+    setup = Setup(args.setup_exe, args.read_file_list_exe, args.stubborn_window_exe,
+                  args.press_button_exe)
     try:
         for check in (check_shortcuts, check_running_program, check_stubborn_program,
-                      check_uninstall_by_hand, check_nested_folders):
+                      check_asking_to_close, check_uninstall_by_hand, check_nested_folders):
             print(f"-- {check.__name__}")
             check(setup)
     except (CheckFailed, subprocess.TimeoutExpired) as failure:
