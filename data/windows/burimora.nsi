@@ -301,14 +301,15 @@ FunctionEnd
 ; Takes away, once this uninstaller has ended, its own program file (which Windows keeps while it
 ; runs: it runs in place, or from the copy in %TEMP% that NSIS makes when started without _?=),
 ; with the copy's folder, then the installation's folder and the parent folders the installer
-; made, each only when empty. cmd.exe, part of Windows, does it, in a hidden window, trying again
-; every second for a while until the file can go.
+; made ($CreatedTop, read before the uninstall entry went), each only when empty. cmd.exe, part
+; of Windows, does it, in a hidden window, trying again every second for a while until the file
+; can go.
 Function un.RemoveSelfWhenEnded
     StrCpy $1 'rd "$INSTDIR" 2>nul'
-    ${If} $EXEDIR != $INSTDIR
+    ${GetParent} "$EXEDIR" $R2
+    ${If} $R2 == $TEMP
         StrCpy $1 'rd "$EXEDIR" 2>nul & $1'
     ${EndIf}
-    ReadRegStr $CreatedTop HKCU "${UNINSTALL_KEY}" "CreatedParentFolder"
     StrCpy $Folder "$INSTDIR"
     Call un.CheckCreatedTop
     ${If} $CreatedTop != ""
@@ -327,6 +328,7 @@ FunctionEnd
 
 Section Uninstall
     Call un.EnsureProgramClosed
+    ReadRegStr $CreatedTop HKCU "${UNINSTALL_KEY}" "CreatedParentFolder"
     ; A ブリモラ started since keeps its program file; the user is asked to close it. Silently,
     ; nothing has been removed yet, and the uninstallation fails.
     ${DoWhile} ${FileExists} "$INSTDIR\${PROGRAM}"
@@ -346,12 +348,6 @@ Section Uninstall
     !insertmacro RemoveFiles
     ; Goes now when this runs from the copy in %TEMP%; when it runs in place, once it has ended.
     Delete "$INSTDIR\${UNINSTALLER}"
-    ; Only when empty: quiz files the user put beside the program stay, and so do the folders.
-    ${GetOptions} $CMDLINE "${UPDATE_OPTION}" $0
-    ${If} ${Errors}
-        Call un.RemoveSelfWhenEnded
-    ${EndIf}
-
     Delete "${SHORTCUT}"
     Delete "${FOLDER_SHORTCUT}"
     RMDir "${SHORTCUT_FOLDER}"
@@ -364,4 +360,11 @@ Section Uninstall
     DeleteRegKey /ifnosubkeys /ifnovalues HKCU "${UNINSTALL_PARENT_KEY}\"
 
     ${NotifyShell_AssocChanged}
+
+    ; Last, once everything else is done. Only when empty: quiz files the user put beside the
+    ; program stay, and so do the folders.
+    ${GetOptions} $CMDLINE "${UPDATE_OPTION}" $0
+    ${If} ${Errors}
+        Call un.RemoveSelfWhenEnded
+    ${EndIf}
 SectionEnd
