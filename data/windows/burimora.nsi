@@ -1,6 +1,7 @@
 ; The Windows installer: a 64-bit, per-user installation without administrator rights into
-; %LOCALAPPDATA%\Programs\Burimora, a Start-menu shortcut, quiz files (.tst, .qz) opening in
-; ブリモラ, and an entry in Settings > Apps whose uninstaller takes away exactly what was written.
+; %LOCALAPPDATA%\Programs\Burimora, Start-menu shortcuts to the program and to its folder, quiz
+; files (.tst, .qz) opening in ブリモラ, and an entry in Settings > Apps whose uninstaller takes
+; away exactly what was written, and reports truly whether it did.
 ;
 ; Built by tools/package-windows, which defines:
 ;   VERSION       the program's version, as in project(VERSION)
@@ -20,6 +21,7 @@ SetCompressor /SOLID lzma
 !include LogicLib.nsh
 !include FileFunc.nsh
 !include Integration.nsh
+!include WinMessages.nsh
 
 !define PRODUCT "ブリモラ"
 !define PUBLISHER "The Burimora developers"
@@ -29,7 +31,17 @@ SetCompressor /SOLID lzma
 !define CLASSES "Software\Classes"
 !define UNINSTALL_PARENT_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall"
 !define UNINSTALL_KEY "${UNINSTALL_PARENT_KEY}\Burimora"
-!define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
+!define SHORTCUT_FOLDER "$SMPROGRAMS\${PRODUCT}"
+!define SHORTCUT "${SHORTCUT_FOLDER}\${PRODUCT}.lnk"
+!define FOLDER_SHORTCUT "${SHORTCUT_FOLDER}\問題フォルダーを開く.lnk"
+; What a running ブリモラ shows of itself (src/win32/running_instance.h and control_ids.h).
+!define RUNNING_MUTEX "Local\Burimora.Running"
+!define WINDOW_CLASS "BurimoraQuizWindow"
+; How long a closed ブリモラ may take to end, in tenths of a second.
+!define CLOSE_WAIT_TENTHS 100
+; Given by the installer to the uninstaller of the installation it replaces: the installer then
+; takes away the uninstaller itself and the folders, before it fills them again.
+!define UPDATE_OPTION "/UPDATE"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -65,6 +77,11 @@ VIAddVersionKey /LANG=1041 "LegalCopyright" "Copyright 2026 ${PUBLISHER} (MIT Li
 !include "${FILES_NSH}"
 
 Var PreviousProgId
+Var Running
+Var Window
+Var Tries
+Var Folder
+Var CreatedTop
 
 ; Makes ブリモラ open the files ending in EXT. Whatever opened them before for this user is kept
 ; in the uninstall key and put back by the uninstaller, so that installing and uninstalling
@@ -97,6 +114,91 @@ Var PreviousProgId
     DeleteRegKey /ifnosubkeys /ifnovalues HKCU "${CLASSES}\${EXT}\"
 !macroend
 
+; The functions below serve the installer and the uninstaller alike (NSIS wants the
+; uninstaller's own, named un.*).
+!macro RunningProgramFunctions UN
+    ; $Running: 1 while some copy of ブリモラ runs for this user, which its mutex tells.
+    Function ${UN}FindRunningProgram
+        System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${RUNNING_MUTEX}") p .s'
+        Pop $Running
+        ${If} $Running <> 0
+            System::Call 'kernel32::CloseHandle(p $Running)'
+            StrCpy $Running 1
+        ${Else}
+            StrCpy $Running 0
+        ${EndIf}
+    FunctionEnd
+
+    ; Closes every ブリモラ window as Windows closes a window from its taskbar (WM_CLOSE, which the
+    ; program takes as the user closing it, also while a box is open), and waits a bounded time
+    ; for the programs to end.
+    Function ${UN}CloseRunningProgram
+        StrCpy $Window 0
+        ${Do}
+            FindWindow $Window "${WINDOW_CLASS}" "" 0 $Window
+            ${If} $Window = 0
+                ${ExitDo}
+            ${EndIf}
+            System::Call 'user32::PostMessageW(p $Window, i ${WM_CLOSE}, p 0, p 0)'
+        ${Loop}
+        StrCpy $Tries 0
+        ${Do}
+            Call ${UN}FindRunningProgram
+            ${If} $Running = 0
+            ${OrIf} $Tries >= ${CLOSE_WAIT_TENTHS}
+                ${ExitDo}
+            ${EndIf}
+            Sleep 100
+            IntOp $Tries $Tries + 1
+        ${Loop}
+    FunctionEnd
+
+    ; Returns once no ブリモラ runs, whose files could not be replaced or removed. The user is
+    ; asked to close it; silently, it is closed. When it still runs (the user cancels, or it does
+    ; not end), nothing has been changed, and the setup ends with status 2.
+    Function ${UN}EnsureProgramClosed
+        ${Do}
+            Call ${UN}FindRunningProgram
+            ${If} $Running = 0
+                Return
+            ${EndIf}
+            ${If} ${Silent}
+                Call ${UN}CloseRunningProgram
+                ${If} $Running = 0
+                    Return
+                ${EndIf}
+                DetailPrint "${PRODUCT}が終了しません。"
+                SetErrorLevel 2
+                Quit
+            ${EndIf}
+            ${IfNot} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+                "${PRODUCT}が起動しています。${PRODUCT}を終了してから「再試行」を押してください。" \
+                IDRETRY`
+                SetErrorLevel 2
+                Quit
+            ${EndIf}
+        ${Loop}
+    FunctionEnd
+!macroend
+!insertmacro RunningProgramFunctions ""
+!insertmacro RunningProgramFunctions "un."
+
+!macro FolderFunctions UN
+    ; Keeps $CreatedTop, the highest folder the installer made, only when it lies above the
+    ; installation's folder $Folder: a damaged uninstall entry must never have empty folders
+    ; elsewhere, or every empty one up to the drive, taken away.
+    Function ${UN}CheckCreatedTop
+        StrLen $R0 "$CreatedTop\"
+        StrCpy $R1 "$Folder" $R0
+        ${If} $CreatedTop == ""
+        ${OrIf} $R1 != "$CreatedTop\"
+            StrCpy $CreatedTop ""
+        ${EndIf}
+    FunctionEnd
+!macroend
+!insertmacro FolderFunctions ""
+!insertmacro FolderFunctions "un."
+
 ; An earlier installation is taken away by its own uninstaller first, so that files it had and
 ; this version has not do not stay behind, and its association backup is put back before this
 ; installation makes its own.
@@ -107,7 +209,7 @@ Function RemovePreviousInstallation
     ${AndIf} ${FileExists} "$0\${UNINSTALLER}"
         DetailPrint "以前のバージョンを削除しています: $0"
         ; _?= runs the uninstaller in place, so that it has finished when ExecWait returns.
-        ExecWait '"$0\${UNINSTALLER}" /S _?=$0' $1
+        ExecWait '"$0\${UNINSTALLER}" /S ${UPDATE_OPTION} _?=$0' $1
         ${If} $1 != 0
             MessageBox MB_ICONSTOP "以前のバージョンを削除できませんでした。" /SD IDOK
             Abort
@@ -115,31 +217,54 @@ Function RemovePreviousInstallation
         ; The uninstaller, running in place, could not take itself and its folders away.
         Delete "$0\${UNINSTALLER}"
         RMDir "$0"
-        ${If} $2 != ""
-            RMDir "$2"
+        StrCpy $Folder "$0"
+        StrCpy $CreatedTop "$2"
+        Call CheckCreatedTop
+        ${If} $CreatedTop != ""
+            ${Do}
+                ${GetParent} "$Folder" $Folder
+                ${IfThen} $Folder == "" ${|} ${ExitDo} ${|}
+                RMDir "$Folder"
+            ${LoopUntil} $Folder == $CreatedTop
         ${EndIf}
     ${EndIf}
 FunctionEnd
 
-Section
-    Call RemovePreviousInstallation
+; $CreatedTop: the highest of the folders above $INSTDIR that are missing, and that installing
+; makes (%LOCALAPPDATA%\Programs on a new account, or every new folder of a nested /D=); empty
+; when $INSTDIR's parent is there. Every folder from $INSTDIR up to it is then the installer's.
+Function FindCreatedParentFolders
+    StrCpy $CreatedTop ""
+    StrCpy $Folder "$INSTDIR"
+    ${Do}
+        ${GetParent} "$Folder" $Folder
+        ${If} $Folder == ""
+        ${OrIf} ${FileExists} "$Folder\*.*"
+            ${ExitDo}
+        ${EndIf}
+        StrCpy $CreatedTop "$Folder"
+    ${Loop}
+FunctionEnd
 
-    ; The folder above the installation is made too when it is missing (as
-    ; %LOCALAPPDATA%\Programs is on a new account); the uninstaller then takes it away if empty.
-    ${GetParent} "$INSTDIR" $0
-    ${IfNot} ${FileExists} "$0\*.*"
-        StrCpy $1 "$0"
-    ${Else}
-        StrCpy $1 ""
-    ${EndIf}
+Section
+    Call EnsureProgramClosed
+    Call RemovePreviousInstallation
+    ; After the earlier installation has gone with the folders it had made, which this one then
+    ; makes again. The uninstaller takes them away when they are empty.
+    Call FindCreatedParentFolders
 
     SetOutPath "$INSTDIR"
     !insertmacro InstallFiles
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
     SetShellVarContext current
+    CreateDirectory "${SHORTCUT_FOLDER}"
     CreateShortcut "${SHORTCUT}" "$INSTDIR\${PROGRAM}" "" "$INSTDIR\${PROGRAM}" 0 \
         SW_SHOWNORMAL "" "問題を選んで答えるクイズ"
+    ; The program's folder, where the quizzes it lists lie, in Explorer: per-user installations
+    ; lie in the hidden AppData, where nobody finds them otherwise.
+    CreateShortcut "${FOLDER_SHORTCUT}" "$INSTDIR" "" "" 0 SW_SHOWNORMAL "" \
+        "ブリモラが一覧にする問題ファイルを置くフォルダー"
 
     WriteRegStr HKCU "${CLASSES}\${PROGID}" "" "${PRODUCT}の問題ファイル"
     WriteRegStr HKCU "${CLASSES}\${PROGID}\DefaultIcon" "" "$INSTDIR\${PROGRAM},0"
@@ -152,12 +277,16 @@ Section
     WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${PROGRAM},0"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
+    ; In place (_?=): an NSIS uninstaller started without it runs on from a copy in %TEMP%, which
+    ; stays there, and ends at once with status 0, whatever the uninstallation then does.
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" \
+        '"$INSTDIR\${UNINSTALLER}" _?=$INSTDIR'
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" \
+        '"$INSTDIR\${UNINSTALLER}" /S _?=$INSTDIR'
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
-    ${If} $1 != ""
-        WriteRegStr HKCU "${UNINSTALL_KEY}" "CreatedParentFolder" "$1"
+    ${If} $CreatedTop != ""
+        WriteRegStr HKCU "${UNINSTALL_KEY}" "CreatedParentFolder" "$CreatedTop"
     ${EndIf}
     ${GetSize} "$INSTDIR" "/S=0K" $0 $2 $3
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
@@ -169,30 +298,59 @@ Function un.onInit
     SetShellVarContext current
 FunctionEnd
 
+; Takes away, once this uninstaller has ended, its own program file (which Windows keeps while it
+; runs: it runs in place, or from the copy in %TEMP% that NSIS makes when started without _?=),
+; with the copy's folder, then the installation's folder and the parent folders the installer
+; made ($CreatedTop, read before the uninstall entry went), each only when empty. cmd.exe, part
+; of Windows, does it, in a hidden window, trying again every second for a while until the file
+; can go.
+Function un.RemoveSelfWhenEnded
+    StrCpy $1 'rd "$INSTDIR" 2>nul'
+    ${GetParent} "$EXEDIR" $R2
+    ${If} $R2 == $TEMP
+        StrCpy $1 'rd "$EXEDIR" 2>nul & $1'
+    ${EndIf}
+    StrCpy $Folder "$INSTDIR"
+    Call un.CheckCreatedTop
+    ${If} $CreatedTop != ""
+        ${Do}
+            ${GetParent} "$Folder" $Folder
+            ${IfThen} $Folder == "" ${|} ${ExitDo} ${|}
+            StrCpy $1 '$1 & rd "$Folder" 2>nul'
+        ${LoopUntil} $Folder == $CreatedTop
+    ${EndIf}
+    ; Started elsewhere than in the folders it is to take away: a process's working folder cannot
+    ; be removed. (When run from its copy, this uninstaller itself works in the copy's folder.)
+    SetOutPath "$TEMP"
+    Exec '"$SYSDIR\cmd.exe" /d /q /c for /l %i in (1,1,120) do (del /f /q "$EXEPATH" >nul 2>&1 & \
+        if not exist "$EXEPATH" ($1 & exit 0) & ping -n 2 127.0.0.1 >nul)'
+FunctionEnd
+
 Section Uninstall
-    ; A running ブリモラ keeps its program file; the user is asked to close it first.
+    Call un.EnsureProgramClosed
+    ReadRegStr $CreatedTop HKCU "${UNINSTALL_KEY}" "CreatedParentFolder"
+    ; A ブリモラ started since keeps its program file; the user is asked to close it. Silently,
+    ; nothing has been removed yet, and the uninstallation fails.
     ${DoWhile} ${FileExists} "$INSTDIR\${PROGRAM}"
         ClearErrors
         Delete "$INSTDIR\${PROGRAM}"
         ${IfNot} ${Errors}
             ${Break}
         ${EndIf}
-        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+        ${IfNot} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
             "${PRODUCT}が起動しています。${PRODUCT}を終了してから「再試行」を押してください。" \
-            /SD IDCANCEL IDRETRY +2
-        Abort
+            /SD IDCANCEL IDRETRY`
+            SetErrorLevel 2
+            Quit
+        ${EndIf}
     ${Loop}
 
     !insertmacro RemoveFiles
+    ; Goes now when this runs from the copy in %TEMP%; when it runs in place, once it has ended.
     Delete "$INSTDIR\${UNINSTALLER}"
-    ; Only when empty: quiz files the user put beside the program stay, and so does the folder.
-    RMDir "$INSTDIR"
-    ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "CreatedParentFolder"
-    ${If} $0 != ""
-        RMDir "$0"
-    ${EndIf}
-
     Delete "${SHORTCUT}"
+    Delete "${FOLDER_SHORTCUT}"
+    RMDir "${SHORTCUT_FOLDER}"
 
     !insertmacro Unassociate ".tst"
     !insertmacro Unassociate ".qz"
@@ -202,4 +360,11 @@ Section Uninstall
     DeleteRegKey /ifnosubkeys /ifnovalues HKCU "${UNINSTALL_PARENT_KEY}\"
 
     ${NotifyShell_AssocChanged}
+
+    ; Last, once everything else is done. Only when empty: quiz files the user put beside the
+    ; program stay, and so do the folders.
+    ${GetOptions} $CMDLINE "${UPDATE_OPTION}" $0
+    ${If} ${Errors}
+        Call un.RemoveSelfWhenEnded
+    ${EndIf}
 SectionEnd

@@ -15,6 +15,7 @@
 #include "win32/com_apartment.h"
 #include "win32/console_output.h"
 #include "win32/main_window.h"
+#include "win32/running_instance.h"
 #include "win32/shown_text.h"
 
 namespace {
@@ -55,6 +56,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
             break;
     }
 
+    // Before the window, so that an installer that finds no mutex finds no window either.
+    const RunningInstance running;
     // The controls of Common Controls 6, which the manifest asks for, come with its library.
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
