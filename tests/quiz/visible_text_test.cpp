@@ -10,9 +10,12 @@ namespace {
 using namespace std::string_view_literals;
 
 struct VisibleCase {
+    const char* name;
     std::string_view text;
     std::string_view shown;
 };
+
+void PrintTo(const VisibleCase& c, std::ostream* os) { *os << c.name; }
 
 class VisibleTextTest : public testing::TestWithParam<VisibleCase> {};
 
@@ -24,11 +27,14 @@ TEST_P(VisibleTextTest, ShowsEveryNulAndKeepsTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, VisibleTextTest,
-    testing::Values(VisibleCase{""sv, ""sv}, VisibleCase{"首都は？"sv, "首都は？"sv},
-                    VisibleCase{"東\0京"sv, "東\u2400京"sv},
-                    VisibleCase{"\0首都は？(10点)"sv, "\u2400首都は？(10点)"sv},
-                    VisibleCase{"A\0\0"sv, "A\u2400\u2400"sv},
-                    VisibleCase{"\t\x01\x7F\xFF\r\n"sv, "\t\x01\x7F\xFF\r\n"sv}));
+    testing::Values(VisibleCase{"Empty", ""sv, ""sv},
+                    VisibleCase{"NoNul", "首都は？"sv, "首都は？"sv},
+                    VisibleCase{"NulInside", "東\0京"sv, "東\u2400京"sv},
+                    VisibleCase{"NulFirst", "\0首都は？(10点)"sv, "\u2400首都は？(10点)"sv},
+                    VisibleCase{"NulsLast", "A\0\0"sv, "A\u2400\u2400"sv},
+                    VisibleCase{"OtherControlsAndStrayBytes", "\t\x01\x7F\xFF\r\n"sv,
+                                "\t\x01\x7F\xFF\r\n"sv}),
+    [](const testing::TestParamInfo<VisibleCase>& info) { return std::string(info.param.name); });
 
 // A quoted piece shows its NULs the same way, and is cut by the bytes it was read as.
 TEST(ExcerptTest, ShowsNulsAsTheWindowsDo) {

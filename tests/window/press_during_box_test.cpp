@@ -132,6 +132,8 @@ std::string PressName(Press press) {
     return press == Press::Click ? "Click" : "AccessibilityAction";
 }
 
+void PrintTo(Press press, std::ostream* os) { *os << PressName(press); }
+
 std::string QuizBoxCaseName(const testing::TestParamInfo<std::tuple<int, Press>>& info) {
     const char* const boxes[] = {"RightAnswer", "WrongAnswer", "", "Score"};
     return boxes[std::get<0>(info.param)] + PressName(std::get<1>(info.param));
