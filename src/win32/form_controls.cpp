@@ -69,14 +69,9 @@ HWND FormControls::Handle(Control control) const {
     return nullptr;
 }
 
-bool FormControls::Find(HWND handle, Control& control) const {
-    for (Control candidate : kAllControls) {
-        if (Handle(candidate) == handle) {
-            control = candidate;
-            return true;
-        }
-    }
-    return false;
+bool FormControls::AllCreated() const {
+    return std::all_of(std::begin(kAllControls), std::end(kAllControls),
+                       [this](Control control) { return Handle(control) != nullptr; });
 }
 
 void FormControls::PlaceAtDesign(HFONT font, int textHeight, UINT dpi) {

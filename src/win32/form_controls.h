@@ -16,8 +16,8 @@ public:
     explicit FormControls(HWND form);
 
     HWND Handle(Control control) const;
-    // The control behind a window handle, if it is one of them.
-    bool Find(HWND handle, Control& control) const;
+    // False when the system failed to make one of them.
+    bool AllCreated() const;
 
     // Shows every control's text in `font` (whose lines are `textHeight` pixels high) and puts
     // each control at its design place at `dpi`, no lower than its text needs.

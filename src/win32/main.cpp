@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "platform/windows/wide_text.h"
+#include "platform/windows/windows_error.h"
 #include "play/clock_random.h"
 #include "play/command_line.h"
+#include "play/form_design.h"
 #include "play/program_folder.h"
 #include "play/quiz_location.h"
 #include "win32/com_apartment.h"
@@ -28,6 +30,14 @@ std::vector<std::string> Arguments() {
     for (int i = 1; wide && i < count; ++i) args.push_back(Narrow(wide[i]));
     LocalFree(wide);
     return args;
+}
+
+// Without its window the program can do nothing; it says so rather than run unseen.
+void TellWindowNotCreated(unsigned long error) {
+    std::string message = "ブリモラのウィンドウを作れませんでした。";
+    if (error != 0) message += "\r\n" + WindowsErrorText(error);
+    MessageBoxW(nullptr, Widen(message).c_str(), Widen(kApplicationTitle).c_str(),
+                MB_OK | MB_ICONSTOP);
 }
 
 int RunMessageLoop(MainWindow& window) {
@@ -67,6 +77,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     const QuizLocation location = LocateQuizzes(ProgramFolder(), command.path);
     ClockRandom random;
     MainWindow window(instance, location.folder, random);
+    if (!window.IsCreated()) {
+        TellWindowNotCreated(window.CreationError());
+        return 1;
+    }
     if (!location.file.empty()) window.PickFile(location.file);
     ShowWindow(window.Handle(), showCommand);
     UpdateWindow(window.Handle());

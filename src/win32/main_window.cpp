@@ -63,13 +63,23 @@ bool MainWindow::RegisterWindowClass(HINSTANCE instance) {
 }
 
 MainWindow::MainWindow(HINSTANCE instance, const std::string& quizFolder, RandomSource& random) {
-    CreateWindowExW(0, kMainWindowClass, Widen(kChoosingCaption).c_str(), kWindowStyle,
-                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                    instance, this);
+    const HWND created = CreateWindowExW(0, kMainWindowClass, Widen(kChoosingCaption).c_str(),
+                                         kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                         CW_USEDEFAULT, nullptr, nullptr, instance, this);
+    if (!created) {
+        // The handle WM_NCCREATE gave may be gone already.
+        creationError_ = GetLastError();
+        window_ = nullptr;
+        return;
+    }
     dpi_ = GetDpiForWindow(window_);
     if (dpi_ == 0) dpi_ = USER_DEFAULT_SCREEN_DPI;
     AddAboutToSystemMenu();
     controls_ = std::make_unique<FormControls>(window_);
+    if (!controls_->AllCreated()) {
+        creationError_ = GetLastError();
+        return;
+    }
     fileList_ = std::make_unique<QuizFileList>(controls_->fileList);
     folderCommands_ = std::make_unique<FolderCommands>(window_, controls_->fileList);
     ApplyDpi(dpi_);

@@ -33,6 +33,10 @@ public:
 
     HWND Handle() const { return window_; }
     bool IsClosed() const { return closed_; }
+    // False when the system could not make the window or one of its controls (out of resources);
+    // the window then does nothing, and CreationError() gives the system's error.
+    bool IsCreated() const { return form_ != nullptr; }
+    unsigned long CreationError() const { return creationError_; }
     // Picks a file of the list as a click would, and gives the list the focus: Enter starts it.
     void PickFile(const std::string& name);
     // Shows a stop box with the application's title once the window is on screen and the program
@@ -116,4 +120,5 @@ private:
     std::string startProblem_;
     bool busy_ = false;
     bool closed_ = false;
+    unsigned long creationError_ = 0;
 };

@@ -9,7 +9,7 @@
 #include "play/quiz_location.h"
 #include "window/application_icon.h"
 #include "window/main_window.h"
-#include "window/program_folder.h"
+#include "window/executable_folder.h"
 #include "window/qt_translation.h"
 #include "window/session_bus.h"
 

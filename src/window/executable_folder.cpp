@@ -1,4 +1,4 @@
-#include "window/program_folder.h"
+#include "window/executable_folder.h"
 
 #include <QCoreApplication>
 #include <QFile>
