@@ -112,9 +112,11 @@ std::string FakeWindow::SelectedChoice() const {
     return choices[static_cast<std::size_t>(selectedChoice)];
 }
 
-void FakeWindow::SetFileFolder(const std::string& folder) {
-    fileFolder = folder;
-    log.push_back("SetFileFolder " + folder);
+void FakeWindow::SetFileNames(const std::vector<std::string>& names) {
+    fileNames = names;
+    std::string line = "SetFileNames";
+    for (const std::string& name : names) line += " " + name;
+    log.push_back(line);
 }
 
 void FakeWindow::SetOkEnabled(bool enabled) {

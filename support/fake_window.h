@@ -38,7 +38,7 @@ public:
     void ClearChoices() override;
     void AddChoice(const std::string& text) override;
     std::string SelectedChoice() const override;
-    void SetFileFolder(const std::string& folder) override;
+    void SetFileNames(const std::vector<std::string>& names) override;
     std::string SelectedFileName() const override { return selectedFile; }
     void SetOkEnabled(bool enabled) override;
     std::optional<std::string> ChooseFolder(const std::string& startFolder) override;
@@ -81,7 +81,7 @@ public:
     std::string answerText;
     std::vector<std::string> choices;
     int selectedChoice = -1;
-    std::string fileFolder;
+    std::vector<std::string> fileNames;
     std::string selectedFile;
     bool okEnabled = false;
     bool busy = false;

@@ -21,7 +21,7 @@ public:
     void ClearChoices() override {}
     void AddChoice(const std::string&) override {}
     std::string SelectedChoice() const override { return {}; }
-    void SetFileFolder(const std::string&) override {}
+    void SetFileNames(const std::vector<std::string>&) override {}
     std::string SelectedFileName() const override { return selectedFile_; }
     void SetOkEnabled(bool) override {}
     void SetBusyPointer(bool) override {}

@@ -46,7 +46,7 @@ void MainForm::OpenFolder() {
 
 void MainForm::ListFolder(const std::string& folder) {
     state_.QuizFolder = AddBackslash(folder);
-    window_.SetFileFolder(state_.QuizFolder);
+    window_.SetFileNames(ListQuizFiles(state_.QuizFolder));
 }
 
 void MainForm::OnShowAbout() {

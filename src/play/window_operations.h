@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // The controls of the quiz window, named by what they are for. The comment after each gives the
 // control's name in the window's design (DesignName).
@@ -59,8 +60,9 @@ public:
     // "" when no item is selected.
     virtual std::string SelectedChoice() const = 0;
 
-    // The file list: the quiz files of one folder.
-    virtual void SetFileFolder(const std::string& folder) = 0;
+    // The file list: the names of the quiz files of the folder the logic lists, in their order,
+    // as the file system spells them; the list shows them afresh, with none selected.
+    virtual void SetFileNames(const std::vector<std::string>& names) = 0;
     // The selected file's name without its folder; "" when none is selected.
     virtual std::string SelectedFileName() const = 0;
 

@@ -357,7 +357,7 @@ std::string MainWindow::SelectedChoice() const {
     return choices_[static_cast<std::size_t>(row)];
 }
 
-void MainWindow::SetFileFolder(const std::string& folder) { fileList_->SetFolder(folder); }
+void MainWindow::SetFileNames(const std::vector<std::string>& names) { fileList_->SetNames(names); }
 
 std::string MainWindow::SelectedFileName() const { return fileList_->SelectedFileName(); }
 

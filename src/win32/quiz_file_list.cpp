@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include "platform/windows/wide_text.h"
-#include "play/quiz_folder.h"
 
 namespace {
 
@@ -38,10 +37,10 @@ bool QuizFileList::PickOnFirstKey(WPARAM key) {
     return true;
 }
 
-void QuizFileList::SetFolder(const std::string& folder) {
+void QuizFileList::SetNames(const std::vector<std::string>& names) {
     SendMessageW(listBox_, WM_SETREDRAW, FALSE, 0);
     SendMessageW(listBox_, LB_RESETCONTENT, 0, 0);
-    names_ = ListQuizFiles(folder);
+    names_ = names;
     for (std::size_t i = 0; i < names_.size(); ++i) {
         const std::wstring shown = Widen(names_[i]);
         const LRESULT row =

@@ -5,7 +5,7 @@
 
 #include "win32/windows_api.h"
 
-// The list box of the quiz files in one folder (see ListQuizFiles). Each name is shown as text
+// The list box of the quiz files in one folder, as the logic hands them. Each name is shown as text
 // and kept as the file system spells it, by which the loader opens the file.
 class QuizFileList {
 public:
@@ -14,8 +14,8 @@ public:
     QuizFileList(const QuizFileList&) = delete;
     QuizFileList& operator=(const QuizFileList&) = delete;
 
-    // Lists the folder afresh, with no file picked.
-    void SetFolder(const std::string& folder);
+    // Lists the names afresh, with no file picked.
+    void SetNames(const std::vector<std::string>& names);
     // The picked file's name without its folder; "" when none is.
     std::string SelectedFileName() const;
     // Picks the file of that name; nothing when it is not listed. Returns whether it was.

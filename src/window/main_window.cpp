@@ -210,7 +210,9 @@ std::string MainWindow::SelectedChoice() const {
     return combo.currentIndex() < 0 ? "" : combo.currentData().toString().toStdString();
 }
 
-void MainWindow::SetFileFolder(const std::string& folder) { controls_.fileList->SetFolder(folder); }
+void MainWindow::SetFileNames(const std::vector<std::string>& names) {
+    controls_.fileList->SetNames(names);
+}
 
 std::string MainWindow::SelectedFileName() const { return controls_.fileList->SelectedFileName(); }
 

@@ -45,7 +45,7 @@ public:
     void ClearChoices() override;
     void AddChoice(const std::string& text) override;
     std::string SelectedChoice() const override;
-    void SetFileFolder(const std::string& folder) override;
+    void SetFileNames(const std::vector<std::string>& names) override;
     std::string SelectedFileName() const override;
     void SetOkEnabled(bool enabled) override;
     std::optional<std::string> ChooseFolder(const std::string& startFolder) override;

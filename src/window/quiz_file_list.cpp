@@ -2,8 +2,6 @@
 
 #include <QMouseEvent>
 
-#include "play/quiz_folder.h"
-
 namespace {
 
 // The exact bytes of the name, kept beside the text shown, since the loader opens the file by them.
@@ -21,9 +19,9 @@ QuizFileList::QuizFileList(QWidget* parent) : QListWidget(parent) {
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { emit FileDoubleClicked(); });
 }
 
-void QuizFileList::SetFolder(const std::string& folder) {
+void QuizFileList::SetNames(const std::vector<std::string>& names) {
     clear();
-    for (const std::string& name : ListQuizFiles(folder)) {
+    for (const std::string& name : names) {
         auto* item = new QListWidgetItem(QString::fromStdString(name), this);
         item->setData(kFileNameRole, QByteArray::fromStdString(name));
     }

@@ -2,10 +2,11 @@
 
 #include <QListWidget>
 #include <string>
+#include <vector>
 
-// The list of the quiz files in one folder (see ListQuizFiles). A name that is not valid UTF-8 (a
-// disk written on an older Japanese system) shows its stray bytes as U+FFFD and still opens by its
-// own bytes. A file is picked with the mouse or the arrow keys; once picked, some file stays
+// The list of the quiz files in one folder, as the logic hands them. A name that is not valid UTF-8
+// (a disk written on an older Japanese system) shows its stray bytes as U+FFFD and still opens by
+// its own bytes. A file is picked with the mouse or the arrow keys; once picked, some file stays
 // picked.
 class QuizFileList : public QListWidget {
     Q_OBJECT
@@ -13,8 +14,8 @@ class QuizFileList : public QListWidget {
 public:
     explicit QuizFileList(QWidget* parent = nullptr);
 
-    // Lists the folder afresh, with no file picked.
-    void SetFolder(const std::string& folder);
+    // Lists the names afresh, with no file picked.
+    void SetNames(const std::vector<std::string>& names);
     // The picked file's name as the file system spells it, without its folder; "" when none is.
     std::string SelectedFileName() const;
     // Picks the file of that name, as a click would; nothing when it is not listed.

@@ -34,17 +34,17 @@ protected:
 // The folder chosen is listed as a folder given at start is, whether or not its path ends with a
 // separator, with no file picked; the chooser starts in the folder listed so far.
 TEST_F(OpenFolderTest, AChosenFolderIsListedAsAtStart) {
+    for (const char* name : {"b.tst", "A.qz", "notes.txt"}) teachersFolder.Write(name, "T\r\n");
     for (const std::string& chosen :
          {teachersFolder.Path().string(), teachersFolder.WithSeparator()}) {
         SCOPED_TRACE(chosen);
-        const std::string listedBefore = window.fileFolder;
+        const std::string listedBefore = form->State().QuizFolder;
         window.log.clear();
         window.okEnabled = true;  // a file of the old folder was picked
         window.folderToChoose = chosen;
         form->OnOpenFolder();
-        EXPECT_EQ(window.log, Log({"ChooseFolder " + listedBefore,
-                                   "SetFileFolder " + teachersFolder.WithSeparator(), "DisableOK",
-                                   "SetFocus FileList"}));
+        EXPECT_EQ(window.log, Log({"ChooseFolder " + listedBefore, "SetFileNames A.qz b.tst",
+                                   "DisableOK", "SetFocus FileList"}));
         EXPECT_EQ(form->State().QuizFolder, teachersFolder.WithSeparator());
         EXPECT_FALSE(window.okEnabled);
         EXPECT_FALSE(form->State().InQuiz);

@@ -2,6 +2,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "play/quiz_folder.h"
 #include "support/box_answerer.h"
 #include "window_fixture.h"
 
@@ -65,7 +66,7 @@ TEST_F(WindowTest, TheFirstKeyPicksTheFileItPointsTo) {
                                                                 {Qt::Key_Up, "a.tst"}};
     for (const auto& [key, picked] : cases) {
         // Listed afresh, nothing picked.
-        window->SetFileFolder(folder.WithSeparator());
+        window->SetFileNames(ListQuizFiles(folder.WithSeparator()));
         window->SetOkEnabled(false);
         ASSERT_EQ(window->SelectedFileName(), "");
         QTest::keyClick(FileList(), key);
