@@ -53,7 +53,7 @@ FormControls::FormControls(HWND form)
                           L"問題ファイルを選んで Enter で始めます"),
       okButtonAnnotation_(okButton, std::nullopt, L"答えを決定します。選んだ問題を始めます") {}
 
-HWND FormControls::Handle(Control control) const {
+HWND FormControls::Of(Control control) const {
     switch (control) {
         case Control::QuestionLabel:
             return questionLabel;
@@ -71,12 +71,12 @@ HWND FormControls::Handle(Control control) const {
 
 bool FormControls::AllCreated() const {
     return std::all_of(std::begin(kAllControls), std::end(kAllControls),
-                       [this](Control control) { return Handle(control) != nullptr; });
+                       [this](Control control) { return Of(control) != nullptr; });
 }
 
 void FormControls::PlaceAtDesign(HFONT font, int textHeight, UINT dpi) {
     for (Control control : kAllControls) {
-        HWND handle = Handle(control);
+        HWND handle = Of(control);
         SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         const DesignPlace place = DesignPlaceOf(control);
         int height = TwipsToPixels(place.height, static_cast<int>(dpi));

@@ -15,7 +15,8 @@ class FormControls {
 public:
     explicit FormControls(HWND form);
 
-    HWND Handle(Control control) const;
+    // The window of a control.
+    HWND Of(Control control) const;
     // False when the system failed to make one of them.
     bool AllCreated() const;
 

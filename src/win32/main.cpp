@@ -18,7 +18,6 @@
 #include "win32/console_output.h"
 #include "win32/main_window.h"
 #include "win32/running_instance.h"
-#include "win32/shown_text.h"
 
 namespace {
 
@@ -84,10 +83,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     if (!location.file.empty()) window.PickFile(location.file);
     ShowWindow(window.Handle(), showCommand);
     UpdateWindow(window.Handle());
-    // A box fitted to the screen would otherwise keep a very long path and cut the reason.
-    if (!location.problem.empty()) {
-        window.TellOnceShown(
-            WithPathFitted(location.problem, command.path.value_or(""), window.Handle()));
-    }
+    if (!location.problem.empty()) window.TellAtStart(location.problem, command.path.value_or(""));
     return RunMessageLoop(window);
 }

@@ -242,8 +242,8 @@ void MainWindow::PickFile(const std::string& name) {
     SetFocus(Control::FileList);
 }
 
-void MainWindow::TellOnceShown(const std::string& problem) {
-    startProblem_ = problem;
+void MainWindow::TellAtStart(const std::string& problem, const std::string& path) {
+    startProblem_ = WithPathFitted(problem, path, window_);
     PostMessageW(window_, kTellStartProblem, 0, 0);
 }
 
@@ -268,7 +268,7 @@ void MainWindow::ResizeOuter(int widthPixels, int heightPixels) {
 
 RECT MainWindow::PlaceOf(Control control) const {
     RECT rect{};
-    GetWindowRect(controls_->Handle(control), &rect);
+    GetWindowRect(controls_->Of(control), &rect);
     MapWindowPoints(HWND_DESKTOP, window_, reinterpret_cast<POINT*>(&rect), 2);
     return rect;
 }
@@ -300,7 +300,7 @@ void MainWindow::Move(Control control, int left, int top, std::optional<int> wid
     int heightPixels = height ? std::max(0, ToPixels(*height)) : HeightOf(place);
     // A drop-down list is given the height of its box and its open list together.
     if (control == Control::AnswerList) heightPixels = controls_->DroppedHeight();
-    SetWindowPos(controls_->Handle(control), nullptr, ToPixels(left), ToPixels(top), widthPixels,
+    SetWindowPos(controls_->Of(control), nullptr, ToPixels(left), ToPixels(top), widthPixels,
                  heightPixels, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -315,11 +315,11 @@ void MainWindow::SetCaption(const std::string& caption) {
     SetWindowTextW(window_, ShownTitle(caption).c_str());
 }
 
-void MainWindow::Show(Control control) { ShowWindow(controls_->Handle(control), SW_SHOW); }
-void MainWindow::Hide(Control control) { ShowWindow(controls_->Handle(control), SW_HIDE); }
+void MainWindow::Show(Control control) { ShowWindow(controls_->Of(control), SW_SHOW); }
+void MainWindow::Hide(Control control) { ShowWindow(controls_->Of(control), SW_HIDE); }
 
 void MainWindow::SetFocus(Control control) {
-    focus_ = controls_->Handle(control);
+    focus_ = controls_->Of(control);
     ::SetFocus(focus_);
 }
 

@@ -39,9 +39,9 @@ public:
     unsigned long CreationError() const { return creationError_; }
     // Picks a file of the list as a click would, and gives the list the focus: Enter starts it.
     void PickFile(const std::string& name);
-    // Shows a stop box with the application's title once the window is on screen and the program
-    // runs its message loop.
-    void TellOnceShown(const std::string& problem);
+    // Shows a stop box with the problem found at start once the window is on screen and the
+    // program runs its message loop; of the path in it, only as much as the box has room for.
+    void TellAtStart(const std::string& problem, const std::string& path);
     // Handles a message taken from the queue as a dialog handles its keys; false when it is not
     // one of them and is to be dispatched as usual.
     bool HandleDialogMessage(MSG& message);

@@ -6,7 +6,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "window/display_text.h"
+#include "window/shown_text.h"
 
 FittingMessageBox::FittingMessageBox(QMessageBox::Icon icon, QWidget* parent)
     : QMessageBox(parent) {

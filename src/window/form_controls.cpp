@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "play/form_design.h"
-#include "window/quiz_file_list.h"
 #include "play/twips.h"
+#include "window/quiz_file_list.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ FormControls::FormControls(QWidget& form)
     QWidget::setTabOrder(answerList, okButton);
 }
 
-QWidget* FormControls::Widget(Control control) const {
+QWidget* FormControls::Of(Control control) const {
     switch (control) {
         case Control::QuestionLabel:
             return questionLabel;

@@ -15,7 +15,8 @@ class QuizFileList;
 struct FormControls {
     explicit FormControls(QWidget& form);
 
-    QWidget* Widget(Control control) const;
+    // The widget of a control.
+    QWidget* Of(Control control) const;
 
     QLabel* questionLabel;
     QLineEdit* answerBox;

@@ -16,8 +16,8 @@
 #include "play/form_design.h"
 #include "play/form_layout.h"
 #include "play/twips.h"
-#include "window/display_text.h"
 #include "window/quiz_file_list.h"
+#include "window/shown_text.h"
 
 MainWindow::MainWindow(const std::string& quizFolder, RandomSource& random)
     : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -157,32 +157,28 @@ void MainWindow::SetOuterHeight(int twips) {
 int MainWindow::ClientWidth() const { return ToTwipsX(width()); }
 int MainWindow::ClientHeight() const { return ToTwipsY(height()); }
 
-void MainWindow::Show(Control control) { controls_.Widget(control)->show(); }
-void MainWindow::Hide(Control control) { controls_.Widget(control)->hide(); }
+void MainWindow::Show(Control control) { controls_.Of(control)->show(); }
+void MainWindow::Hide(Control control) { controls_.Of(control)->hide(); }
 
 void MainWindow::Move(Control control, int left, int top, std::optional<int> width,
                       std::optional<int> height) {
-    QWidget* widget = controls_.Widget(control);
+    QWidget* widget = controls_.Of(control);
     widget->setGeometry(ToPixelsX(left), ToPixelsY(top),
                         width ? std::max(0, ToPixelsX(*width)) : widget->width(),
                         height ? std::max(0, ToPixelsY(*height)) : widget->height());
 }
 
-int MainWindow::Left(Control control) const { return ToTwipsX(controls_.Widget(control)->x()); }
-int MainWindow::Top(Control control) const { return ToTwipsY(controls_.Widget(control)->y()); }
-int MainWindow::Width(Control control) const {
-    return ToTwipsX(controls_.Widget(control)->width());
-}
-int MainWindow::Height(Control control) const {
-    return ToTwipsY(controls_.Widget(control)->height());
-}
+int MainWindow::Left(Control control) const { return ToTwipsX(controls_.Of(control)->x()); }
+int MainWindow::Top(Control control) const { return ToTwipsY(controls_.Of(control)->y()); }
+int MainWindow::Width(Control control) const { return ToTwipsX(controls_.Of(control)->width()); }
+int MainWindow::Height(Control control) const { return ToTwipsY(controls_.Of(control)->height()); }
 
 void MainWindow::SetFocus(Control control) {
-    controls_.Widget(control)->setFocus(Qt::OtherFocusReason);
+    controls_.Of(control)->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::SetLabelText(const std::string& text) {
-    const QString shown = DisplayText(text);
+    const QString shown = ShownLabelText(text);
     controls_.questionLabel->setText(shown);
     // A screen reader names the answer box by the question it answers, exactly as shown.
     controls_.answerBox->setAccessibleName(shown);

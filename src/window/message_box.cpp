@@ -3,8 +3,8 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 
-#include "window/display_text.h"
 #include "window/fitting_message_box.h"
+#include "window/shown_text.h"
 
 QMessageBox::Icon QtIcon(MessageIcon icon) {
     switch (icon) {

@@ -33,14 +33,15 @@ std::string QuizFileList::SelectedFileName() const {
     return selected.front()->data(kFileNameRole).toByteArray().toStdString();
 }
 
-void QuizFileList::PickFile(const std::string& name) {
+bool QuizFileList::PickFile(const std::string& name) {
     const QByteArray bytes = QByteArray::fromStdString(name);
     for (int row = 0; row < count(); ++row) {
         if (item(row)->data(kFileNameRole).toByteArray() == bytes) {
             setCurrentRow(row);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 QItemSelectionModel::SelectionFlags QuizFileList::selectionCommand(const QModelIndex& index,

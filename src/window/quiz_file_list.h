@@ -18,8 +18,9 @@ public:
     void SetNames(const std::vector<std::string>& names);
     // The picked file's name as the file system spells it, without its folder; "" when none is.
     std::string SelectedFileName() const;
-    // Picks the file of that name, as a click would; nothing when it is not listed.
-    void PickFile(const std::string& name);
+    // Picks the file of that name, as a click would; nothing when it is not listed. Returns
+    // whether it was.
+    bool PickFile(const std::string& name);
 
 signals:
     // A file has been picked, by a click or from the keyboard.

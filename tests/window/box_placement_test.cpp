@@ -9,8 +9,8 @@
 #include "play/quiz_player.h"
 #include "support/box_answerer.h"
 #include "support/repeated.h"
-#include "window/display_text.h"
 #include "window/message_box.h"
+#include "window/shown_text.h"
 #include "window_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QWindow>
 
 #include "support/box_answerer.h"
-#include "window/display_text.h"
+#include "window/shown_text.h"
 #include "window_fixture.h"
 
 namespace {

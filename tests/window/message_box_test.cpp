@@ -7,8 +7,8 @@
 #include "support/box_answerer.h"
 #include "support/button_icon_style.h"
 #include "support/repeated.h"
-#include "window/display_text.h"
 #include "window/message_box.h"
+#include "window/shown_text.h"
 #include "window_fixture.h"
 
 namespace {

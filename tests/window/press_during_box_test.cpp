@@ -10,7 +10,7 @@
 
 #include "play/about_text.h"
 #include "support/box_answerer.h"
-#include "window/display_text.h"
+#include "window/shown_text.h"
 #include "window_fixture.h"
 
 namespace {

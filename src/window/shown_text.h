@@ -37,7 +37,7 @@ QString QtText(const std::string& utf8);
 QString ShownText(const QString& text, ShownLength most);
 
 // The text as the question label shows it.
-QString DisplayText(const std::string& utf8);
+QString ShownLabelText(const std::string& utf8);
 
 // The text itself when it is within `most`. Otherwise its beginning, "…" where it was cut, and
 // the last few characters of its last line, which carry the points of a question and the close of

@@ -1,4 +1,4 @@
-#include "window/display_text.h"
+#include "window/shown_text.h"
 
 #include <QTextBoundaryFinder>
 #include <algorithm>
@@ -106,7 +106,9 @@ QString ShownText(const QString& text, ShownLength most) {
     return WithWrapPlaces(Shortened(text, most));
 }
 
-QString DisplayText(const std::string& utf8) { return ShownText(QtText(utf8), kLabelShownLength); }
+QString ShownLabelText(const std::string& utf8) {
+    return ShownText(QtText(utf8), kLabelShownLength);
+}
 
 QString LiteralWindowTitle(const std::string& utf8) {
     if (utf8.empty()) return QStringLiteral(" ");

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "window/display_text.h"
+#include "window/shown_text.h"
 #include "window_fixture.h"
 
 namespace {
@@ -96,8 +96,8 @@ TEST(ShownTextTest, KeepsLabelsAndBoxesWithinTheirLengths) {
     }
 }
 
-TEST(DisplayTextTest, TakesCrLfAsOneLineBreak) {
-    EXPECT_EQ(DisplayText("一行目\r\n二行目"), "一行目\n二行目");
+TEST(ShownTextTest, TakesCrLfAsOneLineBreak) {
+    EXPECT_EQ(ShownLabelText("一行目\r\n二行目"), "一行目\n二行目");
     EXPECT_EQ(QtText("a\r\nb\r\n"), "a\nb\n");
 }
 
