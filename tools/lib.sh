@@ -1,0 +1,76 @@
+# What the scripts in tools/ share; each sources it after `cd`-ing to the project's root:
+#   source tools/lib.sh
+# Sourced, never run, so it sets no shell options of its own.
+
+# Ends the script with its name and the message on standard error.
+fail() {
+    printf '%s: %s\n' "$(basename "$0")" "$*" >&2
+    exit 1
+}
+
+# Runs a command as a named step of a longer run, printing the time it took, so that a slow step
+# shows in CI's log; the command's status is the step's. The command runs where `set -e` does not
+# act, so a shell function given here must pass its own failures on (&&).
+step() {
+    local name=$1 start status=0
+    shift
+    start=$(date +%s)
+    echo "=== $name"
+    "$@" || status=$?
+    echo "=== $name: $(($(date +%s) - start)) s$([[ $status -eq 0 ]] || echo ", failed ($status)")"
+    return "$status"
+}
+
+# Waits, up to ten seconds, until the X server of $DISPLAY takes connections: xvfb-run may hand
+# over before it does.
+wait_for_display() {
+    local i
+    for ((i = 0; i < 200; i++)); do
+        xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    fail "the X server of $DISPLAY did not start"
+}
+
+# Starts openbox on $DISPLAY, its output in the file given, and returns once it manages windows
+# (it has set the root window's _NET_SUPPORTING_WM_CHECK): a window mapped before that would get no
+# frame and no focus. Its process is $window_manager; stop_window_manager ends it.
+window_manager=
+start_window_manager() {
+    local log=$1 i
+    shift
+    wait_for_display
+    openbox --sm-disable "$@" >"$log" 2>&1 &
+    window_manager=$!
+    for ((i = 0; i < 200; i++)); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "$window_manager" 2>/dev/null || fail "openbox ended at start: $(cat "$log")"
+        sleep 0.05
+    done
+    fail "openbox did not start: $(cat "$log")"
+}
+
+stop_window_manager() {
+    if [[ -n $window_manager ]]; then
+        kill "$window_manager" 2>/dev/null || true
+        wait "$window_manager" 2>/dev/null || true
+        window_manager=
+    fi
+}
+
+# The environment every Wine run of the project has: a 64-bit prefix (the one given, or the
+# user's own under the temporary folder), Wine's messages off, and no offer to download .NET or
+# the HTML engine.
+wine_environment() {
+    export WINEPREFIX=${1:-${WINEPREFIX:-${TMPDIR:-/tmp}/burimora-wine-$(id -u)}}
+    export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+}
+
+# Configures the Windows build (MinGW-w64, Release unless $BUILD_TYPE says otherwise) in the
+# folder given, passing the further arguments to CMake.
+windows_configure() {
+    local build_dir=$1
+    shift
+    cmake -S . -B "$build_dir" -G Ninja --toolchain "$PWD/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" "$@" >/dev/null
+}
