@@ -391,6 +391,9 @@ void MainWindow::ShowPointerAfresh() {
 
 void MainWindow::Beep() { MessageBeep(MB_OK); }
 
+// The logic does nothing more once either call has said the window is closed, and the window hands
+// it no event after closing; should either be asked for all the same, nothing shows, as in the Qt
+// window.
 bool MainWindow::ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) {
     if (closed_) return false;  // the program is ending
     // Owned by the window, which stays disabled while the box is open.

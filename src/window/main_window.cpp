@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
-#include <cassert>
 
 #include "play/form_design.h"
 #include "play/form_layout.h"
@@ -233,9 +232,10 @@ void MainWindow::SetBusyPointer(bool busy) {
 }
 
 // The logic does nothing more once either call has said the window is closed, and the window hands
-// it no event after closing; so neither is ever asked for after that.
+// it no event after closing; should either be asked for all the same, nothing shows, as in the
+// Win32 window.
 bool MainWindow::ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) {
-    assert(!closed_);
+    if (closed_) return false;  // the program is ending
     messageBoxes_.Show(text, title, icon);
     return !closed_;
 }
@@ -243,7 +243,7 @@ bool MainWindow::ShowMessage(const std::string& text, const std::string& title, 
 void MainWindow::Beep() { QApplication::beep(); }
 
 bool MainWindow::ProcessPendingEvents() {
-    assert(!closed_);
+    if (closed_) return false;
     QCoreApplication::processEvents();
     return !closed_;
 }

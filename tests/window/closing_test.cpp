@@ -70,6 +70,17 @@ TEST_F(WindowTest, EventsAfterClosingReachNothing) {
     EXPECT_TRUE(answerer.boxes.empty());
 }
 
+// The logic asks for nothing after a box or the event pump has said the window closed; should it
+// ask all the same, nothing shows and nothing runs, as in the Win32 window.
+TEST_F(WindowTest, AfterClosingNoBoxShowsAndNoEventPumpRuns) {
+    OpenWindow();
+    BoxAnswerer answerer;
+    window->close();
+    EXPECT_FALSE(window->ShowMessage("後から", "題", MessageIcon::Stop));
+    EXPECT_FALSE(window->ProcessPendingEvents());
+    EXPECT_TRUE(answerer.boxes.empty());
+}
+
 // Closed while a box is open (the session ends, say): the box returns, and neither the next
 // question nor the report follows.
 TEST_F(WindowTest, ClosingWhileABoxIsOpenShowsNothingMore) {

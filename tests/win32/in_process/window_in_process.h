@@ -1,6 +1,5 @@
 #pragma once
 
-// First: windows.h would rename WindowOperations::MessageBox in the window's headers.
 #include "win32/windows_api.h"
 
 #include <gtest/gtest.h>
