@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <optional>
 
 #include "support/box_answerer.h"
@@ -11,11 +12,13 @@
 
 namespace {
 
-// Plays the user at every folder chooser opened while it lives: chooses the folder it was given,
-// or cancels when it was given none, and counts the choosers.
+// Plays the user at every folder chooser opened while it lives: does `first` (if given), then
+// chooses the folder it was given, or cancels when it was given none, and counts the choosers.
 class FolderChooserAnswerer {
 public:
-    explicit FolderChooserAnswerer(std::optional<QString> folder) : folder_(std::move(folder)) {
+    explicit FolderChooserAnswerer(std::optional<QString> folder,
+                                   std::function<void()> first = nullptr)
+        : folder_(std::move(folder)), first_(std::move(first)) {
         timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, [this] { AnswerOpenChooser(); });
         timer_.start();
@@ -30,6 +33,7 @@ private:
         if (!chooser || !chooser->isVisible()) return;
         ++asked;
         startedIn = chooser->directory().absolutePath();
+        if (first_) first_();
         if (!folder_) {
             chooser->reject();
             return;
@@ -40,6 +44,7 @@ private:
     }
 
     std::optional<QString> folder_;
+    std::function<void()> first_;
     QTimer timer_;
 };
 
@@ -130,6 +135,22 @@ TEST_F(OpenFolderTest, CtrlODuringAQuizDoesNothing) {
     EXPECT_EQ(window->Form().State().QuizFolder, folder.WithSeparator());
     EXPECT_TRUE(AnswerBox()->isVisible());
     EXPECT_EQ(window->windowTitle(), "T");
+}
+
+// Closed while the chooser is open (the session ends, say): the folder chosen after that is not
+// listed, and nothing more reaches the logic.
+TEST_F(OpenFolderTest, ClosingWhileTheChooserIsOpenListsNothing) {
+    ClickFile("mine.tst");
+    BoxAnswerer answerer;
+    FolderChooserAnswerer chooser(Teachers(), [this] { window->close(); });
+    PressCtrlO(FileList());
+
+    EXPECT_EQ(chooser.asked, 1);
+    EXPECT_TRUE(window->IsClosed());
+    EXPECT_EQ(ListedFiles(), QStringList({"mine.tst"}));
+    EXPECT_EQ(window->Form().State().QuizFolder, folder.WithSeparator());
+    EXPECT_EQ(window->SelectedFileName(), "mine.tst");
+    EXPECT_TRUE(answerer.boxes.empty());
 }
 
 }  // namespace
