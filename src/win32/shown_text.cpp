@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/windows/wide_text.h"
+#include "play/most_that_fits.h"
 #include "quiz/excerpt.h"
 #include "win32/message_font.h"
 #include "win32/twips.h"
@@ -104,24 +105,6 @@ private:
     int aroundHeight_ = 0;
     int iconHeight_ = 0;
 };
-
-// The largest count up to `most` that `holds`, found by halving: a box grows with its text, so
-// a count that does not fit rules out every larger one. None (only "…" and the end kept) is
-// taken to fit.
-template <typename Holds>
-std::size_t MostThatFits(std::size_t most, Holds holds) {
-    if (holds(most)) return most;
-    std::size_t fits = 0;
-    std::size_t tooMany = most;
-    while (tooMany - fits > 1) {
-        const std::size_t middle = fits + (tooMany - fits) / 2;
-        if (holds(middle))
-            fits = middle;
-        else
-            tooMany = middle;
-    }
-    return fits;
-}
 
 // As much of the text as a message box shows on the owner's screen with its frame, icon and OK
 // button.

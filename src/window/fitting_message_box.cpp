@@ -6,6 +6,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "play/most_that_fits.h"
 #include "window/shown_text.h"
 
 FittingMessageBox::FittingMessageBox(QMessageBox::Icon icon, QWidget* parent)
@@ -114,27 +115,15 @@ bool FittingMessageBox::FitToScreen() {
 }
 
 void FittingMessageBox::CutTextToHeight(QSize room) {
-    // The box grows with its text, so the cut is found by halving: `fits` characters are known
-    // to fit (none, with only "…"), `tooMany` are known not to. Each try lays the text out anew,
-    // so the halving stops once the two differ by a line at most.
-    auto shownText = [this](qsizetype characters) {
-        return ShownText(wholeText_, {characters, kBoxShownLength.lines});
+    // The box grows with its text: each length tried is laid out in the box and measured.
+    auto shownText = [this](std::size_t characters) {
+        return ShownText(wholeText_, {static_cast<qsizetype>(characters), kBoxShownLength.lines});
     };
-    const int line = fontMetrics().lineSpacing();
-    qsizetype fits = 0;
-    qsizetype tooMany = std::min(wholeText_.size(), kBoxShownLength.characters);
-    int heightFitting = 0;
-    int heightTooMany = height();
-    while (tooMany - fits > 1 && heightTooMany - heightFitting > line) {
-        const qsizetype middle = fits + (tooMany - fits) / 2;
-        SetTextWithin(shownText(middle), room);
-        if (height() <= room.height()) {
-            fits = middle;
-            heightFitting = height();
-        } else {
-            tooMany = middle;
-            heightTooMany = height();
-        }
-    }
-    SetTextWithin(shownText(fits), room);
+    const auto upper =
+        static_cast<std::size_t>(std::min(wholeText_.size(), kBoxShownLength.characters));
+    const std::size_t most = MostThatFits(upper, [&](std::size_t characters) {
+        SetTextWithin(shownText(characters), room);
+        return height() <= room.height();
+    });
+    SetTextWithin(shownText(most), room);
 }
