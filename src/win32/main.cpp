@@ -14,6 +14,7 @@
 #include "play/form_design.h"
 #include "play/program_folder.h"
 #include "play/quiz_location.h"
+#include "play/start_up.h"
 #include "win32/com_apartment.h"
 #include "win32/console_output.h"
 #include "win32/main_window.h"
@@ -51,7 +52,8 @@ int RunMessageLoop(MainWindow& window) {
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
+// The show command reaches the window through the system (SW_SHOWDEFAULT, see ShowOnScreen).
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const CommandLine command = ReadCommandLine(Arguments());
     switch (command.action) {
         case CommandLine::Action::ShowHelp:
@@ -80,9 +82,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
         TellWindowNotCreated(window.CreationError());
         return 1;
     }
-    if (!location.file.empty()) window.PickFile(location.file);
-    ShowWindow(window.Handle(), showCommand);
-    UpdateWindow(window.Handle());
-    if (!location.problem.empty()) window.TellAtStart(location.problem, command.path.value_or(""));
+    StartShowing(window, location, command.path);
     return RunMessageLoop(window);
 }

@@ -242,6 +242,11 @@ void MainWindow::PickFile(const std::string& name) {
     SetFocus(Control::FileList);
 }
 
+void MainWindow::ShowOnScreen() {
+    ShowWindow(window_, SW_SHOWDEFAULT);
+    UpdateWindow(window_);
+}
+
 void MainWindow::TellAtStart(const std::string& problem, const std::string& path) {
     startProblem_ = WithPathFitted(problem, path, window_);
     PostMessageW(window_, kTellStartProblem, 0, 0);

@@ -7,6 +7,7 @@
 
 #include "play/main_form.h"
 #include "play/random_source.h"
+#include "play/start_up.h"
 #include "play/window_geometry.h"
 #include "play/window_operations.h"
 #include "win32/folder_commands.h"
@@ -20,7 +21,7 @@
 // are handled as a dialog's (IsDialogMessageW): Tab moves between the controls, and Enter presses
 // OK from the file list, the answer box and the closed answer list, while in an open list it only
 // picks.
-class MainWindow : public WindowOperations, public WindowGeometry {
+class MainWindow : public WindowOperations, public WindowGeometry, public StartingWindow {
 public:
     // Lists the quiz files of `quizFolder` and draws the asking order and the answer lists' order
     // from `random`. The window is created hidden.
@@ -37,11 +38,11 @@ public:
     // the window then does nothing, and CreationError() gives the system's error.
     bool IsCreated() const { return form_ != nullptr; }
     unsigned long CreationError() const { return creationError_; }
-    // Picks a file of the list as a click would, and gives the list the focus: Enter starts it.
-    void PickFile(const std::string& name);
-    // Shows a stop box with the problem found at start once the window is on screen and the
-    // program runs its message loop; of the path in it, only as much as the box has room for.
-    void TellAtStart(const std::string& problem, const std::string& path);
+    // StartingWindow. PickFile also gives the list the focus: Enter starts the file. The window
+    // shows as the program was asked to start (minimized, say, from a shortcut).
+    void PickFile(const std::string& name) override;
+    void ShowOnScreen() override;
+    void TellAtStart(const std::string& problem, const std::string& path) override;
     // Handles a message taken from the queue as a dialog handles its keys; false when it is not
     // one of them and is to be dispatched as usual.
     bool HandleDialogMessage(MSG& message);

@@ -7,9 +7,10 @@
 #include "play/clock_random.h"
 #include "play/command_line.h"
 #include "play/quiz_location.h"
+#include "play/start_up.h"
 #include "window/application_icon.h"
-#include "window/main_window.h"
 #include "window/executable_folder.h"
+#include "window/main_window.h"
 #include "window/qt_translation.h"
 #include "window/session_bus.h"
 
@@ -61,8 +62,6 @@ int main(int argc, char* argv[]) {
     ClockRandom random;
     MainWindow window(location.folder, random);
     QObject::connect(&window, &MainWindow::Closed, &app, &QCoreApplication::quit);
-    if (!location.file.empty()) window.PickFile(location.file);
-    window.show();
-    if (!location.problem.empty()) window.TellAtStart(location.problem, command.path.value_or(""));
+    StartShowing(window, location, command.path);
     return app.exec();
 }

@@ -6,6 +6,7 @@
 
 #include "play/main_form.h"
 #include "play/random_source.h"
+#include "play/start_up.h"
 #include "play/window_geometry.h"
 #include "play/window_operations.h"
 #include "window/composition_guard.h"
@@ -16,7 +17,10 @@
 // and hands every event of its own to the MainForm it owns. A dialog, because only a dialog
 // gives Enter to its default button from the answer box and the closed list while leaving Enter
 // in an open list to pick.
-class MainWindow : public QDialog, public WindowOperations, public WindowGeometry {
+class MainWindow : public QDialog,
+                   public WindowOperations,
+                   public WindowGeometry,
+                   public StartingWindow {
     Q_OBJECT
 
 public:
@@ -26,13 +30,12 @@ public:
     ~MainWindow() override;
 
     const MainForm& Form() const { return *form_; }
-    // Picks a file of the list as a click would, and gives the list the focus: Enter starts it.
-    void PickFile(const std::string& name);
     bool IsClosed() const { return closed_; }
-    // Tells in a box why the path given at start cannot be used, once the window is on screen and
-    // the program's event loop runs, so that closing the window from the box still ends the
-    // program. The path is shortened in the text, so that what is said about it always shows.
-    void TellAtStart(const std::string& problem, const std::string& path);
+
+    // StartingWindow. PickFile also gives the list the focus: Enter starts the file.
+    void PickFile(const std::string& name) override;
+    void ShowOnScreen() override { show(); }
+    void TellAtStart(const std::string& problem, const std::string& path) override;
 
     // WindowOperations.
     void SetCaption(const std::string& caption) override;
