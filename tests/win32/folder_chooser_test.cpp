@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "control_texts.h"
 #include "driver_settings.h"
 #include "play/form_design.h"
 #include "program_under_test.h"
@@ -62,20 +62,6 @@ void PressKeys(const std::vector<WORD>& keys) {
         inputs.push_back(input);
     }
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
-std::vector<std::string> ListedFiles(HWND list) {
-    std::vector<std::string> names;
-    const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT row = 0; row < count; ++row) {
-        std::wstring name(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, row, 0)) + 1,
-                          L'\0');
-        const auto length =
-            SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(name.data()));
-        name.resize(static_cast<std::size_t>(std::max<LRESULT>(length, 0)));
-        names.push_back(Narrow(name));
-    }
-    return names;
 }
 
 // The system's popup menu, while one is open.

@@ -6,26 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "control_texts.h"
 #include "driven_window.h"
 #include "play/form_design.h"
 
 namespace {
 
 using namespace std::string_literals;
-
-std::vector<std::string> ListedChoices(HWND combo) {
-    std::vector<std::string> choices;
-    const auto count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
-    for (LRESULT row = 0; row < count; ++row) {
-        std::wstring text(
-            static_cast<std::size_t>(SendMessageW(combo, CB_GETLBTEXTLEN, row, 0)) + 1, L'\0');
-        const auto length =
-            SendMessageW(combo, CB_GETLBTEXT, row, reinterpret_cast<LPARAM>(text.data()));
-        text.resize(static_cast<std::size_t>(std::max<LRESULT>(length, 0)));
-        choices.push_back(Narrow(text));
-    }
-    return choices;
-}
 
 bool Within(const RECT& inner, const RECT& outer) {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&

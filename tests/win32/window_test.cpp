@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "burimora_version.h"
+#include "control_texts.h"
 #include "driver_settings.h"
 #include "play/form_design.h"
 #include "program_under_test.h"
@@ -58,31 +59,6 @@ RECT ClientPlace(HWND control) {
     GetWindowRect(control, &rect);
     MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
     return rect;
-}
-
-std::vector<std::string> ListedFiles(HWND list) {
-    std::vector<std::string> names;
-    const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT row = 0; row < count; ++row) {
-        wchar_t name[MAX_PATH + 1] = {};
-        SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(name));
-        names.push_back(Narrow(name));
-    }
-    return names;
-}
-
-std::vector<std::string> ListedChoices(HWND combo) {
-    std::vector<std::string> choices;
-    const auto count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
-    for (LRESULT row = 0; row < count; ++row) {
-        std::wstring text(
-            static_cast<std::size_t>(SendMessageW(combo, CB_GETLBTEXTLEN, row, 0)) + 1, L'\0');
-        const auto length =
-            SendMessageW(combo, CB_GETLBTEXT, row, reinterpret_cast<LPARAM>(text.data()));
-        text.resize(static_cast<std::size_t>(std::max<LRESULT>(length, 0)));
-        choices.push_back(Narrow(text));
-    }
-    return choices;
 }
 
 class QuizWindowTest : public testing::Test {
