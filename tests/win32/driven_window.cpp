@@ -37,7 +37,7 @@ HWND DrivenWindowTest::AnswerBox() { return program_->Control(kAnswerBoxId); }
 HWND DrivenWindowTest::AnswerList() { return program_->Control(kAnswerListId); }
 HWND DrivenWindowTest::FileList() { return program_->Control(kFileListId); }
 
-void DrivenWindowTest::StartQuiz(const std::string& name) {
+void DrivenWindowTest::PickFile(const std::string& name) {
     const auto row = SendMessageW(FileList(), LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                   reinterpret_cast<LPARAM>(Widen(name).c_str()));
     ASSERT_GE(row, 0) << name << " is not listed";
@@ -47,6 +47,10 @@ void DrivenWindowTest::StartQuiz(const std::string& name) {
         return SendMessageW(FileList(), LB_GETCURSEL, 0, 0) == row && IsWindowEnabled(OkButton());
     })) << "picking "
         << name << " did not enable OK";
+}
+
+void DrivenWindowTest::StartQuiz(const std::string& name) {
+    ASSERT_NO_FATAL_FAILURE(PickFile(name));
     program_->Click(OkButton());
 }
 

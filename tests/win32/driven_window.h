@@ -37,7 +37,9 @@ protected:
     HWND AnswerList();
     HWND FileList();
 
-    // Picks the file as the arrow keys do, and starts it with a click on OK.
+    // Picks the file in the list as the arrow keys do and waits until OK is enabled.
+    void PickFile(const std::string& name);
+    // Picks the file as PickFile does, and starts it with a click on OK.
     void StartQuiz(const std::string& name);
     // The program's message boxes open now.
     std::vector<HWND> OpenBoxes();

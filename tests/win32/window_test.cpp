@@ -4,17 +4,15 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
-#include <optional>
+#include <string>
+#include <vector>
 
 #include "burimora_version.h"
 #include "control_texts.h"
+#include "driven_window.h"
 #include "driver_settings.h"
 #include "play/form_design.h"
-#include "program_under_test.h"
-#include "quiz_folder.h"
 #include "screen_capture.h"
-#include "win32/control_ids.h"
 
 namespace {
 
@@ -31,17 +29,6 @@ std::string Report(int score, int possible) {
 
 std::string LabelOf(const QuizQuestion& question) {
     return question.text + "(" + std::to_string(question.points) + "点)";
-}
-
-// A box as the test expects or saw it.
-struct Box {
-    std::string title;
-    std::string text;
-    bool operator==(const Box&) const = default;
-};
-
-void PrintTo(const Box& box, std::ostream* out) {
-    *out << "{title \"" << box.title << "\", text \"" << box.text << "\"}";
 }
 
 // Three questions typed, two picked from a list.
@@ -61,37 +48,9 @@ RECT ClientPlace(HWND control) {
     return rect;
 }
 
-class QuizWindowTest : public testing::Test {
+// The base's driving, with the playing of whole quizzes and the checks made on the way.
+class QuizWindowTest : public DrivenWindowTest {
 protected:
-    // Starts the program on the test's folder, or with the arguments given.
-    void Start(std::optional<std::vector<std::wstring>> args = std::nullopt) {
-        program_ = std::make_unique<ProgramUnderTest>(
-            DriverSettings().program, args ? *args : std::vector<std::wstring>{folder_.Path()},
-            folder_.Path());
-        ASSERT_NE(Window(), nullptr) << "the quiz window did not show";
-    }
-
-    HWND Window() { return program_->Window(); }
-    HWND OkButton() { return program_->Control(kOkButtonId); }
-    HWND Label() { return program_->Control(kQuestionLabelId); }
-    HWND AnswerBox() { return program_->Control(kAnswerBoxId); }
-    HWND AnswerList() { return program_->Control(kAnswerListId); }
-    HWND FileList() { return program_->Control(kFileListId); }
-
-    // Picks the file in the list as the arrow keys do and waits until OK is enabled.
-    void PickFile(const std::string& name) {
-        const auto row = SendMessageW(FileList(), LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                      reinterpret_cast<LPARAM>(Widen(name).c_str()));
-        ASSERT_GE(row, 0) << name << " is not listed";
-        program_->PressKey(FileList(), VK_HOME);
-        for (LRESULT i = 0; i < row; ++i) program_->PressKey(FileList(), VK_DOWN);
-        ASSERT_TRUE(WaitUntil([&] {
-            return SendMessageW(FileList(), LB_GETCURSEL, 0, 0) == row &&
-                   IsWindowEnabled(OkButton());
-        })) << "picking "
-            << name << " did not enable OK";
-    }
-
     // What has the focus, for messages.
     std::string FocusName() {
         HWND focus = program_->Focus();
@@ -107,7 +66,7 @@ protected:
     void PressEnter() { program_->PressKey(program_->Focus(), VK_RETURN); }
 
     // Waits for the program's box, checks that it holds the window disabled, and answers it.
-    Box AnswerNextBox() {
+    SeenBox AnswerNextBox() {
         const OpenBox open = program_->WaitForBox();
         EXPECT_NE(open.window, nullptr) << "no message box opened";
         if (!open.window) return {};
@@ -142,7 +101,7 @@ protected:
 
     // Answers the question on show, right or wrong, typed or picked, and presses OK by Enter or
     // by a click. Returns the box the test expects.
-    Box Answer(const Quiz& quiz, const QuizQuestion& question, bool right, bool byEnter) {
+    SeenBox Answer(const Quiz& quiz, const QuizQuestion& question, bool right, bool byEnter) {
         const std::string& correct = question.answers.front();
         if (question.answers.size() == 1) {
             EXPECT_TRUE(IsShown(AnswerBox()));
@@ -185,7 +144,7 @@ protected:
             PressEnter();
         else
             program_->Click(OkButton());
-        std::vector<Box> expected, seen;
+        std::vector<SeenBox> expected, seen;
         int score = 0, possible = 0;
         std::string previous;
         for (std::size_t asked = 0; asked < quiz.questions.size(); ++asked) {
@@ -205,9 +164,6 @@ protected:
         EXPECT_EQ(seen, expected);
         ExpectChoosing();
     }
-
-    QuizFolder folder_;
-    std::unique_ptr<ProgramUnderTest> program_;
 };
 
 // Whole quizzes -----------------------------------------------------------------------------
@@ -305,10 +261,11 @@ TEST_F(QuizWindowTest, ADoubleClickOnAFileStartsItAndOneBelowTheFilesDoesNot) {
 TEST_F(QuizWindowTest, TellsOfAPathThatIsNotThereAndListsTheProgramsFolder) {
     const std::wstring missing = (folder_.Path() / L"ない.tst").wstring();
     Start(std::vector<std::wstring>{missing});
-    EXPECT_EQ(AnswerNextBox(),
-              (Box{kApplicationTitle, "「" + Narrow(missing) +
-                                          "」が見つかりません。\r\n\r\nプログラムのフォルダーにある"
-                                          "問題を表示します。"}));
+    EXPECT_EQ(
+        AnswerNextBox(),
+        (SeenBox{kApplicationTitle, "「" + Narrow(missing) +
+                                        "」が見つかりません。\r\n\r\nプログラムのフォルダーにある"
+                                        "問題を表示します。"}));
     std::vector<std::string> beside;
     for (const auto& entry :
          std::filesystem::directory_iterator(DriverSettings().program.parent_path())) {
@@ -371,9 +328,10 @@ TEST_F(QuizWindowTest, RefusesABrokenFileAndComesBackToTheList) {
     Start();
     PickFile("壊れた.tst");
     PressEnter();
-    EXPECT_EQ(AnswerNextBox(), (Box{kApplicationTitle,
-                                    "問題ファイル「壊れた.tst」を読み込めません。\r\n\r\n2 行目："
-                                    "解答の行数が「7」になっています。解答は 5 行までです。"}));
+    EXPECT_EQ(AnswerNextBox(),
+              (SeenBox{kApplicationTitle,
+                       "問題ファイル「壊れた.tst」を読み込めません。\r\n\r\n2 行目："
+                       "解答の行数が「7」になっています。解答は 5 行までです。"}));
     ExpectChoosing();
     EXPECT_TRUE(IsWindowEnabled(OkButton()));
     EXPECT_EQ(program_->BoxNow(), nullptr);
@@ -419,7 +377,7 @@ TEST_F(QuizWindowTest, EnterInAnOpenAnswerListOnlyPicks) {
     // In the closed list, Enter presses OK.
     const std::string pick = ListedChoices(AnswerList()).at(static_cast<std::size_t>(picked));
     PressEnter();
-    EXPECT_EQ(AnswerNextBox(), (Box{"一覧", pick == "これ" ? kCorrect : WrongNotice("これ")}));
+    EXPECT_EQ(AnswerNextBox(), (SeenBox{"一覧", pick == "これ" ? kCorrect : WrongNotice("これ")}));
     EXPECT_EQ(AnswerNextBox().title, kApplicationTitle);
 }
 
@@ -450,7 +408,7 @@ TEST_F(QuizWindowTest, TabGoesRoundTheShownControlsAndEscapeLeavesTheQuizAlone) 
     ASSERT_TRUE(WaitUntil([&] { return WindowText(AnswerBox()) == "なに"; }));
     EXPECT_TRUE(IsWindowVisible(Window())) << "Escape closed the window";
     PressEnter();
-    EXPECT_EQ(AnswerNextBox(), (Box{"タブ", kCorrect}));
+    EXPECT_EQ(AnswerNextBox(), (SeenBox{"タブ", kCorrect}));
     EXPECT_EQ(AnswerNextBox().title, kApplicationTitle);
 }
 
