@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "box_place.h"
 #include "burimora_version.h"
 #include "control_texts.h"
 #include "driven_window.h"
@@ -623,16 +624,9 @@ TEST_F(QuizWindowTest, ABoxNamingAVeryLongAnswerFitsOnTheScreen) {
     PressEnter();
     const OpenBox box = program_->WaitForBox();
     ASSERT_NE(box.window, nullptr);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(box.window, MONITOR_DEFAULTTONEAREST), &monitor);
-    RECT boxPlace{}, okPlace{};
-    GetWindowRect(box.window, &boxPlace);
-    GetWindowRect(GetDlgItem(box.window, IDOK), &okPlace);
-    EXPECT_LE(boxPlace.bottom - boxPlace.top, monitor.rcMonitor.bottom - monitor.rcMonitor.top);
-    EXPECT_LE(boxPlace.right - boxPlace.left, monitor.rcMonitor.right - monitor.rcMonitor.left);
-    EXPECT_GE(okPlace.top, monitor.rcMonitor.top);
-    EXPECT_LE(okPlace.bottom, monitor.rcMonitor.bottom) << "the box's OK is off the screen";
+    const BoxPlace place = PlaceOfBox(box.window);
+    EXPECT_TRUE(Within(place.box, place.workArea)) << "the box reaches off the screen";
+    EXPECT_TRUE(Within(place.ok, place.workArea)) << "the box's OK is off the screen";
     // Shortened for the screen, the text still names the answer's start and its end.
     EXPECT_TRUE(box.text.starts_with("残念！　正解は、\n\"長い答え")) << box.text.substr(0, 60);
     EXPECT_TRUE(box.text.ends_with("長い答え\"でした。"));
