@@ -28,10 +28,6 @@ std::string Report(int score, int possible) {
            std::to_string(score * 100 / possible) + "点";
 }
 
-std::string LabelOf(const QuizQuestion& question) {
-    return question.text + "(" + std::to_string(question.points) + "点)";
-}
-
 // Three questions typed, two picked from a list.
 const Quiz kCapitals{"世界の首都",
                      {{"フランスの首都は？", 10, {"パリ"}},
@@ -85,19 +81,6 @@ protected:
         EXPECT_TRUE(IsShown(FileList()));
         EXPECT_FALSE(IsShown(AnswerBox()));
         EXPECT_FALSE(IsShown(AnswerList()));
-    }
-
-    // Waits until the label shows one of the quiz's questions other than `previous`.
-    const QuizQuestion* NextQuestion(const Quiz& quiz, const std::string& previous) {
-        const QuizQuestion* shown = nullptr;
-        WaitUntil([&] {
-            const std::string label = WindowText(Label());
-            if (label == previous) return false;
-            for (const QuizQuestion& question : quiz.questions)
-                if (LabelOf(question) == label) shown = &question;
-            return shown != nullptr;
-        });
-        return shown;
     }
 
     // Answers the question on show, right or wrong, typed or picked, and presses OK by Enter or
