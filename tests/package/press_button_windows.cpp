@@ -8,17 +8,9 @@
 #include <cstdio>
 #include <string>
 
-namespace {
+#include "utf8_text.h"
 
-std::string Narrow(const std::wstring& text) {
-    if (text.empty()) return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string utf8(size, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size,
-                        nullptr, nullptr);
-    return utf8;
-}
+namespace {
 
 std::wstring WindowText(HWND window) {
     wchar_t text[4096] = L"";

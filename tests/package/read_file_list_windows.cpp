@@ -8,19 +8,10 @@
 #include <cstdio>
 #include <string>
 
+#include "utf8_text.h"
 #include "win32/control_ids.h"
 
 namespace {
-
-std::string Narrow(const std::wstring& text) {
-    if (text.empty()) return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string utf8(size, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size,
-                        nullptr, nullptr);
-    return utf8;
-}
 
 // The quiz window once shown. The limit only keeps a missing window from holding the check.
 HWND WaitForQuizWindow() {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "box_place.h"
 #include "driven_window.h"
 #include "play/form_design.h"
 
@@ -20,11 +21,6 @@ std::string Repeated(const std::string& piece, std::size_t times) {
     std::string text;
     for (std::size_t i = 0; i < times; ++i) text += piece;
     return text;
-}
-
-bool Within(const RECT& inner, const RECT& outer) {
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
 }
 
 void ClickAt(POINT where) {
@@ -47,19 +43,14 @@ TEST_P(BoxFittingTest, TheWrongAnswerBoxLiesWithinTheScreenAndItsOkIsPressedTher
     program_->Click(OkButton());
     const OpenBox box = program_->WaitForBox();
     ASSERT_NE(box.window, nullptr);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(box.window, MONITOR_DEFAULTTONEAREST), &monitor);
-    RECT place{}, ok{};
-    GetWindowRect(box.window, &place);
-    GetWindowRect(GetDlgItem(box.window, IDOK), &ok);
-    EXPECT_TRUE(Within(place, monitor.rcWork)) << "the box reaches off the screen";
-    EXPECT_TRUE(Within(ok, monitor.rcWork)) << "the box's OK is off the screen";
+    const BoxPlace place = PlaceOfBox(box.window);
+    EXPECT_TRUE(Within(place.box, place.workArea)) << "the box reaches off the screen";
+    EXPECT_TRUE(Within(place.ok, place.workArea)) << "the box's OK is off the screen";
     EXPECT_TRUE(box.text.starts_with("残念！　正解は、\n\"" + GetParam().answer.substr(0, 6)));
     EXPECT_TRUE(
         box.text.ends_with(GetParam().answer.substr(GetParam().answer.size() - 6) + "\"でした。"));
 
-    ClickAt({(ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2});
+    ClickAt({(place.ok.left + place.ok.right) / 2, (place.ok.top + place.ok.bottom) / 2});
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box.window) || !IsWindowVisible(box.window); }))
         << "a click on the box's OK did not close it";
     const OpenBox report = program_->WaitForBox();

@@ -22,6 +22,11 @@ BOOL CALLBACK CollectBox(HWND window, LPARAM param) {
     return TRUE;
 }
 
+// The label as the program shows a question: its text and its points.
+std::string LabelOf(const QuizQuestion& question) {
+    return question.text + "(" + std::to_string(question.points) + "点)";
+}
+
 }  // namespace
 
 void DrivenWindowTest::Start(std::optional<std::vector<std::wstring>> args) {
@@ -37,7 +42,19 @@ HWND DrivenWindowTest::AnswerBox() { return program_->Control(kAnswerBoxId); }
 HWND DrivenWindowTest::AnswerList() { return program_->Control(kAnswerListId); }
 HWND DrivenWindowTest::FileList() { return program_->Control(kFileListId); }
 
-void DrivenWindowTest::StartQuiz(const std::string& name) {
+const QuizQuestion* DrivenWindowTest::NextQuestion(const Quiz& quiz, const std::string& previous) {
+    const QuizQuestion* shown = nullptr;
+    WaitUntil([&] {
+        const std::string label = WindowText(Label());
+        if (label == previous) return false;
+        for (const QuizQuestion& question : quiz.questions)
+            if (LabelOf(question) == label) shown = &question;
+        return shown != nullptr;
+    });
+    return shown;
+}
+
+void DrivenWindowTest::PickFile(const std::string& name) {
     const auto row = SendMessageW(FileList(), LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                   reinterpret_cast<LPARAM>(Widen(name).c_str()));
     ASSERT_GE(row, 0) << name << " is not listed";
@@ -47,6 +64,10 @@ void DrivenWindowTest::StartQuiz(const std::string& name) {
         return SendMessageW(FileList(), LB_GETCURSEL, 0, 0) == row && IsWindowEnabled(OkButton());
     })) << "picking "
         << name << " did not enable OK";
+}
+
+void DrivenWindowTest::StartQuiz(const std::string& name) {
+    ASSERT_NO_FATAL_FAILURE(PickFile(name));
     program_->Click(OkButton());
 }
 

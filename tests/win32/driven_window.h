@@ -37,7 +37,13 @@ protected:
     HWND AnswerList();
     HWND FileList();
 
-    // Picks the file as the arrow keys do, and starts it with a click on OK.
+    // Waits until the label shows one of the quiz's questions other than `previous`; nullptr if
+    // none shows.
+    const QuizQuestion* NextQuestion(const Quiz& quiz, const std::string& previous);
+
+    // Picks the file in the list as the arrow keys do and waits until OK is enabled.
+    void PickFile(const std::string& name);
+    // Picks the file as PickFile does, and starts it with a click on OK.
     void StartQuiz(const std::string& name);
     // The program's message boxes open now.
     std::vector<HWND> OpenBoxes();

@@ -4,17 +4,14 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "driver_settings.h"
+#include "control_texts.h"
+#include "driven_window.h"
 #include "play/form_design.h"
-#include "program_under_test.h"
-#include "quiz_folder.h"
-#include "win32/control_ids.h"
 
 namespace {
 
@@ -64,20 +61,6 @@ void PressKeys(const std::vector<WORD>& keys) {
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-std::vector<std::string> ListedFiles(HWND list) {
-    std::vector<std::string> names;
-    const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT row = 0; row < count; ++row) {
-        std::wstring name(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, row, 0)) + 1,
-                          L'\0');
-        const auto length =
-            SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(name.data()));
-        name.resize(static_cast<std::size_t>(std::max<LRESULT>(length, 0)));
-        names.push_back(Narrow(name));
-    }
-    return names;
-}
-
 // The system's popup menu, while one is open.
 HWND OpenMenu() {
     HWND menu = FindWindowW(L"#32768", nullptr);
@@ -104,35 +87,30 @@ void RightClick(HWND control) {
 
 const Quiz kOneQuestion{"一問", {{"何？", 10, {"なに"}}}};
 
-class FolderChooserTest : public testing::Test {
+class FolderChooserTest : public DrivenWindowTest {
 protected:
     FolderChooserTest() {
-        listed_.Write("first.tst", kOneQuestion);
-        std::filesystem::create_directory(listed_.Path() / L"中");
-        listed_.Write("中\\inner.tst", kOneQuestion);
+        folder_.Write("first.tst", kOneQuestion);
+        std::filesystem::create_directory(folder_.Path() / L"中");
+        folder_.Write("中\\inner.tst", kOneQuestion);
         other_.Write("other-a.tst", kOneQuestion);
         other_.Write("other-b.qz", kOneQuestion);
     }
 
-    // Starts the program on the listed folder, written as `given` when it is not empty.
+    // Starts the program as the base does, on its folder written as `given` when that is not
+    // empty, and brings its window to the front.
     void Start(const std::wstring& given = L"") {
-        program_ = std::make_unique<ProgramUnderTest>(
-            DriverSettings().program,
-            std::vector<std::wstring>{given.empty() ? listed_.Path().wstring() : given},
-            listed_.Path());
-        ASSERT_NE(program_->Window(), nullptr) << "the quiz window did not show";
+        ASSERT_NO_FATAL_FAILURE(DrivenWindowTest::Start(
+            given.empty() ? std::nullopt : std::optional(std::vector<std::wstring>{given})));
         // The keys go where a user's would: to the window in front.
-        SetForegroundWindow(program_->Window());
-        ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == program_->Window(); }));
+        SetForegroundWindow(Window());
+        ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == Window(); }));
         ASSERT_TRUE(WaitUntil([&] { return program_->Focus() == FileList(); }));
     }
 
-    HWND FileList() { return program_->Control(kFileListId); }
-    HWND OkButton() { return program_->Control(kOkButtonId); }
-
     HWND WaitForChooser() {
         HWND chooser = nullptr;
-        WaitUntil([&] { return (chooser = ChooserOf(program_->Window())) != nullptr; });
+        WaitUntil([&] { return (chooser = ChooserOf(Window())) != nullptr; });
         return chooser;
     }
 
@@ -159,9 +137,8 @@ protected:
     // The file dialog's box for the name typed (edt1).
     static constexpr int kChooserNameId = 0x480;
 
-    QuizFolder listed_;
+    // The folder chosen in place of the base's.
     QuizFolder other_;
-    std::unique_ptr<ProgramUnderTest> program_;
 };
 
 TEST_F(FolderChooserTest, CtrlOOpensItAtTheListedFolderAndListsTheFolderChosen) {
@@ -170,8 +147,8 @@ TEST_F(FolderChooserTest, CtrlOOpensItAtTheListedFolderAndListsTheFolderChosen) 
     PressKeys({VK_CONTROL, 'O'});
     HWND chooser = WaitForChooser();
     ASSERT_NE(chooser, nullptr) << "Ctrl+O opened no chooser";
-    EXPECT_EQ(GetWindow(chooser, GW_OWNER), program_->Window());
-    EXPECT_FALSE(IsWindowEnabled(program_->Window())) << "the window takes input meanwhile";
+    EXPECT_EQ(GetWindow(chooser, GW_OWNER), Window());
+    EXPECT_FALSE(IsWindowEnabled(Window())) << "the window takes input meanwhile";
     // A name alone is found in the folder the chooser opened at: the listed one.
     ChooseIn(chooser, L"中");
     ExpectListed({"inner.tst"});
@@ -186,7 +163,7 @@ TEST_F(FolderChooserTest, CtrlOOpensItAtTheListedFolderAndListsTheFolderChosen) 
 }
 
 TEST_F(FolderChooserTest, OpensAtAFolderGivenInTheExtendedForm) {
-    Start(LR"(\\?\)" + listed_.Path().wstring());
+    Start(LR"(\\?\)" + folder_.Path().wstring());
     ExpectListed({"first.tst"});
     PressKeys({VK_CONTROL, 'O'});
     HWND chooser = WaitForChooser();
@@ -208,7 +185,7 @@ TEST_F(FolderChooserTest, CancellingLeavesTheListAndThePickAsTheyWere) {
     EXPECT_TRUE(IsWindowEnabled(OkButton()));
     // The quiz picked still starts.
     program_->PressKey(FileList(), VK_RETURN);
-    EXPECT_TRUE(WaitUntil([&] { return WindowText(program_->Window()) == kOneQuestion.title; }));
+    EXPECT_TRUE(WaitUntil([&] { return WindowText(Window()) == kOneQuestion.title; }));
 }
 
 enum class MenuWay { RightClick, ShiftF10, MenuKey };
@@ -256,7 +233,7 @@ TEST_F(FolderChooserTest, DuringAQuizCtrlOOpensNothing) {
     program_->PressKey(FileList(), VK_DOWN);
     ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(OkButton()); }));
     program_->PressKey(FileList(), VK_RETURN);
-    HWND answerBox = program_->Control(kAnswerBoxId);
+    HWND answerBox = AnswerBox();
     ASSERT_TRUE(WaitUntil([&] { return program_->Focus() == answerBox; }));
     PressKeys({VK_CONTROL, 'O'});
     // The keys come in order: had Ctrl+O opened the chooser, the answer would not reach the box
@@ -265,7 +242,7 @@ TEST_F(FolderChooserTest, DuringAQuizCtrlOOpensNothing) {
     program_->PressKey(answerBox, VK_RETURN);
     const OpenBox box = program_->WaitForBox();
     EXPECT_EQ(box.text, "正解です！");
-    EXPECT_EQ(ChooserOf(program_->Window()), nullptr) << "Ctrl+O opened the chooser in a quiz";
+    EXPECT_EQ(ChooserOf(Window()), nullptr) << "Ctrl+O opened the chooser in a quiz";
     program_->AnswerBox(box);
     EXPECT_EQ(program_->WaitForBox().title, kApplicationTitle);
 }

@@ -23,25 +23,8 @@ void PrintTo(const PressCase& c, std::ostream* out) { *out << c.name; }
 const Quiz kSums{"足し算",
                  {{"1 + 1 は？", 10, {"2"}}, {"2 + 2 は？", 20, {"4"}}, {"3 + 3 は？", 30, {"6"}}}};
 
-std::string LabelOf(const QuizQuestion& question) {
-    return question.text + "(" + std::to_string(question.points) + "点)";
-}
-
 class PressDuringBoxTest : public DrivenWindowTest, public testing::WithParamInterface<PressCase> {
 protected:
-    // Waits until the label shows a question other than `previous`.
-    const QuizQuestion* NextQuestion(const std::string& previous) {
-        const QuizQuestion* shown = nullptr;
-        WaitUntil([&] {
-            const std::string label = WindowText(Label());
-            if (label == previous) return false;
-            for (const QuizQuestion& question : kSums.questions)
-                if (LabelOf(question) == label) shown = &question;
-            return shown != nullptr;
-        });
-        return shown;
-    }
-
     // With the box open, presses the window's OK twice as an accessibility tool would; once
     // the presses are handled, the box is still the only one.
     void PressOkBehindTheBox() {
@@ -60,7 +43,7 @@ TEST_P(PressDuringBoxTest, IsDroppedAndTheQuizGoesOnAsDesigned) {
     std::vector<SeenBox> expected, seen;
     std::string previous;
     for (std::size_t asked = 0; asked < kSums.questions.size(); ++asked) {
-        const QuizQuestion* question = NextQuestion(previous);
+        const QuizQuestion* question = NextQuestion(kSums, previous);
         ASSERT_NE(question, nullptr) << "no further question; label: " << WindowText(Label());
         previous = WindowText(Label());
         ASSERT_TRUE(WaitUntil([&] { return program_->Focus() == AnswerBox(); }));

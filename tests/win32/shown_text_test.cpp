@@ -6,31 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "box_place.h"
+#include "control_texts.h"
 #include "driven_window.h"
 #include "play/form_design.h"
 
 namespace {
 
 using namespace std::string_literals;
-
-std::vector<std::string> ListedChoices(HWND combo) {
-    std::vector<std::string> choices;
-    const auto count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
-    for (LRESULT row = 0; row < count; ++row) {
-        std::wstring text(
-            static_cast<std::size_t>(SendMessageW(combo, CB_GETLBTEXTLEN, row, 0)) + 1, L'\0');
-        const auto length =
-            SendMessageW(combo, CB_GETLBTEXT, row, reinterpret_cast<LPARAM>(text.data()));
-        text.resize(static_cast<std::size_t>(std::max<LRESULT>(length, 0)));
-        choices.push_back(Narrow(text));
-    }
-    return choices;
-}
-
-bool Within(const RECT& inner, const RECT& outer) {
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
-}
 
 using ShownTextTest = DrivenWindowTest;
 
@@ -94,12 +77,8 @@ TEST_F(ShownTextTest, TheStartUpBoxShortensALongPathAndKeepsTheReason) {
     EXPECT_NE(pathEnd, std::string::npos) << "the file's name was cut: " << box.text;
     EXPECT_NE(box.text.find("…"), std::string::npos) << box.text;
     EXPECT_LT(box.text.size(), 1'000u);
-    RECT place{};
-    GetWindowRect(box.window, &place);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(box.window, MONITOR_DEFAULTTONEAREST), &monitor);
-    EXPECT_TRUE(Within(place, monitor.rcWork));
+    const BoxPlace place = PlaceOfBox(box.window);
+    EXPECT_TRUE(Within(place.box, place.workArea)) << "the box reaches off the screen";
     EXPECT_TRUE(program_->AnswerBox(box));
 }
 

@@ -4,16 +4,16 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
-#include <optional>
+#include <string>
+#include <vector>
 
+#include "box_place.h"
 #include "burimora_version.h"
+#include "control_texts.h"
+#include "driven_window.h"
 #include "driver_settings.h"
 #include "play/form_design.h"
-#include "program_under_test.h"
-#include "quiz_folder.h"
 #include "screen_capture.h"
-#include "win32/control_ids.h"
 
 namespace {
 
@@ -26,21 +26,6 @@ std::string WrongNotice(const std::string& correct) {
 std::string Report(int score, int possible) {
     return "あなたの得点は、\r\nトータル：" + std::to_string(score) + "点\r\n100点満点中：" +
            std::to_string(score * 100 / possible) + "点";
-}
-
-std::string LabelOf(const QuizQuestion& question) {
-    return question.text + "(" + std::to_string(question.points) + "点)";
-}
-
-// A box as the test expects or saw it.
-struct Box {
-    std::string title;
-    std::string text;
-    bool operator==(const Box&) const = default;
-};
-
-void PrintTo(const Box& box, std::ostream* out) {
-    *out << "{title \"" << box.title << "\", text \"" << box.text << "\"}";
 }
 
 // Three questions typed, two picked from a list.
@@ -60,62 +45,9 @@ RECT ClientPlace(HWND control) {
     return rect;
 }
 
-std::vector<std::string> ListedFiles(HWND list) {
-    std::vector<std::string> names;
-    const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT row = 0; row < count; ++row) {
-        wchar_t name[MAX_PATH + 1] = {};
-        SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(name));
-        names.push_back(Narrow(name));
-    }
-    return names;
-}
-
-std::vector<std::string> ListedChoices(HWND combo) {
-    std::vector<std::string> choices;
-    const auto count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
-    for (LRESULT row = 0; row < count; ++row) {
-        std::wstring text(
-            static_cast<std::size_t>(SendMessageW(combo, CB_GETLBTEXTLEN, row, 0)) + 1, L'\0');
-        const auto length =
-            SendMessageW(combo, CB_GETLBTEXT, row, reinterpret_cast<LPARAM>(text.data()));
-        text.resize(static_cast<std::size_t>(std::max<LRESULT>(length, 0)));
-        choices.push_back(Narrow(text));
-    }
-    return choices;
-}
-
-class QuizWindowTest : public testing::Test {
+// The base's driving, with the playing of whole quizzes and the checks made on the way.
+class QuizWindowTest : public DrivenWindowTest {
 protected:
-    // Starts the program on the test's folder, or with the arguments given.
-    void Start(std::optional<std::vector<std::wstring>> args = std::nullopt) {
-        program_ = std::make_unique<ProgramUnderTest>(
-            DriverSettings().program, args ? *args : std::vector<std::wstring>{folder_.Path()},
-            folder_.Path());
-        ASSERT_NE(Window(), nullptr) << "the quiz window did not show";
-    }
-
-    HWND Window() { return program_->Window(); }
-    HWND OkButton() { return program_->Control(kOkButtonId); }
-    HWND Label() { return program_->Control(kQuestionLabelId); }
-    HWND AnswerBox() { return program_->Control(kAnswerBoxId); }
-    HWND AnswerList() { return program_->Control(kAnswerListId); }
-    HWND FileList() { return program_->Control(kFileListId); }
-
-    // Picks the file in the list as the arrow keys do and waits until OK is enabled.
-    void PickFile(const std::string& name) {
-        const auto row = SendMessageW(FileList(), LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                      reinterpret_cast<LPARAM>(Widen(name).c_str()));
-        ASSERT_GE(row, 0) << name << " is not listed";
-        program_->PressKey(FileList(), VK_HOME);
-        for (LRESULT i = 0; i < row; ++i) program_->PressKey(FileList(), VK_DOWN);
-        ASSERT_TRUE(WaitUntil([&] {
-            return SendMessageW(FileList(), LB_GETCURSEL, 0, 0) == row &&
-                   IsWindowEnabled(OkButton());
-        })) << "picking "
-            << name << " did not enable OK";
-    }
-
     // What has the focus, for messages.
     std::string FocusName() {
         HWND focus = program_->Focus();
@@ -131,7 +63,7 @@ protected:
     void PressEnter() { program_->PressKey(program_->Focus(), VK_RETURN); }
 
     // Waits for the program's box, checks that it holds the window disabled, and answers it.
-    Box AnswerNextBox() {
+    SeenBox AnswerNextBox() {
         const OpenBox open = program_->WaitForBox();
         EXPECT_NE(open.window, nullptr) << "no message box opened";
         if (!open.window) return {};
@@ -151,22 +83,9 @@ protected:
         EXPECT_FALSE(IsShown(AnswerList()));
     }
 
-    // Waits until the label shows one of the quiz's questions other than `previous`.
-    const QuizQuestion* NextQuestion(const Quiz& quiz, const std::string& previous) {
-        const QuizQuestion* shown = nullptr;
-        WaitUntil([&] {
-            const std::string label = WindowText(Label());
-            if (label == previous) return false;
-            for (const QuizQuestion& question : quiz.questions)
-                if (LabelOf(question) == label) shown = &question;
-            return shown != nullptr;
-        });
-        return shown;
-    }
-
     // Answers the question on show, right or wrong, typed or picked, and presses OK by Enter or
     // by a click. Returns the box the test expects.
-    Box Answer(const Quiz& quiz, const QuizQuestion& question, bool right, bool byEnter) {
+    SeenBox Answer(const Quiz& quiz, const QuizQuestion& question, bool right, bool byEnter) {
         const std::string& correct = question.answers.front();
         if (question.answers.size() == 1) {
             EXPECT_TRUE(IsShown(AnswerBox()));
@@ -209,7 +128,7 @@ protected:
             PressEnter();
         else
             program_->Click(OkButton());
-        std::vector<Box> expected, seen;
+        std::vector<SeenBox> expected, seen;
         int score = 0, possible = 0;
         std::string previous;
         for (std::size_t asked = 0; asked < quiz.questions.size(); ++asked) {
@@ -229,9 +148,6 @@ protected:
         EXPECT_EQ(seen, expected);
         ExpectChoosing();
     }
-
-    QuizFolder folder_;
-    std::unique_ptr<ProgramUnderTest> program_;
 };
 
 // Whole quizzes -----------------------------------------------------------------------------
@@ -329,10 +245,11 @@ TEST_F(QuizWindowTest, ADoubleClickOnAFileStartsItAndOneBelowTheFilesDoesNot) {
 TEST_F(QuizWindowTest, TellsOfAPathThatIsNotThereAndListsTheProgramsFolder) {
     const std::wstring missing = (folder_.Path() / L"ない.tst").wstring();
     Start(std::vector<std::wstring>{missing});
-    EXPECT_EQ(AnswerNextBox(),
-              (Box{kApplicationTitle, "「" + Narrow(missing) +
-                                          "」が見つかりません。\r\n\r\nプログラムのフォルダーにある"
-                                          "問題を表示します。"}));
+    EXPECT_EQ(
+        AnswerNextBox(),
+        (SeenBox{kApplicationTitle, "「" + Narrow(missing) +
+                                        "」が見つかりません。\r\n\r\nプログラムのフォルダーにある"
+                                        "問題を表示します。"}));
     std::vector<std::string> beside;
     for (const auto& entry :
          std::filesystem::directory_iterator(DriverSettings().program.parent_path())) {
@@ -395,9 +312,10 @@ TEST_F(QuizWindowTest, RefusesABrokenFileAndComesBackToTheList) {
     Start();
     PickFile("壊れた.tst");
     PressEnter();
-    EXPECT_EQ(AnswerNextBox(), (Box{kApplicationTitle,
-                                    "問題ファイル「壊れた.tst」を読み込めません。\r\n\r\n2 行目："
-                                    "解答の行数が「7」になっています。解答は 5 行までです。"}));
+    EXPECT_EQ(AnswerNextBox(),
+              (SeenBox{kApplicationTitle,
+                       "問題ファイル「壊れた.tst」を読み込めません。\r\n\r\n2 行目："
+                       "解答の行数が「7」になっています。解答は 5 行までです。"}));
     ExpectChoosing();
     EXPECT_TRUE(IsWindowEnabled(OkButton()));
     EXPECT_EQ(program_->BoxNow(), nullptr);
@@ -443,7 +361,7 @@ TEST_F(QuizWindowTest, EnterInAnOpenAnswerListOnlyPicks) {
     // In the closed list, Enter presses OK.
     const std::string pick = ListedChoices(AnswerList()).at(static_cast<std::size_t>(picked));
     PressEnter();
-    EXPECT_EQ(AnswerNextBox(), (Box{"一覧", pick == "これ" ? kCorrect : WrongNotice("これ")}));
+    EXPECT_EQ(AnswerNextBox(), (SeenBox{"一覧", pick == "これ" ? kCorrect : WrongNotice("これ")}));
     EXPECT_EQ(AnswerNextBox().title, kApplicationTitle);
 }
 
@@ -474,7 +392,7 @@ TEST_F(QuizWindowTest, TabGoesRoundTheShownControlsAndEscapeLeavesTheQuizAlone) 
     ASSERT_TRUE(WaitUntil([&] { return WindowText(AnswerBox()) == "なに"; }));
     EXPECT_TRUE(IsWindowVisible(Window())) << "Escape closed the window";
     PressEnter();
-    EXPECT_EQ(AnswerNextBox(), (Box{"タブ", kCorrect}));
+    EXPECT_EQ(AnswerNextBox(), (SeenBox{"タブ", kCorrect}));
     EXPECT_EQ(AnswerNextBox().title, kApplicationTitle);
 }
 
@@ -689,16 +607,9 @@ TEST_F(QuizWindowTest, ABoxNamingAVeryLongAnswerFitsOnTheScreen) {
     PressEnter();
     const OpenBox box = program_->WaitForBox();
     ASSERT_NE(box.window, nullptr);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(box.window, MONITOR_DEFAULTTONEAREST), &monitor);
-    RECT boxPlace{}, okPlace{};
-    GetWindowRect(box.window, &boxPlace);
-    GetWindowRect(GetDlgItem(box.window, IDOK), &okPlace);
-    EXPECT_LE(boxPlace.bottom - boxPlace.top, monitor.rcMonitor.bottom - monitor.rcMonitor.top);
-    EXPECT_LE(boxPlace.right - boxPlace.left, monitor.rcMonitor.right - monitor.rcMonitor.left);
-    EXPECT_GE(okPlace.top, monitor.rcMonitor.top);
-    EXPECT_LE(okPlace.bottom, monitor.rcMonitor.bottom) << "the box's OK is off the screen";
+    const BoxPlace place = PlaceOfBox(box.window);
+    EXPECT_TRUE(Within(place.box, place.workArea)) << "the box reaches off the screen";
+    EXPECT_TRUE(Within(place.ok, place.workArea)) << "the box's OK is off the screen";
     // Shortened for the screen, the text still names the answer's start and its end.
     EXPECT_TRUE(box.text.starts_with("残念！　正解は、\n\"長い答え")) << box.text.substr(0, 60);
     EXPECT_TRUE(box.text.ends_with("長い答え\"でした。"));
