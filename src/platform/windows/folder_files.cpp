@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/windows/extended_path.h"
+#include "platform/windows/link_target.h"
 #include "play/folder_files.h"
 #include "quiz/native_path.h"
 
@@ -11,17 +12,9 @@ namespace {
 bool IsRegularFile(const std::filesystem::path& folder, const WIN32_FIND_DATAW& entry) {
     if (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) return false;
     if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) return true;
-    // A link: listed when it leads to a regular file. Opening it without asking for access
-    // follows it and reads nothing; the C library's look would fail on a long path.
-    const std::wstring path = ExtendedLengthPath(folder / entry.cFileName);
-    const HANDLE handle =
-        CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return false;
-    BY_HANDLE_FILE_INFORMATION information{};
-    const bool known = GetFileInformationByHandle(handle, &information);
-    CloseHandle(handle);
-    return known && !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+    // A link: listed when it leads to a regular file.
+    const DWORD attributes = AttributesBehindLink(ExtendedLengthPath(folder / entry.cFileName));
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/windows/extended_path.h"
+#include "platform/windows/link_target.h"
 #include "platform/windows/windows_error.h"
 #include "play/folder_files.h"
 #include "play/path_facts.h"
@@ -15,21 +16,6 @@ PathFacts Unusable(PathFacts facts, DWORD error) {
     facts.failure = OpenFailureOfWindowsError(error);
     facts.systemReason = WindowsErrorText(error);
     return facts;
-}
-
-// The attributes of what a link leads to; INVALID_FILE_ATTRIBUTES when it leads nowhere.
-DWORD AttributesBehindLink(const std::wstring& path) {
-    // Opening without asking for access follows the link and reads nothing.
-    const HANDLE handle =
-        CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return INVALID_FILE_ATTRIBUTES;
-    BY_HANDLE_FILE_INFORMATION information{};
-    const bool known = GetFileInformationByHandle(handle, &information);
-    const DWORD error = GetLastError();
-    CloseHandle(handle);
-    SetLastError(error);
-    return known ? information.dwFileAttributes : INVALID_FILE_ATTRIBUTES;
 }
 
 }  // namespace
