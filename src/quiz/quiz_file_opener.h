@@ -17,7 +17,8 @@ struct OpenedQuizFile {
 
 // Opens quiz files for reading, one implementation per platform (quiz_file_opener.cpp in
 // src/platform/posix and src/platform/windows). Only a regular file is opened: a folder, a device
-// or a pipe named like a quiz file is refused, also when it takes the file's place while it is opened.
+// or a pipe named like a quiz file is refused, also when it takes the file's place while it is
+// opened.
 struct QuizFileOpener {
     OpenedQuizFile Open(const std::filesystem::path& path) const;
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/windows/extended_path.h"
 #include "play/quiz_folder.h"
 #include "play/quiz_location.h"
-#include "platform/windows/extended_path.h"
 #include "quiz/native_path.h"
 #include "quiz/quiz_file_reader.h"
 #include "support/quiz_files.h"

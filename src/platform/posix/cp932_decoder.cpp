@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "quiz/cp932_decoder.h"
 #include "platform/posix/lenient_conversion.h"
+#include "quiz/cp932_decoder.h"
 
 class Cp932Decoder::SystemConversion {
 public:

@@ -1,8 +1,8 @@
 #include "window_in_process.h"
 
+#include "platform/windows/wide_text.h"
 #include "support/quiz_files.h"
 #include "win32/control_ids.h"
-#include "platform/windows/wide_text.h"
 
 WindowInProcessTest::WindowInProcessTest() {
     // Registered once per process; later tests find the class there.
