@@ -1,8 +1,4 @@
-#!/usr/bin/env python3
-"""Checks what the Windows installer and uninstaller do around the user, under Wine.
-
-tools/check-package-windows runs it in its Wine prefix (WINEPREFIX, DISPLAY and the wineserver
-set up), with nothing installed:
+"""What the installer and the uninstaller do around the user, with nothing installed at the start:
 - the Start-menu shortcut to the program's folder is made, and removed with the rest;
 - a running ブリモラ is closed by the silent installer and the quiet uninstall command, which then
   do their work and end with status 0;
@@ -11,80 +7,20 @@ set up), with nothing installed:
 - the quiet uninstall command ends when the uninstallation has ended, leaves nothing in %TEMP%,
   and takes away the folders above the installation that the installer made, and only those;
 - uninstall.exe /S run by hand leaves nothing in %TEMP% either, once it has ended.
-Any failure ends it with status 1 and says why.
 """
-import argparse
-import os
 import re
 import subprocess
-import sys
-import time
-from pathlib import Path
+
+from .wine import (LIMIT, CheckFailed, expect, reg_value, unix_path, wait_until, wine,
+                   wine_processes, windows_env)
 
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Burimora"
 # The buttons of a message box, as Windows numbers them.
 IDCANCEL, IDRETRY = 2, 4
-# The time limits only keep a program that hangs from holding the check.
-LIMIT = 300
-
-
-class CheckFailed(Exception):
-    pass
-
-
-def wine(*args, **kwargs):
-    return subprocess.run(["wine", *args], capture_output=True, timeout=LIMIT, **kwargs)
-
-
-def unix_path(windows_path):
-    out = subprocess.run(["winepath", "-u", windows_path], capture_output=True, text=True,
-                         check=True)
-    return Path(out.stdout.strip())
-
-
-def windows_env(name):
-    return wine("cmd", "/c", "echo", f"%{name}%", text=True).stdout.strip()
-
-
-def reg_value(key, name):
-    out = wine("reg", "query", key, "/v", name, text=True)
-    if out.returncode != 0:
-        return None
-    for line in out.stdout.splitlines():
-        match = re.match(r"^\s+\S+\s+REG_\w+\s+(.*)$", line.rstrip("\r"))
-        if match:
-            return match.group(1)
-    return None
 
 
 def files_under(folder):
     return sorted(str(path.relative_to(folder)) for path in folder.rglob("*"))
-
-
-def wine_processes(pattern):
-    """This prefix's processes whose command line matches pattern."""
-    found = []
-    for entry in Path("/proc").iterdir():
-        if not entry.name.isdigit():
-            continue
-        try:
-            command = (entry / "cmdline").read_bytes().replace(b"\0", b" ").decode(errors="replace")
-            environ = (entry / "environ").read_bytes().split(b"\0")
-        except OSError:
-            continue
-        if (re.search(pattern, command, re.IGNORECASE)
-                and f"WINEPREFIX={os.environ['WINEPREFIX']}".encode() in environ):
-            found.append(int(entry.name))
-    return found
-
-
-def wait_until(condition, seconds):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if condition():
-            return True
-        time.sleep(0.1)
-    return condition()
 
 
 class Setup:
@@ -113,7 +49,7 @@ class Setup:
         temp_before = files_under(self.temp)
         status = wine(match.group(1), *match.group(2).split(" ")).returncode
         # The uninstaller's program file goes once it has ended, by a helper it leaves behind.
-        if not wait_until(lambda: not wine_processes(r"cmd\.exe.*uninstall"), 60):
+        if not wait_until(lambda: not wine_processes(r"(?i)cmd\.exe.*uninstall"), 60):
             raise CheckFailed("the uninstaller's clean-up did not end")
         left = sorted(set(files_under(self.temp)) - set(temp_before))
         if left:
@@ -135,12 +71,6 @@ class Setup:
             program.kill()
             raise CheckFailed("stubborn-window.exe did not start")
         return program
-
-
-def expect(condition, message):
-    if not condition:
-        raise CheckFailed(message)
-    print("ok:", message)
 
 
 def check_shortcuts(setup):
@@ -244,7 +174,7 @@ def check_uninstall_by_hand(setup):
     temp_before = files_under(setup.temp)
     expect(wine(setup.default_dir + r"\uninstall.exe", "/S").returncode == 0,
            "uninstall.exe /S started")
-    expect(wait_until(lambda: not wine_processes(r"~nsu|cmd\.exe.*uninstall"), 60),
+    expect(wait_until(lambda: not wine_processes(r"(?i)~nsu|cmd\.exe.*uninstall"), 60),
            "the uninstaller's copy and its clean-up ended")
     expect(not folder.exists(), "the installation's folder is gone")
     left = sorted(set(files_under(setup.temp)) - set(temp_before))
@@ -273,25 +203,8 @@ def check_nested_folders(setup):
     (drive / "kept").rmdir()
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("setup_exe")
-    parser.add_argument("read_file_list_exe")
-    parser.add_argument("stubborn_window_exe")
-    parser.add_argument("press_button_exe")
-    args = parser.parse_args()
-    setup = Setup(args.setup_exe, args.read_file_list_exe, args.stubborn_window_exe,
-                  args.press_button_exe)
-    try:
-        for check in (check_shortcuts, check_running_program, check_stubborn_program,
-                      check_asking_to_close, check_uninstall_by_hand, check_nested_folders):
-            print(f"-- {check.__name__}")
-            check(setup)
-    except (CheckFailed, subprocess.TimeoutExpired) as failure:
-        print(f"check_setup_windows: {failure}", file=sys.stderr)
-        return 1
-    return 0
-
-
-if __name__ == "__main__":
-    sys.exit(main())
+def check_around_user(setup):
+    for check in (check_shortcuts, check_running_program, check_stubborn_program,
+                  check_asking_to_close, check_uninstall_by_hand, check_nested_folders):
+        print(f"-- {check.__name__}")
+        check(setup)

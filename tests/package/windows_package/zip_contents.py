@@ -1,0 +1,142 @@
+"""The zip: exactly the expected files, packed reproducibly; the programs of the right kind; the
+README and the licence as Notepad reads them; and its checker reading the examples under Wine."""
+import os
+import re
+import struct
+import subprocess
+import time
+import zipfile
+from pathlib import Path
+
+from .wine import expect, wine_text
+
+README = "お読みください.txt"
+
+
+def expected_files(package):
+    """The files both packages hold, by name."""
+    names = ["burimora.exe", "burimora-check.exe", "LICENSE.txt", README]
+    return sorted(names + [example.name for example in package.examples], key=os.fsencode)
+
+
+def check_names(package):
+    version = package.version
+    expect(package.zip.name == f"burimora-{version}-windows-x64.zip",
+           f"the zip is named burimora-{version}-windows-x64.zip", package.zip.name)
+    expect(package.setup.name == f"burimora-{version}-setup.exe",
+           f"the installer is named burimora-{version}-setup.exe", package.setup.name)
+
+
+def check_archive(package):
+    """Sorted entries with one time, all at the top, names in UTF-8, no extra fields, none
+    damaged; then unpacked into package.unpacked."""
+    with zipfile.ZipFile(package.zip) as archive:
+        entries = archive.infolist()
+        names = [entry.filename for entry in entries]
+        expect(names == sorted(names), "the entries are sorted by name", names)
+        expect(len({entry.date_time for entry in entries}) == 1, "the entries have one time")
+        for entry in entries:
+            expect("/" not in entry.filename and "\\" not in entry.filename,
+                   f"{entry.filename} is at the top of the zip")
+            expect(entry.filename.isascii() or entry.flag_bits & 0x800,
+                   f"{entry.filename}: its name is marked as UTF-8")
+            expect(not entry.extra, f"{entry.filename} has no extra fields")
+        expect(archive.testzip() is None, "no entry is damaged")
+        archive.extractall(package.unpacked)
+    unpacked = sorted(os.listdir(package.unpacked), key=os.fsencode)
+    expect(unpacked == expected_files(package),
+           "the zip holds exactly: " + " ".join(expected_files(package)), unpacked)
+    for example in package.examples:
+        expect((package.unpacked / example.name).read_bytes() == example.read_bytes(),
+               f"the zip's {example.name} is its source")
+
+
+def pe_kind(file):
+    """The machine and the subsystem from a Windows program's PE header, as "x64 gui"."""
+    data = file.read_bytes()[:4096]
+    pe = struct.unpack_from("<I", data, 0x3C)[0]
+    if data[:2] != b"MZ" or data[pe:pe + 4] != b"PE\0\0":
+        return "not a Windows program"
+    machine = struct.unpack_from("<H", data, pe + 4)[0]
+    magic = struct.unpack_from("<H", data, pe + 24)[0]
+    subsystem = struct.unpack_from("<H", data, pe + 24 + 68)[0]
+    return (({0x8664: "x64"}.get(machine, hex(machine)) + ("" if magic == 0x20B else "-not-pe32+"))
+            + " " + {2: "gui", 3: "console"}.get(subsystem, str(subsystem)))
+
+
+def check_programs(package):
+    # The window a GUI program (no console window behind it when opened from Explorer), the
+    # checker a console program, both 64-bit.
+    for name, kind in (("burimora.exe", "x64 gui"), ("burimora-check.exe", "x64 console")):
+        actual = pe_kind(package.unpacked / name)
+        expect(actual == kind, f"{name} is a {kind} program", actual)
+
+
+def notepad_text(file):
+    """The text of a file as Notepad reads it: a UTF-8 byte-order mark, then valid UTF-8 with CR LF
+    line ends only; the text is returned with LF line ends."""
+    data = file.read_bytes()
+    expect(data.startswith(b"\xef\xbb\xbf"), f"{file.name} begins with a UTF-8 byte-order mark")
+    try:
+        text = data[3:].decode("utf-8")
+    except UnicodeDecodeError as error:
+        expect(False, f"{file.name} is valid UTF-8", str(error))
+    lines = text.count("\n")
+    expect(lines > 0 and text.count("\r\n") == lines == text.count("\r"),
+           f"{file.name}: all {lines} lines end in CR LF, and no CR stands alone")
+    return text.replace("\r\n", "\n")
+
+
+def check_readme(package, source_dir):
+    source = (source_dir / "data/windows/readme-ja.txt").read_text(encoding="utf-8")
+    source = source.replace("@VERSION@", package.version)
+    expect("@VERSION@" not in source, "the README keeps no placeholder")
+    text = notepad_text(package.unpacked / README)
+    expect(text == source, f"{README} is data/windows/readme-ja.txt with the version")
+    expect(f"burimora-{package.version}-setup.exe" in text, f"{README} names this installer")
+
+
+def words(text):
+    return [word for word in text.split() if word != "."]
+
+
+def check_license(package, source_dir):
+    """The licence as Windows users know it: "MIT License", the copyright line and the licence's
+    own words as data/copyright has them, and nothing of the Debian file's fields or its
+    indenting."""
+    name = "LICENSE.txt"
+    text = notepad_text(package.unpacked / name)
+    lines = text.split("\n")
+    debian = (source_dir / "data/copyright").read_text(encoding="utf-8")
+    expect(lines[0] == "MIT License", f"{name} begins with MIT License", lines[0])
+    holders = re.findall(r"^Copyright: (.*)$", debian, re.MULTILINE)
+    expect(holders, "data/copyright has a copyright line")
+    for holder in holders:
+        expect(f"Copyright (c) {holder}" in lines, f"{name} has the line Copyright (c) {holder}")
+    fields = [line for line in lines
+              if re.match(r"^(Format|Upstream-[A-Za-z]+|Files|License|Comment):|^ ", line)]
+    expect(not fields, f"{name} holds none of Debian's copyright fields", fields)
+    debian_terms = debian[debian.index("\n Permission"):]
+    terms = text[text.index("\nPermission") if "\nPermission" in text else len(text):]
+    expect(words(terms) and words(terms) == words(debian_terms),
+           f"{name} holds the MIT licence's text word for word")
+
+
+def check_packed_again(package, source_dir, folder):
+    """The same sources give the same zip: packed again, a moment later, into another folder."""
+    time.sleep(1)
+    out = subprocess.run([source_dir / "tools/package-windows"], capture_output=True, text=True,
+                         env={**os.environ, "PACKAGE_DIR": str(folder)})
+    expect(out.returncode == 0, "packed again", out.stderr)
+    again = Path(out.stdout.splitlines()[-2])
+    expect(again.read_bytes() == package.zip.read_bytes(), "packed again: the same bytes")
+
+
+def check_checker(package):
+    """The zip's checker under Wine: its version, and every example read."""
+    status, out = wine_text(package.unpacked / "burimora-check.exe", "--version")
+    expect(status == 0 and out.strip("\n") == f"burimora-check {package.version}",
+           f"burimora-check.exe --version says burimora-check {package.version}", out)
+    examples = [package.unpacked / example.name for example in package.examples]
+    status, out = wine_text(package.unpacked / "burimora-check.exe", *examples)
+    expect(status == 0, f"burimora-check.exe reads the {len(examples)} examples", out)
