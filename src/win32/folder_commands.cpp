@@ -26,8 +26,8 @@ bool FolderCommands::TranslateKey(MSG& message) const {
     return TranslateAcceleratorW(window_, accelerators_, &message) != 0;
 }
 
-bool FolderCommands::ChosenFromListMenu(HWND target, LPARAM where) const {
-    if (target != fileList_ || !IsWindowVisible(fileList_)) return false;
+bool FolderCommands::ChosenFromListMenu(LPARAM where) const {
+    if (!IsWindowVisible(fileList_)) return false;
     // (-1, -1) when asked by keyboard.
     POINT point{static_cast<short>(LOWORD(where)), static_cast<short>(HIWORD(where))};
     if (where == -1) point = KeyboardMenuPoint();

@@ -19,10 +19,10 @@ public:
     // Ctrl+O taken from the queue: true when the message was it, and the window has been sent the
     // command; false for any other message, to be handled as usual.
     bool TranslateKey(MSG& message) const;
-    // WM_CONTEXTMENU: shows the file list's menu when it is asked for the list, at the point
-    // given, or under the picked file when it is asked by keyboard. True when the user chose
-    // 「フォルダーを開く…」 in it.
-    bool ChosenFromListMenu(HWND target, LPARAM where) const;
+    // WM_CONTEXTMENU asked for the file list: shows the list's menu while the list is shown, at
+    // the point given, or under the picked file when it is asked by keyboard. True when the user
+    // chose 「フォルダーを開く…」 in it.
+    bool ChosenFromListMenu(LPARAM where) const;
 
 private:
     // Where the menu opens when asked by keyboard: under the picked file, or at the list's corner.

@@ -130,8 +130,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CONTEXTMENU:
             // Asked for the file list; elsewhere (the title bar) the system's own menu.
             if (reinterpret_cast<HWND>(wParam) != controls_->fileList) break;
-            if (folderCommands_->ChosenFromListMenu(reinterpret_cast<HWND>(wParam), lParam))
-                Forward(&MainForm::OnOpenFolder);
+            if (folderCommands_->ChosenFromListMenu(lParam)) Forward(&MainForm::OnOpenFolder);
             return 0;
         case DM_GETDEFID:
             // Asked by IsDialogMessageW: Enter presses OK (when it is enabled).
