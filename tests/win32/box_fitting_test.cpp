@@ -2,6 +2,7 @@
 // pressed where it stands, with the mouse, as a student would press it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "box_place.h"
@@ -32,6 +33,27 @@ void ClickAt(POINT where) {
     SendInput(2, press, sizeof(INPUT));
 }
 
+bool IsClosed(HWND box) { return !IsWindow(box) || !IsWindowVisible(box); }
+
+// Clicks the middle of the box's OK once the box is in front and the OK is what the mouse would
+// touch there. Under Wine a click that comes while the window manager is still handing a new box
+// the focus can be lost (seen with the large kanji box at 144 dpi); a student would click again,
+// and so does this, but only while the box is still open with its OK under the pointer, so no
+// click can fall on what comes after it.
+bool ClickOk(HWND box, const RECT& ok) {
+    const POINT middle{(ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2};
+    const HWND okButton = GetDlgItem(box, IDOK);
+    const auto okUnderPointer = [&] {
+        return GetForegroundWindow() == box && WindowFromPoint(middle) == okButton;
+    };
+    for (int click = 0; click < 3; ++click) {
+        if (!WaitUntil(okUnderPointer)) return IsClosed(box);
+        ClickAt(middle);
+        if (WaitUntil([&] { return IsClosed(box); }, std::chrono::seconds(5))) return true;
+    }
+    return false;
+}
+
 class BoxFittingTest : public DrivenWindowTest, public testing::WithParamInterface<LongAnswer> {};
 
 TEST_P(BoxFittingTest, TheWrongAnswerBoxLiesWithinTheScreenAndItsOkIsPressedThere) {
@@ -50,9 +72,7 @@ TEST_P(BoxFittingTest, TheWrongAnswerBoxLiesWithinTheScreenAndItsOkIsPressedTher
     EXPECT_TRUE(
         box.text.ends_with(GetParam().answer.substr(GetParam().answer.size() - 6) + "\"でした。"));
 
-    ClickAt({(place.ok.left + place.ok.right) / 2, (place.ok.top + place.ok.bottom) / 2});
-    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box.window) || !IsWindowVisible(box.window); }))
-        << "a click on the box's OK did not close it";
+    ASSERT_TRUE(ClickOk(box.window, place.ok)) << "a click on the box's OK did not close it";
     const OpenBox report = program_->WaitForBox();
     EXPECT_EQ(report.title, kApplicationTitle);
     program_->AnswerBox(report);
