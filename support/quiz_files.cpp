@@ -1,8 +1,12 @@
 #include "support/quiz_files.h"
 
 std::string QuizLines(std::initializer_list<std::string_view> lines) {
+    return QuizLines(std::vector<std::string>(lines.begin(), lines.end()));
+}
+
+std::string QuizLines(const std::vector<std::string>& lines) {
     std::string text;
-    for (std::string_view line : lines) {
+    for (const std::string& line : lines) {
         text += line;
         text += "\r\n";
     }
