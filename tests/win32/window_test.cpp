@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,18 +13,16 @@
 #include "driver_settings.h"
 #include "play/form_design.h"
 #include "screen_capture.h"
+#include "support/whole_quizzes.h"
 
 namespace {
 
-const std::string kCorrect = "正解です！";
-
-std::string WrongNotice(const std::string& correct) {
-    return "残念！　正解は、\n\"" + correct + "\"でした。";
-}
-
-std::string Report(int score, int possible) {
-    return "あなたの得点は、\r\nトータル：" + std::to_string(score) + "点\r\n100点満点中：" +
-           std::to_string(score * 100 / possible) + "点";
+// A line break as the table writes it: the boxes' texts hold CR LF or LF alike, and both show
+// as one line break.
+std::string WithLineFeeds(std::string text) {
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.erase(at, 1);
+    return text;
 }
 
 // Three questions typed, two picked from a list.
@@ -83,68 +80,77 @@ protected:
         EXPECT_FALSE(IsShown(AnswerList()));
     }
 
-    // Answers the question on show, right or wrong, typed or picked, and presses OK by Enter or
-    // by a click. Returns the box the test expects.
-    SeenBox Answer(const Quiz& quiz, const QuizQuestion& question, bool right, bool byEnter) {
-        const std::string& correct = question.answers.front();
-        if (question.answers.size() == 1) {
-            EXPECT_TRUE(IsShown(AnswerBox()));
-            EXPECT_FALSE(IsShown(AnswerList()));
-            EXPECT_TRUE(WaitUntil([&] { return program_->Focus() == AnswerBox(); }))
-                << "the focus is on " << FocusName();
-            EXPECT_EQ(WindowText(AnswerBox()), "") << "the last answer was left in the box";
-            program_->Type(AnswerBox(), right ? correct : correct + "です");
-        } else {
-            EXPECT_TRUE(IsShown(AnswerList()));
-            EXPECT_FALSE(IsShown(AnswerBox()));
-            EXPECT_TRUE(WaitUntil([&] { return program_->Focus() == AnswerList(); }))
-                << "the focus is on " << FocusName();
-            EXPECT_EQ(SendMessageW(AnswerList(), CB_GETCURSEL, 0, 0), CB_ERR)
-                << "an answer is picked before the student picks one";
-            std::vector<std::string> offered = ListedChoices(AnswerList());
-            std::vector<std::string> expected = question.answers;
-            std::sort(offered.begin(), offered.end());
-            std::sort(expected.begin(), expected.end());
-            EXPECT_EQ(offered, expected);
-            const std::string& pick = right ? correct : question.answers.back();
-            const auto row = SendMessageW(AnswerList(), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                          reinterpret_cast<LPARAM>(Widen(pick).c_str()));
-            SendMessageW(AnswerList(), CB_SETCURSEL, row, 0);
-        }
-        if (byEnter)
+    // Sends the answer as `pressing` says: Enter where the focus is, or a click on OK.
+    void Press(Pressing pressing) {
+        if (pressing == Pressing::Enter)
             PressEnter();
         else
             program_->Click(OkButton());
-        return {quiz.title, right ? kCorrect : WrongNotice(correct)};
     }
 
-    // Plays the whole quiz from the file list: starts it, answers every question (right or
-    // wrong as `right` says for its place in the file), and dismisses the report. Checks every
-    // box against what it should say, in order.
-    void Play(const Quiz& quiz, const std::string& file, const std::function<bool(int)>& right,
-              bool byEnter) {
-        PickFile(file);
-        if (byEnter)
-            PressEnter();
-        else
-            program_->Click(OkButton());
+    void TypeAnswer(const WholeQuizStep& step) {
+        EXPECT_TRUE(IsShown(AnswerBox()));
+        EXPECT_FALSE(IsShown(AnswerList()));
+        EXPECT_TRUE(WaitUntil([&] { return program_->Focus() == AnswerBox(); }))
+            << "the focus is on " << FocusName();
+        EXPECT_EQ(WindowText(AnswerBox()), "") << "the last answer was left in the box";
+        program_->Type(AnswerBox(), step.answer);
+    }
+
+    void PickAnswer(const WholeQuizStep& step) {
+        EXPECT_TRUE(IsShown(AnswerList()));
+        EXPECT_FALSE(IsShown(AnswerBox()));
+        EXPECT_TRUE(WaitUntil([&] { return program_->Focus() == AnswerList(); }))
+            << "the focus is on " << FocusName();
+        EXPECT_EQ(SendMessageW(AnswerList(), CB_GETCURSEL, 0, 0), CB_ERR)
+            << "an answer is picked before the student picks one";
+        // Shuffled by the program's own random source: the same lines in an order of its own.
+        std::vector<std::string> offered = ListedChoices(AnswerList());
+        std::vector<std::string> choices = step.choices;
+        std::sort(offered.begin(), offered.end());
+        std::sort(choices.begin(), choices.end());
+        EXPECT_EQ(offered, choices);
+        const auto row = SendMessageW(AnswerList(), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                      reinterpret_cast<LPARAM>(Widen(step.answer).c_str()));
+        SendMessageW(AnswerList(), CB_SETCURSEL, row, 0);
+    }
+
+    // Waits until the label shows one of the quiz's questions other than `previous`.
+    const WholeQuizStep* NextStep(const WholeQuiz& quiz, const std::string& previous) {
+        const WholeQuizStep* shown = nullptr;
+        WaitUntil([&] {
+            const std::string label = WindowText(Label());
+            if (label == previous) return false;
+            for (const WholeQuizStep& step : quiz.steps)
+                if (step.question == label) shown = &step;
+            return shown != nullptr;
+        });
+        return shown;
+    }
+
+    // Plays the whole quiz from the file list as its table row says, and checks every box
+    // against the row, in order.
+    void Play(const WholeQuiz& quiz) {
+        PickFile(quiz.file);
+        Press(quiz.pressing);
         std::vector<SeenBox> expected, seen;
-        int score = 0, possible = 0;
         std::string previous;
-        for (std::size_t asked = 0; asked < quiz.questions.size(); ++asked) {
-            const QuizQuestion* question = NextQuestion(quiz, previous);
-            ASSERT_NE(question, nullptr) << "no further question; label: " << WindowText(Label());
+        for (std::size_t asked = 0; asked < quiz.steps.size(); ++asked) {
+            const WholeQuizStep* step = NextStep(quiz, previous);
+            ASSERT_NE(step, nullptr) << "no further question; label: " << WindowText(Label());
             EXPECT_EQ(WindowText(Window()), quiz.title);
-            previous = WindowText(Label());
-            const int index = static_cast<int>(question - quiz.questions.data());
-            const bool isRight = right(index);
-            expected.push_back(Answer(quiz, *question, isRight, byEnter));
+            previous = step->question;
+            if (step->choices.empty())
+                TypeAnswer(*step);
+            else
+                PickAnswer(*step);
+            Press(quiz.pressing);
+            expected.push_back({quiz.title, step->box});
             seen.push_back(AnswerNextBox());
-            possible += question->points;
-            if (isRight) score += question->points;
         }
-        expected.push_back({kApplicationTitle, Report(score, possible)});
+        expected.push_back({kApplicationTitle, quiz.report});
         seen.push_back(AnswerNextBox());
+        for (SeenBox& box : seen) box.text = WithLineFeeds(box.text);
         EXPECT_EQ(seen, expected);
         ExpectChoosing();
     }
@@ -152,31 +158,21 @@ protected:
 
 // Whole quizzes -----------------------------------------------------------------------------
 
-struct PlayCase {
-    const char* name;
-    std::function<bool(int)> right;
-    bool byEnter;
-};
+class WholeQuizTest : public QuizWindowTest, public testing::WithParamInterface<WholeQuiz> {};
 
-void PrintTo(const PlayCase& c, std::ostream* out) { *out << c.name; }
-
-class WholeQuizTest : public QuizWindowTest, public testing::WithParamInterface<PlayCase> {};
-
-TEST_P(WholeQuizTest, EveryBoxSaysWhatItShouldInOrder) {
-    folder_.Write("capitals.tst", kCapitals);
+// The table the Qt window's tests play too.
+TEST_P(WholeQuizTest, EveryBoxSaysWhatItShouldAndTheListComesBack) {
+    folder_.WriteLines(GetParam().file, GetParam().lines);
     Start();
-    Play(kCapitals, "capitals.tst", GetParam().right, GetParam().byEnter);
-    // The next quiz starts afresh.
-    Play(
-        kCapitals, "capitals.tst", [](int) { return true; }, true);
+    Play(GetParam());
+    // The next round of the same quiz starts afresh.
+    Play(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, WholeQuizTest,
-    testing::Values(PlayCase{"AllRightByEnter", [](int) { return true; }, true},
-                    PlayCase{"AllWrongByClickingOk", [](int) { return false; }, false},
-                    PlayCase{"RightAndWrongInTurnByEnter", [](int i) { return i % 2 == 0; }, true}),
-    [](const testing::TestParamInfo<PlayCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, WholeQuizTest, testing::ValuesIn(kWholeQuizzes),
+                         [](const testing::TestParamInfo<WholeQuiz>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Start-up ----------------------------------------------------------------------------------
 
@@ -322,21 +318,36 @@ TEST_F(QuizWindowTest, RefusesABrokenFileAndComesBackToTheList) {
 }
 
 TEST_F(QuizWindowTest, AQuizWithAnEmptyTitleHasAnEmptyCaptionAndBoxTitles) {
-    const Quiz untitled{"", {{"1 + 1 は？", 10, {"2"}}}};
-    folder_.Write("untitled.tst", untitled);
+    const WholeQuiz untitled{"Untitled",
+                             "untitled.tst",
+                             {"", "1,10", "1 + 1 は？", "2", "[END]"},
+                             "",
+                             Pressing::Enter,
+                             {{"1 + 1 は？(10点)", {}, "2", true, "正解です！"}},
+                             "あなたの得点は、\nトータル：10点\n100点満点中：100点"};
+    folder_.WriteLines(untitled.file, untitled.lines);
     Start();
-    Play(
-        untitled, "untitled.tst", [](int) { return true; }, true);
+    Play(untitled);
 }
 
 TEST_F(QuizWindowTest, AnAmpersandShowsAsWritten) {
-    const Quiz ampersand{"Tom & Jerry", {{"Tom & Jerry: the sign between?", 5, {"&"}}}};
-    folder_.Write("amp.tst", ampersand);
+    const WholeQuiz ampersand{
+        "Ampersand",
+        "amp.tst",
+        {"Tom & Jerry", "1,5", "Tom & Jerry: the sign between?", "&", "[END]"},
+        "Tom & Jerry",
+        Pressing::ClickOnOk,
+        {{"Tom & Jerry: the sign between?(5点)",
+          {},
+          "and",
+          false,
+          "残念！　正解は、\n\"&\"でした。"}},
+        "あなたの得点は、\nトータル：0点\n100点満点中：0点"};
+    folder_.WriteLines(ampersand.file, ampersand.lines);
     Start();
     EXPECT_TRUE(GetWindowLongW(Label(), GWL_STYLE) & SS_NOPREFIX)
         << "the label would take \"&\" for a shortcut";
-    Play(
-        ampersand, "amp.tst", [](int) { return true; }, true);
+    Play(ampersand);
 }
 
 // Keyboard ----------------------------------------------------------------------------------------
@@ -361,7 +372,9 @@ TEST_F(QuizWindowTest, EnterInAnOpenAnswerListOnlyPicks) {
     // In the closed list, Enter presses OK.
     const std::string pick = ListedChoices(AnswerList()).at(static_cast<std::size_t>(picked));
     PressEnter();
-    EXPECT_EQ(AnswerNextBox(), (SeenBox{"一覧", pick == "これ" ? kCorrect : WrongNotice("これ")}));
+    EXPECT_EQ(
+        AnswerNextBox(),
+        (SeenBox{"一覧", pick == "これ" ? "正解です！" : "残念！　正解は、\n\"これ\"でした。"}));
     EXPECT_EQ(AnswerNextBox().title, kApplicationTitle);
 }
 
@@ -392,7 +405,7 @@ TEST_F(QuizWindowTest, TabGoesRoundTheShownControlsAndEscapeLeavesTheQuizAlone) 
     ASSERT_TRUE(WaitUntil([&] { return WindowText(AnswerBox()) == "なに"; }));
     EXPECT_TRUE(IsWindowVisible(Window())) << "Escape closed the window";
     PressEnter();
-    EXPECT_EQ(AnswerNextBox(), (SeenBox{"タブ", kCorrect}));
+    EXPECT_EQ(AnswerNextBox(), (SeenBox{"タブ", "正解です！"}));
     EXPECT_EQ(AnswerNextBox().title, kApplicationTitle);
 }
 
