@@ -565,7 +565,16 @@ TEST(JapaneseText, TheMessageFontDrawsKanji) {
 
 // Size and layout -------------------------------------------------------------------------------
 
-int ToPixels(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), 1440); }
+// The design's sizes in pixels at the two DPIs the driver runs at (twips × dpi ÷ 1440, halves
+// rounded up): client 4455 × 1470 twips, smallest outer size 4575 × 1875, margins 120.
+struct DesignPixels {
+    UINT dpi;
+    int clientWidth, clientHeight;
+    int minWidth, minHeight;
+    int margin;
+};
+constexpr DesignPixels kDesignPixels[] = {{96, 297, 98, 305, 125, 8},
+                                          {144, 446, 147, 458, 188, 12}};
 
 TEST_F(QuizWindowTest, FirstShowsAtItsDesignSizeWithinTheSmallestAndKeepsTheSmallest) {
     Start();
@@ -573,22 +582,23 @@ TEST_F(QuizWindowTest, FirstShowsAtItsDesignSizeWithinTheSmallestAndKeepsTheSmal
     if (DriverSettings().expectedDpi != 0) {
         EXPECT_EQ(dpi, DriverSettings().expectedDpi);
     }
+    const auto design = std::find_if(std::begin(kDesignPixels), std::end(kDesignPixels),
+                                     [&](const DesignPixels& d) { return d.dpi == dpi; });
+    ASSERT_NE(design, std::end(kDesignPixels)) << "no sizes written for " << dpi << " dpi";
     RECT outer{}, client{};
     GetWindowRect(Window(), &outer);
     GetClientRect(Window(), &client);
     // The frame as the system draws it around this window.
     const int frameWidth = (outer.right - outer.left) - client.right;
     const int frameHeight = (outer.bottom - outer.top) - client.bottom;
-    const int minWidth = ToPixels(kMinOuterWidth, dpi), minHeight = ToPixels(kMinOuterHeight, dpi);
-    EXPECT_EQ(outer.right - outer.left,
-              std::max(ToPixels(kDesignClientWidth, dpi) + frameWidth, minWidth));
-    EXPECT_EQ(outer.bottom - outer.top,
-              std::max(ToPixels(kDesignClientHeight, dpi) + frameHeight, minHeight));
+    const int minWidth = design->minWidth, minHeight = design->minHeight;
+    EXPECT_EQ(outer.right - outer.left, std::max(design->clientWidth + frameWidth, minWidth));
+    EXPECT_EQ(outer.bottom - outer.top, std::max(design->clientHeight + frameHeight, minHeight));
     std::cout << "[ info     ] " << dpi << " dpi: client " << client.right << "x" << client.bottom
               << ", outer " << outer.right - outer.left << "x" << outer.bottom - outer.top << "\n";
 
     // OK in the bottom-left corner, the file list over the right-hand column.
-    const int margin = ToPixels(120, dpi);
+    const int margin = design->margin;
     const RECT ok = ClientPlace(OkButton());
     const RECT list = ClientPlace(FileList());
     EXPECT_EQ(ok.left, margin);
