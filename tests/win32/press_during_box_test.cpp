@@ -60,10 +60,9 @@ TEST_P(PressDuringBoxTest, IsDroppedAndTheQuizGoesOnAsDesigned) {
     // Nothing is left to answer while the score is told: OK must not start anything yet.
     EXPECT_FALSE(IsWindowEnabled(OkButton())) << "OK is enabled behind the score box";
     if (GetParam().pressedIn == BoxKind::Score) PressOkBehindTheBox();
-    const int score = right ? 60 : 0;
-    expected.push_back({kApplicationTitle, "あなたの得点は、\r\nトータル：" +
-                                               std::to_string(score) + "点\r\n100点満点中：" +
-                                               std::to_string(score * 100 / 60) + "点"});
+    expected.push_back(
+        {kApplicationTitle, right ? "あなたの得点は、\r\nトータル：60点\r\n100点満点中：100点"
+                                  : "あなたの得点は、\r\nトータル：0点\r\n100点満点中：0点"});
     for (const SeenBox& box : AnswerOpenBoxes()) seen.push_back(box);
     EXPECT_EQ(seen, expected);
 
