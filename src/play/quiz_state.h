@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "quiz/folder_settings.h"
 #include "quiz/one_based_table.h"
 #include "quiz/question_table.h"
 
@@ -22,6 +23,8 @@ struct QuizState {
     std::int32_t Score = 0;
     std::int32_t PossibleScore = 0;
     std::string QuizFolder;  // always ends with the path separator
+    // How the quizzes of the quiz folder are played, from its settings file.
+    PracticeSettings Practice;
     // True from the OK press that starts a load until the results are dismissed.
     bool InQuiz = false;
 };
