@@ -3,6 +3,7 @@
 #include <cassert>
 #include <utility>
 
+#include "play/answer_matching.h"
 #include "play/choosing.h"
 #include "play/escape_expansion.h"
 #include "play/form_design.h"
@@ -87,9 +88,10 @@ void QuizPlayer::CheckAnswer() {
 }
 
 bool QuizPlayer::IsAnswerRight(const QuestionRecord& r) const {
-    // Compared exactly as typed or listed: letter case counts and nothing is trimmed.
-    const std::string answer = r.ChoiceCount == 1 ? window_.AnswerText() : window_.SelectedChoice();
-    return answer == r.Choices[0];
+    // A pick is the line as listed, compared exactly. A typed answer is compared exactly too
+    // (letter case counts and nothing is trimmed) unless the folder's settings forgive more.
+    if (r.ChoiceCount != 1) return window_.SelectedChoice() == r.Choices[0];
+    return TypedAnswerMatches(window_.AnswerText(), r.Choices[0], state_.Practice);
 }
 
 bool QuizPlayer::TellJudgement(const QuestionRecord& r, bool correct) {
