@@ -71,8 +71,10 @@ public:
         } catch (const QuizTextReader::TextTooLong& tooLong) {
             Problem(tooLong.line, Severity::Error, kTooLongMessage);
         } catch (const TextUnitSource::ReadFailed& failed) {
+            result_.systemFailed = true;
             Problem(reader_.Line(), Severity::Error, ReadFailedMessage(failed.reason));
         } catch (const std::ios_base::failure& failure) {
+            result_.systemFailed = true;
             Problem(reader_.Line(), Severity::Error, ReadFailedMessage(failure.what()));
         }
         result_.encoding = reader_.Encoding();
@@ -145,25 +147,36 @@ private:
     std::map<std::string, int> keyLines_;  // the line each key was last set on
 };
 
+SettingsReadResult SystemFailure(const std::string& message) {
+    SettingsReadResult result;
+    result.found = true;
+    result.systemFailed = true;
+    result.problems.push_back({0, Severity::Error, message});
+    return result;
+}
+
+// A read that fails before the first line (while looking for a byte-order mark) is caught here,
+// the others by the parser.
 template <typename Bytes>
 SettingsReadResult ReadFrom(Bytes& in) {
     try {
         QuizTextReader reader(in);
         return SettingsParser(reader).Parse();
     } catch (const TextUnitSource::ReadFailed& failed) {
-        SettingsReadResult result;
-        result.found = true;
-        result.problems.push_back({0, Severity::Error, ReadFailedMessage(failed.reason)});
-        return result;
+        return SystemFailure(ReadFailedMessage(failed.reason));
     } catch (const std::ios_base::failure& failure) {
-        SettingsReadResult result;
-        result.found = true;
-        result.problems.push_back({0, Severity::Error, ReadFailedMessage(failure.what())});
-        return result;
+        return SystemFailure(ReadFailedMessage(failure.what()));
+    } catch (const std::bad_alloc&) {
+        return SystemFailure(kOutOfMemoryMessage);
     }
 }
 
 }  // namespace
+
+bool IsSettingsFileName(const std::string& name) {
+    const std::string lowered = LoweredAscii(name);
+    return lowered.size() >= 4 && lowered.compare(lowered.size() - 4, 4, ".ini") == 0;
+}
 
 SettingsReadResult ReadSettings(std::istream& in) { return ReadFrom(in); }
 
@@ -175,15 +188,13 @@ SettingsReadResult ReadSettingsFile(const std::filesystem::path& path,
     try {
         OpenedQuizFile opened = opener.Open(path);
         if (opened.bytes) return ReadSettings(*opened.bytes);
+        result.openFailure = opened.failure;
         if (opened.failure == OpenFailure::Missing) return result;
         result.found = true;
-        result.openFailure = opened.failure;
         result.problems.push_back(
             {0, Severity::Error, FileOpenFailureText(opened.failure, opened.systemReason)});
     } catch (const std::bad_alloc&) {
-        result = {};
-        result.found = true;
-        result.problems.push_back({0, Severity::Error, kOutOfMemoryMessage});
+        return SystemFailure(kOutOfMemoryMessage);
     }
     return result;
 }

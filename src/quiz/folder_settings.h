@@ -27,13 +27,19 @@ struct SettingsReadResult {
     PracticeSettings practice;
     // False when there is no settings file: nothing to read and nothing to tell.
     bool found = false;
-    // Set when a file of that name is there but cannot be opened (a folder, no permission).
+    // Why the file could not be opened: Missing when there is none (nothing to tell), anything
+    // else when a file of that name is there but cannot be opened (a folder, no permission).
     std::optional<OpenFailure> openFailure;
+    // The system failed the reading (a read error, or memory ran out): the file may be sound.
+    bool systemFailed = false;
     TextEncoding encoding = TextEncoding::Cp932;
     // Each line that was not used is an error (the rest of the file still counts); a key given
     // again is a warning, since the later value is used as written.
     std::vector<ReadProblem> problems;
 };
+
+// True for the names the checker reads as settings files: ending in .ini in any letter case.
+bool IsSettingsFileName(const std::string& name);
 
 // Reads the settings file at `path`; a missing file gives the settings that are all off.
 SettingsReadResult ReadSettingsFile(const std::filesystem::path& path,
