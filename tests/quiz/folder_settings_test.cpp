@@ -166,4 +166,17 @@ TEST(FolderSettingsFileTest, AFileFromTheDiskIsRead) {
     EXPECT_TRUE(result.problems.empty());
 }
 
+// The commented example for teachers reads without a problem, as UTF-8 without a mark (as
+// today's Notepad saves it), and means what its comments say.
+TEST(FolderSettingsFileTest, TheExampleReadsWithoutProblems) {
+    const SettingsReadResult result =
+        ReadSettingsFile(std::filesystem::path(BURIMORA_EXAMPLES) / "burimora.ini.example");
+    EXPECT_TRUE(result.found);
+    EXPECT_EQ(result.encoding, TextEncoding::Utf8);
+    EXPECT_TRUE(result.problems.empty());
+    EXPECT_TRUE(result.practice.retryMissed);
+    EXPECT_TRUE(result.practice.lenientAnswers);
+    EXPECT_FALSE(result.practice.ignoreCase);
+}
+
 }  // namespace
