@@ -72,6 +72,21 @@ TEST_F(SettingsBoxTest, AFolderInThePlaceOfTheFileIsToldAndTheQuizzesListed) {
         << window.boxes[0].text;
 }
 
+// A file of many mistakes (something else saved under the name, say) keeps the box short; the
+// checker lists them all.
+TEST_F(SettingsBoxTest, ABoxOfManyMistakesNamesTheFirstTenAndCountsTheRest) {
+    std::string lines = "[practice]\r\n";
+    for (int i = 0; i < 12; ++i) lines += "what\r\n";
+    folder.Write("burimora.ini", lines);
+    form->OnLoad();
+    form->OnTellSettings();
+    ASSERT_EQ(window.boxes.size(), 1u);
+    const std::string& text = window.boxes[0].text;
+    EXPECT_NE(text.find("\r\n11 行目："), std::string::npos) << text;
+    EXPECT_EQ(text.find("12 行目"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\nほかに 2 件あります。"), std::string::npos) << text;
+}
+
 // A chosen folder is read afresh: its box comes once the folder is listed, and another folder's
 // settings no longer count.
 TEST_F(SettingsBoxTest, AChosenFolderIsReadAfreshAndToldAtOnce) {
