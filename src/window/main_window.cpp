@@ -45,6 +45,12 @@ void MainWindow::TellAtStart(const std::string& problem, const std::string& path
     });
 }
 
+void MainWindow::TellSettingsAtStart() {
+    QTimer::singleShot(0, this, [this] {
+        if (!closed_) form_->OnTellSettings();
+    });
+}
+
 void MainWindow::PickFile(const std::string& name) {
     controls_.fileList->PickFile(name);
     controls_.fileList->setFocus();
