@@ -52,7 +52,7 @@ std::string MainForm::ListFolder(const std::string& folder) {
     // Read afresh with every listing, so that a teacher's change counts once the folder is
     // opened again.
     const SettingsReadResult settings =
-        ReadSettingsFile(PathFromUtf8(state_.QuizFolder + kSettingsFileName));
+        ReadSettingsFile(PathFromUtf8(state_.QuizFolder + SettingsFileNameIn(state_.QuizFolder)));
     state_.Practice = settings.practice;
     return SettingsWarningText(settings);
 }

@@ -6,6 +6,7 @@
 
 #include "play/folder_files.h"
 #include "quiz/ascii_case.h"
+#include "quiz/folder_settings.h"
 
 namespace {
 
@@ -40,4 +41,14 @@ std::vector<std::string> ListQuizFiles(const std::string& folder) {
     std::vector<std::string> names = FolderFiles(folder, IsQuizFileName, error);
     std::sort(names.begin(), names.end(), ComesBefore);
     return names;
+}
+
+std::string SettingsFileNameIn(const std::string& folder) {
+    std::error_code error;
+    const std::vector<std::string> names = FolderFiles(
+        folder, [](const std::string& name) { return LoweredAscii(name) == kSettingsFileName; },
+        error);
+    if (names.empty() || std::find(names.begin(), names.end(), kSettingsFileName) != names.end())
+        return kSettingsFileName;
+    return *std::min_element(names.begin(), names.end(), ComesBefore);
 }

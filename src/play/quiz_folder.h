@@ -22,3 +22,9 @@ bool IsQuizFileName(const std::string& name);
 // without regard to the case of A to Z. Names are the bytes the file system holds, whatever their
 // encoding, so that each one opens again. Empty when the folder cannot be read.
 std::vector<std::string> ListQuizFiles(const std::string& folder);
+
+// The name under which the folder holds its settings file: kSettingsFileName when it is there,
+// else a regular file of that name in other letter case (BURIMORA.INI, as a stick written on
+// Windows may hold it, where names are found in any case), the first by name if there are several.
+// kSettingsFileName when there is none, so that what is missing or unusable is told by that name.
+std::string SettingsFileNameIn(const std::string& folder);

@@ -109,4 +109,18 @@ TEST_F(SettingsBoxTest, AChosenFolderIsReadAfreshAndToldAtOnce) {
     EXPECT_EQ(window.LinesAfterClosing(), Log{});
 }
 
+// A teacher's file is found under its name in any letter case, as on Windows, where names are;
+// where the system holds the exact name too, that one counts.
+TEST_F(SettingsBoxTest, TheFileIsFoundInAnyLetterCaseAndTheExactNameComesFirst) {
+    folder.Write("BURIMORA.INI", "[PRACTICE]\r\nRETRY_MISSED = YES\r\n");
+    Load();
+    EXPECT_TRUE(form->State().Practice.retryMissed);
+    EXPECT_EQ(window.fileNames, Log{"q.tst"});
+
+    folder.Write("burimora.ini", "[practice]\r\nretry_missed = no\r\n");
+    Load();
+    // Linux holds both files now; on Windows the second write went into the one file.
+    EXPECT_FALSE(form->State().Practice.retryMissed);
+}
+
 }  // namespace
