@@ -47,7 +47,7 @@ TEST(ResultsSummaryTest, TextForEachKindOfFolder) {
          "\n"
          "問題ごとの間違い（間違えた生徒の多い順）:\n"
          "  kanji.txt（漢字の読み, \"第1回\"）\n"
-         "    3 問目 1 人（2 回）: 「生」の<読み>\n"
+         "    3 問目 1 人（2 回）: <b>「生」</b>の読み\n"
          "    1 問目 1 人（1 回）: 「上」の読み\n"
          "  zero.txt（配点なし）\n"
          "    間違えた問題はありません\n"},
