@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <thread>
 
 #include "quiz/native_path.h"
 #include "results/csv_records.h"
 #include "results/result_csv.h"
 #include "results/result_file_name.h"
+#include "results/who_and_when.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -126,6 +128,28 @@ TEST(ResultFolderTest, StudentsWritingAtOnceKeepEveryRecordWhole) {
         EXPECT_EQ(ReadCsvRecords(ResultCsvLine(ResultOf(twice, t)))[0].fields, shared[r].fields);
     }
     EXPECT_EQ(triesSeen, std::vector<int>(kTries, 2));
+}
+
+// Who and when as each system tells it: the names are there, and the time has the form the
+// summary reads, with the offset that makes it the same moment.
+TEST(ResultFolderTest, TheSystemSaysWhoAndWhen) {
+    EXPECT_NE(LoginName(), "");
+    EXPECT_NE(ComputerName(), "");
+    const std::string now = LocalTimeWithOffset(std::chrono::system_clock::now());
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_match(
+        now, parts, std::regex(R"(\d{4}-\d\d-\d\dT(\d\d):(\d\d):\d\d([+-])(\d\d):(\d\d))")))
+        << now;
+    // Local minutes of the day less the offset are the UTC minutes of the day.
+    const auto utcNow = std::chrono::system_clock::now();
+    const auto sinceEpoch =
+        std::chrono::duration_cast<std::chrono::minutes>(utcNow.time_since_epoch());
+    const int utcMinutes = static_cast<int>(sinceEpoch.count() % (24 * 60));
+    const int offset =
+        (std::stoi(parts[4]) * 60 + std::stoi(parts[5])) * (parts[3] == "-" ? -1 : 1);
+    const int localMinutes = std::stoi(parts[1]) * 60 + std::stoi(parts[2]);
+    const int difference = ((localMinutes - offset - utcMinutes) % 1440 + 1440) % 1440;
+    EXPECT_TRUE(difference <= 1 || difference == 1439) << now;  // a minute may turn meanwhile
 }
 
 }  // namespace
