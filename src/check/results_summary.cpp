@@ -134,7 +134,7 @@ std::optional<ReadRecord> RecordOf(const CsvRecord& csv, std::string& why) {
         record.score = number;
     }
     const std::vector<std::string> numbers = Split(fields[kMissedNumbers], ' ');
-    const std::vector<std::string> texts = Split(fields[kMissedTexts], '\n');
+    const std::vector<std::string> texts = Split(TextAsWritten(fields[kMissedTexts]), '\n');
     if (numbers.size() != texts.size()) {
         why = "間違えた問題の番号と文の数が合いません";
         return std::nullopt;
@@ -147,9 +147,9 @@ std::optional<ReadRecord> RecordOf(const CsvRecord& csv, std::string& why) {
         }
         record.missed.emplace_back(questionNumber, texts[i]);
     }
-    record.name = fields[kName];
-    record.quizFile = fields[kQuizFile];
-    record.title = fields[kTitle];
+    record.name = TextAsWritten(fields[kName]);
+    record.quizFile = TextAsWritten(fields[kQuizFile]);
+    record.title = TextAsWritten(fields[kTitle]);
     return record;
 }
 

@@ -58,6 +58,31 @@ std::string MissedTexts(const std::vector<MissedQuestion>& missed) {
 
 }  // namespace
 
+bool StartsLikeAFormula(std::string_view text) {
+    return !text.empty() &&
+           std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+}
+
+namespace {
+
+// A text that starts like a formula after any "'" before it: the "'" that InertText adds is then
+// one more than it had, so that every text reads back as it was, "'=" too.
+bool NeedsTheMark(std::string_view text) {
+    const std::size_t start = text.find_first_not_of('\'');
+    return start != std::string_view::npos && StartsLikeAFormula(text.substr(start));
+}
+
+}  // namespace
+
+std::string InertText(std::string_view text) {
+    return NeedsTheMark(text) ? "'" + std::string(text) : std::string(text);
+}
+
+std::string TextAsWritten(std::string_view field) {
+    if (!field.empty() && field.front() == '\'' && NeedsTheMark(field)) field.remove_prefix(1);
+    return std::string(field);
+}
+
 const std::string& ResultCsvHeader() {
     static const std::string header =
         JoinedLine(std::vector<std::string>(std::begin(kColumns), std::end(kColumns)));
@@ -76,9 +101,10 @@ std::string CsvField(std::string_view text) {
 
 std::string ResultCsvLine(const QuizResult& result) {
     const std::optional<std::int64_t> score = result.ScoreOutOf100();
-    return JoinedLine({result.finished, result.name, result.computer, result.quizFile, result.title,
+    return JoinedLine({result.finished, InertText(result.name), InertText(result.computer),
+                       InertText(result.quizFile), InertText(result.title),
                        std::to_string(result.points), std::to_string(result.possiblePoints),
                        score ? std::to_string(*score) : "", std::to_string(result.seconds),
                        std::to_string(result.questionCount), MissedNumbers(result.missed),
-                       MissedTexts(result.missed)});
+                       InertText(MissedTexts(result.missed))});
 }

@@ -56,6 +56,29 @@ TEST(ResultCsvTest, ReadsBackFieldByFieldAfterTheHeader) {
     }
 }
 
+// A student's name or a quiz's text that a spreadsheet would run as a formula stays text there.
+TEST(ResultCsvTest, TextsThatStartLikeFormulasStayText) {
+    QuizResult result = TrickyResult();
+    result.name = "=HYPERLINK(\"http://x\",\"y\")";
+    result.computer = "@PC";
+    result.quizFile = "+1.txt";
+    result.title = "-題";
+    result.missed = {{1, "=1+1"}, {2, "=2"}};
+    result.points = -3;
+    const std::vector<std::string> fields = ReadCsvRecords(ResultCsvLine(result))[0].fields;
+    EXPECT_EQ(fields[1], "'=HYPERLINK(\"http://x\",\"y\")");
+    EXPECT_EQ(fields[2], "'@PC");
+    EXPECT_EQ(fields[3], "'+1.txt");
+    EXPECT_EQ(fields[4], "'-題");
+    EXPECT_EQ(fields[5], "-3");  // numbers stay numbers
+    EXPECT_EQ(fields[11], "'=1+1\n=2");
+    for (const std::string& text :
+         {result.name, result.title, std::string("'=x"), std::string("''@"), std::string("'a"),
+          std::string("'"), std::string("a")}) {
+        EXPECT_EQ(TextAsWritten(InertText(text)), text);
+    }
+}
+
 TEST(ResultCsvTest, MarksRecordsThatAreNotSoundCsv) {
     struct Case {
         const char* text;

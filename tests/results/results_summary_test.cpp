@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "check/quiz_check.h"
+#include "check/results_summary.h"
 #include "quiz/native_path.h"
+#include "results/result_csv.h"
 #include "support/temp_folder.h"
 
 // The checker's summary of a results folder, in text and JSON, read from the record folders in
@@ -124,6 +126,26 @@ TEST(ResultsSummaryTest, JsonHasTheSameFigures) {
         {"number": 2, "text": "「新」の読み", "students": 1, "misses": 1},
         {"number": 3, "text": "「下」の読み", "students": 1, "misses": 1},
         {"number": 3, "text": "「生」の読み", "students": 1, "misses": 1}]}])"));
+}
+
+// What the writer kept from running in a spreadsheet is read back as the student typed it.
+TEST(ResultsSummaryTest, ReadsTextsThatStartLikeFormulasAsTyped) {
+    QuizResult result;
+    result.finished = "2026-04-08T10:15:00+09:00";
+    result.name = "=山田";
+    result.quizFile = "-quiz.txt";
+    result.title = "@題";
+    result.possiblePoints = 2;
+    result.missed = {{1, "+1"}, {2, "=2"}};
+    const ResultsSummary summary = SummarizeResults(
+        "f",
+        {{"a.csv", std::string(kUtf8ByteOrderMark) + ResultCsvHeader() + ResultCsvLine(result)}});
+    ASSERT_EQ(summary.records, 1);
+    EXPECT_EQ(summary.students, std::vector<std::string>{"=山田"});
+    EXPECT_EQ(summary.quizzes[0].quizFile, "-quiz.txt");
+    EXPECT_EQ(summary.quizzes[0].title, "@題");
+    EXPECT_EQ(summary.quizzes[0].missed[0].text, "+1");
+    EXPECT_EQ(summary.quizzes[0].missed[1].text, "=2");
 }
 
 TEST(ResultsSummaryTest, MisuseAndMissingFoldersAreErrors) {
