@@ -41,6 +41,10 @@ std::string HelpText() {
            "ものの、書き間違いかもしれないところです）。よくある書き間違いには、原因の行を示す"
            "ヒントが付きます。\n"
            "\n"
+           "名前が .ini で終わるファイルは、問題ファイルのフォルダーに置く設定ファイル"
+           "（burimora.ini）として確かめます。ブリモラが使えない行はエラー、同じ項目が 2 回"
+           "あって後の値を使うところは注意になります。\n"
+           "\n"
            "  --json         結果を、ファイルごとに 1 行の JSON "
            "で表示します（--results ではまとめ全体で 1 行。ほかのプログラム向け）\n"
            "  --results フォルダー\n"
@@ -104,8 +108,35 @@ int ReportNoFile(const std::string& argument, const std::string& problem, bool j
     return 2;
 }
 
+bool HasError(const std::vector<ReadProblem>& problems) {
+    return std::any_of(problems.begin(), problems.end(), [](const ReadProblem& problem) {
+        return problem.severity == Severity::Error;
+    });
+}
+
+// Reads one settings file and writes its report; returns its exit status, as for a quiz file:
+// 1 when a line would be left unused, 2 when the file cannot be opened or read to its end.
+int CheckSettingsFile(const std::string& file, bool json, std::ostream& out) {
+    SettingsReadResult result = ReadSettingsFile(PathFromUtf8(file));
+    if (result.openFailure == OpenFailure::Missing) {
+        result.problems.push_back({0, Severity::Error, "ファイルがありません。"});
+    }
+    if (json) {
+        out << SettingsReportJson(file, result)
+                       .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                   "\n";
+    } else {
+        out << SettingsReportText(file, result);
+    }
+    if (result.openFailure || result.systemFailed) return 2;
+    return HasError(result.problems) ? 1 : 0;
+}
+
 // Reads one file and writes its report; returns its exit status.
 int CheckFile(const std::string& file, bool json, std::ostream& out) {
+    if (IsSettingsFileName(Utf8FromPath(PathFromUtf8(file).filename()))) {
+        return CheckSettingsFile(file, json, out);
+    }
     // A fresh table per file, so one file's questions never show up in another's report.
     auto questions = std::make_unique<QuestionTable>();
     // The argument is the name as the system has it (its bytes, or on Windows its WTF-8).
@@ -204,6 +235,65 @@ nlohmann::json QuizReportJson(const std::string& file, const QuizReadResult& res
     }
     report["hints"] = hintList;
     return report;
+}
+
+namespace {
+
+nlohmann::json ProblemsJson(const std::vector<ReadProblem>& problems) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const ReadProblem& problem : problems) {
+        list.push_back({{"line", problem.line},
+                        {"severity", SeverityName(problem.severity)},
+                        {"message", problem.message}});
+    }
+    return list;
+}
+
+void WriteProblemsText(const std::vector<ReadProblem>& problems, std::ostream& text) {
+    for (const ReadProblem& problem : problems) {
+        text << "  ";
+        if (problem.line > 0) text << problem.line << " 行目 ";
+        text << (problem.severity == Severity::Error ? "エラー" : "注意") << ": "
+             << PrintableText(problem.message) << "\n";
+    }
+}
+
+const char* YesNo(bool value) { return value ? "yes" : "no"; }
+
+}  // namespace
+
+nlohmann::json SettingsReportJson(const std::string& file, const SettingsReadResult& result) {
+    nlohmann::json report;
+    report["file"] = ValidUtf8(file);
+    if (report["file"] != file) report["fileBytes"] = PercentEncoded(file);
+    report["kind"] = "settings";
+    report["ok"] = !result.openFailure && !result.systemFailed && !HasError(result.problems);
+    report["encoding"] = result.openFailure ? nlohmann::json(nullptr)
+                                            : nlohmann::json(EncodingName(result.encoding));
+    // The settings as the program would play the folder's quizzes.
+    report["practice"] = {{"retry_missed", result.practice.retryMissed},
+                          {"lenient_answers", result.practice.lenientAnswers},
+                          {"ignore_case", result.practice.ignoreCase}};
+    report["problems"] = ProblemsJson(result.problems);
+    return report;
+}
+
+std::string SettingsReportText(const std::string& file, const SettingsReadResult& result) {
+    std::ostringstream text;
+    const bool ok = !result.openFailure && !result.systemFailed && !HasError(result.problems);
+    text << PrintableText(ValidUtf8(file)) << ": "
+         << (ok                   ? "設定ファイルとして読めます"
+             : result.openFailure ? "読み込めません"
+                                  : "設定ファイルに使えない行があります")
+         << "\n";
+    if (!result.openFailure) {
+        text << "  文字コード: " << EncodingWords(result.encoding) << "\n";
+        text << "  [practice] retry_missed = " << YesNo(result.practice.retryMissed)
+             << ", lenient_answers = " << YesNo(result.practice.lenientAnswers)
+             << ", ignore_case = " << YesNo(result.practice.ignoreCase) << "\n";
+    }
+    WriteProblemsText(result.problems, text);
+    return text.str();
 }
 
 std::string QuizReportText(const std::string& file, const QuizReadResult& result,

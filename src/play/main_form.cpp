@@ -5,6 +5,8 @@
 #include "play/about_text.h"
 #include "play/form_design.h"
 #include "play/quiz_folder.h"
+#include "play/settings_warning.h"
+#include "quiz/native_path.h"
 
 MainForm::MainForm(WindowOperations& window, RandomSource& random, std::string programFolder)
     : window_(window),
@@ -26,7 +28,7 @@ void MainForm::HandleEvent(Handling handling) {
 void MainForm::OnLoad() {
     HandleEvent([this] {
         state_.InQuiz = false;
-        ListFolder(programFolder_);
+        settingsWarningAtLoad_ = ListFolder(programFolder_);
     });
 }
 
@@ -38,15 +40,30 @@ void MainForm::OpenFolder() {
     if (state_.InQuiz) return;
     const std::optional<std::string> folder = window_.ChooseFolder(state_.QuizFolder);
     if (!folder) return;
-    ListFolder(*folder);
+    if (!TellSettings(ListFolder(*folder))) return;
     // As at start: no file is picked, so there is nothing for OK to start.
     window_.SetOkEnabled(false);
     window_.SetFocus(Control::FileList);
 }
 
-void MainForm::ListFolder(const std::string& folder) {
+std::string MainForm::ListFolder(const std::string& folder) {
     state_.QuizFolder = AddBackslash(folder);
     window_.SetFileNames(ListQuizFiles(state_.QuizFolder));
+    // Read afresh with every listing, so that a teacher's change counts once the folder is
+    // opened again.
+    const SettingsReadResult settings =
+        ReadSettingsFile(PathFromUtf8(state_.QuizFolder + kSettingsFileName));
+    state_.Practice = settings.practice;
+    return SettingsWarningText(settings);
+}
+
+bool MainForm::TellSettings(const std::string& warning) {
+    if (warning.empty()) return true;
+    return window_.ShowMessage(warning, kApplicationTitle, MessageIcon::Exclamation);
+}
+
+void MainForm::OnTellSettings() {
+    HandleEvent([this] { TellSettings(std::exchange(settingsWarningAtLoad_, {})); });
 }
 
 void MainForm::OnShowAbout() {

@@ -39,12 +39,18 @@ public:
     // Tells in a stop box why the path given at start cannot be used. Shown by the window once it
     // is on screen, as an event of its own, so that nothing else runs while the box is open.
     void OnStartProblem(const std::string& message);
+    // Tells in a warning box what could not be used in the settings file of the folder listed at
+    // load, if anything. Shown by the window once it is on screen, as the start problem is.
+    void OnTellSettings();
 
     const QuizState& State() const { return state_; }
 
 private:
-    // Makes `folder` the quiz folder and lists its quiz files.
-    void ListFolder(const std::string& folder);
+    // Makes `folder` the quiz folder, lists its quiz files and reads its settings file; returns
+    // what the warning box is to say of the settings file ("" for nothing).
+    std::string ListFolder(const std::string& folder);
+    // False when the window was closed from the box.
+    bool TellSettings(const std::string& warning);
     // Runs one event's handling unless another event is being handled.
     template <typename Handling>
     void HandleEvent(Handling handling);
@@ -57,4 +63,6 @@ private:
     QuizLoader loader_;
     QuizPlayer player_;
     bool handlingEvent_ = false;
+    // The settings warning of the folder listed at load, until the window is on screen.
+    std::string settingsWarningAtLoad_;
 };

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <utility>
 
+#include "play/answer_matching.h"
 #include "play/choosing.h"
 #include "play/escape_expansion.h"
 #include "play/form_design.h"
@@ -24,6 +25,12 @@ int AnswerSlotsInUse(const QuestionRecord& record) {
 
 }  // namespace
 
+std::string RetryNotice(std::size_t missedCount) {
+    return "間違えた " + std::to_string(missedCount) + " 問を、もう一度出題します。";
+}
+
+const std::string kAllRetriedRightNotice = "間違えた問題に、全部正解しました。";
+
 // Its break is a single LF, which a message box shows as a line break all the same.
 std::string WrongAnswerNotice(const std::string& correctAnswer) {
     return "残念！　正解は、\n\"" + correctAnswer + "\"でした。";
@@ -37,13 +44,19 @@ void QuizPlayer::StartQuiz() {
     state_.CurrentNumber = 0;
     state_.Score = 0;
     state_.PossibleScore = 0;
+    state_.Missed.clear();
+    state_.RetryOrder.clear();
     ShowNextQuestion();
 }
 
 void QuizPlayer::ShowNextQuestion() {
     ++state_.CurrentNumber;
-    QuestionRecord& r = RecordOnShow();
+    ShowQuestion(RecordOnShow());
+    // The closing record takes no answer: showing it ends the quiz.
+    if (state_.CurrentNumber == state_.RecordCount) ShowResult();
+}
 
+void QuizPlayer::ShowQuestion(QuestionRecord& r) {
     const ExpandedText shown = ExpandEscapes(r.QuestionText);
     if (shown.beep) window_.Beep();
     window_.SetLabelText(QuestionLabel(shown.text, r.Points));
@@ -55,25 +68,79 @@ void QuizPlayer::ShowNextQuestion() {
     } else {
         OfferList(r);
     }
-
-    // The closing record takes no answer: showing it ends the quiz.
-    if (state_.CurrentNumber == state_.RecordCount) ShowResult();
 }
 
 void QuizPlayer::CheckAnswer() {
+    if (!state_.RetryOrder.empty()) {
+        CheckRetryAnswer();
+        return;
+    }
     // Only a question takes an answer. The closing record, on show while the score box is open,
     // takes none: judging it would move past the end of the asking order.
     if (state_.CurrentNumber < 1 || state_.CurrentNumber >= state_.RecordCount) return;
     const QuestionRecord& r = RecordOnShow();
-    // Compared exactly as typed or listed: letter case counts and nothing is trimmed.
-    const std::string answer = r.ChoiceCount == 1 ? window_.AnswerText() : window_.SelectedChoice();
-    const bool correct = answer == r.Choices[0];
-    const bool windowOpen = correct ? ShowQuizNotice(kCorrectNotice)
-                                    : window_.ShowMessage(WrongAnswerNotice(r.Choices[0]),
-                                                          state_.QuizTitle, MessageIcon::Stop);
+    const bool correct = IsAnswerRight(r);
+    if (!correct) state_.Missed.push_back(state_.QuestionOrder[state_.CurrentNumber]);
+    const bool windowOpen = TellJudgement(r, correct);
     if (correct) state_.Score += r.Points;
     state_.PossibleScore += r.Points;
     if (windowOpen) ShowNextQuestion();
+}
+
+bool QuizPlayer::IsAnswerRight(const QuestionRecord& r) const {
+    // A pick is the line as listed, compared exactly. A typed answer is compared exactly too
+    // (letter case counts and nothing is trimmed) unless the folder's settings forgive more.
+    if (r.ChoiceCount != 1) return window_.SelectedChoice() == r.Choices[0];
+    return TypedAnswerMatches(window_.AnswerText(), r.Choices[0], state_.Practice);
+}
+
+bool QuizPlayer::TellJudgement(const QuestionRecord& r, bool correct) {
+    if (correct) return ShowQuizNotice(kCorrectNotice);
+    return window_.ShowMessage(WrongAnswerNotice(r.Choices[0]), state_.QuizTitle,
+                               MessageIcon::Stop);
+}
+
+void QuizPlayer::StartRetryRound() {
+    if (!window_.ShowMessage(RetryNotice(state_.Missed.size()), state_.QuizTitle,
+                             MessageIcon::Information))
+        return;
+    state_.RetryOrder = std::move(state_.Missed);
+    state_.Missed.clear();
+    // Dealt as the quiz's own order is: position i swapped with a random one up to i.
+    for (std::size_t i = 1; i < state_.RetryOrder.size(); ++i) {
+        const auto j = static_cast<std::size_t>(DrawPosition(random_, static_cast<int>(i) + 1) - 1);
+        std::swap(state_.RetryOrder[i], state_.RetryOrder[j]);
+    }
+    state_.RetryPosition = 0;
+    window_.SetOkEnabled(true);
+    ShowQuestion(state_.Questions[state_.RetryOrder[0]]);
+}
+
+void QuizPlayer::CheckRetryAnswer() {
+    const std::int16_t slot = state_.RetryOrder[state_.RetryPosition];
+    const QuestionRecord& r = state_.Questions[slot];
+    const bool correct = IsAnswerRight(r);
+    if (!correct) state_.Missed.push_back(slot);
+    if (!TellJudgement(r, correct)) return;
+    if (++state_.RetryPosition < state_.RetryOrder.size()) {
+        ShowQuestion(state_.Questions[state_.RetryOrder[state_.RetryPosition]]);
+        return;
+    }
+    EndRetryRound();
+}
+
+void QuizPlayer::EndRetryRound() {
+    // Nothing is left to answer while the box is open, as with the score box.
+    window_.SetOkEnabled(false);
+    if (!state_.Missed.empty()) {
+        StartRetryRound();
+        return;
+    }
+    if (!window_.ShowMessage(kAllRetriedRightNotice, state_.QuizTitle, MessageIcon::Information))
+        return;
+    state_.RetryOrder.clear();
+    window_.SetOkEnabled(true);
+    ReturnToChoosing(state_, window_);
 }
 
 bool QuizPlayer::ShowQuizNotice(const std::string& text) {
@@ -86,6 +153,10 @@ void QuizPlayer::ShowResult() {
     if (!window_.ShowMessage(ScoreReport(state_.Score, state_.PossibleScore), kApplicationTitle,
                              MessageIcon::Information))
         return;
+    if (state_.Practice.retryMissed && !state_.Missed.empty()) {
+        StartRetryRound();
+        return;
+    }
     window_.SetOkEnabled(true);
     ReturnToChoosing(state_, window_);
 }

@@ -10,7 +10,15 @@
 // of its own.
 std::string WrongAnswerNotice(const std::string& correctAnswer);
 
+// The text of the box that tells how many missed questions are asked again.
+std::string RetryNotice(std::size_t missedCount);
+// The text of the box that tells that every missed question has been answered right.
+extern const std::string kAllRetriedRightNotice;
+
 // Asks the questions of a loaded quiz one after another, judges the answers and reports the score.
+// When the folder's settings ask for it, the questions missed are then asked again, round after
+// round in a new order each time, until every one has been answered right; those rounds score
+// nothing.
 class QuizPlayer {
 public:
     QuizPlayer(QuizState& state, WindowOperations& window, RandomSource& random);
@@ -23,6 +31,17 @@ public:
 private:
     // Shows the next record of the asking order; showing the closing record ends the quiz.
     void ShowNextQuestion();
+    // Shows a record's question and offers its answer box or list.
+    void ShowQuestion(QuestionRecord& r);
+    // True when the answer entered for the record is its correct answer.
+    bool IsAnswerRight(const QuestionRecord& r) const;
+    // Tells the user whether the answer was right; false when the window was closed meanwhile.
+    bool TellJudgement(const QuestionRecord& r, bool correct);
+    // Asks the missed questions again in a new order, after a box that says how many.
+    void StartRetryRound();
+    void CheckRetryAnswer();
+    // After the last question of a round: another round for what was missed again, or the end.
+    void EndRetryRound();
     // The box that tells the user a correct answer, titled with the quiz.
     bool ShowQuizNotice(const std::string& text);
     // Reports the score, then puts the window back to choosing a quiz.

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "quiz/folder_settings.h"
 #include "quiz/one_based_table.h"
 #include "quiz/question_table.h"
 
@@ -22,6 +24,13 @@ struct QuizState {
     std::int32_t Score = 0;
     std::int32_t PossibleScore = 0;
     std::string QuizFolder;  // always ends with the path separator
+    // How the quizzes of the quiz folder are played, from its settings file.
+    PracticeSettings Practice;
+    // Slots of the questions missed in the round being asked, to be asked again after it.
+    std::vector<std::int16_t> Missed;
+    // The missed questions asked again, in their asking order; empty outside such a round.
+    std::vector<std::int16_t> RetryOrder;
+    std::size_t RetryPosition = 0;  // in RetryOrder, of the question on show
     // True from the OK press that starts a load until the results are dismissed.
     bool InQuiz = false;
 };

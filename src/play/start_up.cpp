@@ -5,4 +5,5 @@ void StartShowing(StartingWindow& window, const QuizLocation& location,
     if (!location.file.empty()) window.PickFile(location.file);
     window.ShowOnScreen();
     if (!location.problem.empty()) window.TellAtStart(location.problem, path.value_or(""));
+    window.TellSettingsAtStart();
 }

@@ -19,9 +19,14 @@ public:
     // the window from the box ends the program; of the path in it, only as much as the box has
     // room for, so that what is said about the path always shows.
     virtual void TellAtStart(const std::string& problem, const std::string& path) = 0;
+    // Has MainForm::OnTellSettings run once the window is on screen and its events run, after a
+    // problem told at start, for the same reason. A window that never lists a settings file's
+    // folder (none of the program's) has nothing to tell.
+    virtual void TellSettingsAtStart() {}
 };
 
 // The start of the program once its window lists `location.folder`: the file given picked, the
-// window shown, and a problem with the path given (`path`, as given) told.
+// window shown, a problem with the path given (`path`, as given) told, then what was wrong with the
+// folder's settings file.
 void StartShowing(StartingWindow& window, const QuizLocation& location,
                   const std::optional<std::string>& path);

@@ -16,6 +16,8 @@ namespace {
 
 // Posted to the window to tell the start-up problem once the message loop runs.
 constexpr UINT kTellStartProblem = WM_APP + 1;
+// Posted after it to tell what the settings file of the folder listed has that cannot be used.
+constexpr UINT kTellSettings = WM_APP + 2;
 
 constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
@@ -165,6 +167,9 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case kTellStartProblem:
             if (!closed_) form_->OnStartProblem(startProblem_);
             return 0;
+        case kTellSettings:
+            if (!closed_) form_->OnTellSettings();
+            return 0;
         case WM_CLOSE:
             // Closing ends the program in any phase, also while a quiz file loads or a box is
             // open (destroying the window takes its box with it): the logic learns it when the
@@ -250,6 +255,8 @@ void MainWindow::TellAtStart(const std::string& problem, const std::string& path
     startProblem_ = WithPathFitted(problem, path, window_);
     PostMessageW(window_, kTellStartProblem, 0, 0);
 }
+
+void MainWindow::TellSettingsAtStart() { PostMessageW(window_, kTellSettings, 0, 0); }
 
 bool MainWindow::HandleDialogMessage(MSG& message) {
     if (closed_) return false;

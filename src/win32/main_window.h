@@ -43,6 +43,7 @@ public:
     void PickFile(const std::string& name) override;
     void ShowOnScreen() override;
     void TellAtStart(const std::string& problem, const std::string& path) override;
+    void TellSettingsAtStart() override;
     // Handles a message taken from the queue as a dialog handles its keys; false when it is not
     // one of them and is to be dispatched as usual.
     bool HandleDialogMessage(MSG& message);

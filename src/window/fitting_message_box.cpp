@@ -20,7 +20,7 @@ FittingMessageBox::FittingMessageBox(QMessageBox::Icon icon, QWidget* parent)
     setWindowModality(Qt::ApplicationModal);
 }
 
-void FittingMessageBox::Ask(const QString& wholeText, const QString& title) {
+void FittingMessageBox::Ask(const std::string& wholeText, const QString& title) {
     wholeText_ = wholeText;
     setWindowTitle(title);
     setText(ShownText(wholeText_, kBoxShownLength));
@@ -117,10 +117,9 @@ bool FittingMessageBox::FitToScreen() {
 void FittingMessageBox::CutTextToHeight(QSize room) {
     // The box grows with its text: each length tried is laid out in the box and measured.
     auto shownText = [this](std::size_t characters) {
-        return ShownText(wholeText_, {static_cast<qsizetype>(characters), kBoxShownLength.lines});
+        return ShownText(wholeText_, {characters, kBoxShownLength.lines});
     };
-    const auto upper =
-        static_cast<std::size_t>(std::min(wholeText_.size(), kBoxShownLength.characters));
+    const std::size_t upper = std::min(CharacterCount(wholeText_), kBoxShownLength.characters);
     const std::size_t most = MostThatFits(upper, [&](std::size_t characters) {
         SetTextWithin(shownText(characters), room);
         return height() <= room.height();

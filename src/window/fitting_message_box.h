@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QSize>
 #include <QString>
+#include <string>
 
 // A message box as the window shows every message: an icon, a plain text, a title and one OK
 // button, which is the default button and also answers Escape; modal for the whole program.
@@ -18,7 +19,7 @@ public:
 
     // Shows the text (shortened as a box shows texts) under the title, and returns once the box
     // is dismissed.
-    void Ask(const QString& wholeText, const QString& title);
+    void Ask(const std::string& wholeText, const QString& title);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -41,5 +42,5 @@ private:
     // Shortens the text further, as little as the box needs to be no taller than the room.
     void CutTextToHeight(QSize room);
 
-    QString wholeText_;
+    std::string wholeText_;
 };

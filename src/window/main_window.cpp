@@ -45,6 +45,12 @@ void MainWindow::TellAtStart(const std::string& problem, const std::string& path
     });
 }
 
+void MainWindow::TellSettingsAtStart() {
+    QTimer::singleShot(0, this, [this] {
+        if (!closed_) form_->OnTellSettings();
+    });
+}
+
 void MainWindow::PickFile(const std::string& name) {
     controls_.fileList->PickFile(name);
     controls_.fileList->setFocus();
@@ -194,8 +200,7 @@ void MainWindow::ClearChoices() { controls_.answerList->clear(); }
 void MainWindow::AddChoice(const std::string& text) {
     // The list shows a long answer line shortened to one line, as a title, and its NULs visibly;
     // the pick is judged on the whole line as read, kept beside it.
-    controls_.answerList->addItem(Shortened(QtText(text), kTitleShownLength),
-                                  QString::fromStdString(text));
+    controls_.answerList->addItem(ShownListLine(text), QString::fromStdString(text));
     // Qt selects the first item added to an empty list; the student is to make the pick.
     controls_.answerList->setCurrentIndex(-1);
 }

@@ -36,6 +36,7 @@ public:
     void PickFile(const std::string& name) override;
     void ShowOnScreen() override { show(); }
     void TellAtStart(const std::string& problem, const std::string& path) override;
+    void TellSettingsAtStart() override;
 
     // WindowOperations.
     void SetCaption(const std::string& caption) override;

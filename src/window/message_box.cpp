@@ -27,5 +27,5 @@ void MessageBoxes::Show(const std::string& text, const std::string& title, Messa
         okIcon_ = ok->icon();
     else
         ok->setIcon(*okIcon_);
-    box.Ask(QtText(text), LiteralWindowTitle(title));
+    box.Ask(text, LiteralWindowTitle(title));
 }

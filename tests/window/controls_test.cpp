@@ -46,7 +46,8 @@ TEST_F(WindowTest, ALongAnswerLineIsShownShortenedAndPickedWhole) {
     window->AddChoice("短い");
     window->AddChoice(longLine);
     EXPECT_EQ(AnswerList()->itemText(0), "短い");
-    EXPECT_LE(AnswerList()->itemText(1).size(), kTitleShownLength.characters);
+    EXPECT_LE(static_cast<std::size_t>(AnswerList()->itemText(1).size()),
+              kTitleShownLength.characters);
     AnswerList()->setCurrentIndex(1);
     EXPECT_EQ(window->SelectedChoice(), longLine);
     AnswerList()->setCurrentIndex(0);

@@ -172,7 +172,8 @@ TEST_P(LongMessageTest, TheBoxFitsOnTheScreen) {
     EXPECT_TRUE(text.startsWith("残念！　正解は、\n\"" + answer.left(3)))
         << text.left(20).toStdString();
     EXPECT_TRUE(text.endsWith("\"でした。"));
-    EXPECT_LE(answerer.boxes[0].title.size(), kTitleShownLength.characters);
+    EXPECT_LE(static_cast<std::size_t>(answerer.boxes[0].title.size()),
+              kTitleShownLength.characters);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -197,7 +198,7 @@ TEST_F(WindowTest, ALongQuestionKeepsTheWindowsSize) {
         const QString shown = QuestionLabel()->text();
         EXPECT_TRUE(shown.startsWith(QString::fromStdString(question.substr(0, 3))));
         EXPECT_TRUE(shown.endsWith("(10点)"));
-        EXPECT_LE(shown.size(), kLabelShownLength.characters * 51 / 50);
+        EXPECT_LE(static_cast<std::size_t>(shown.size()), kLabelShownLength.characters * 51 / 50);
     }
 }
 

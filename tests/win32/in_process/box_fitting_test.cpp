@@ -12,7 +12,6 @@
 #include "program_under_test.h"
 #include "queued_calls.h"
 #include "support/repeated.h"
-#include "win32/shown_text.h"
 #include "window_in_process.h"
 
 namespace {
@@ -136,23 +135,5 @@ INSTANTIATE_TEST_SUITE_P(
                     LongText{"LongTitle", "正解です！", "正解です！", "正解です！",
                              Repeated("題", 21'800)}),
     [](const testing::TestParamInfo<LongText>& info) { return std::string(info.param.what); });
-
-// A shortened text is cut between characters and between lines, never inside a surrogate pair
-// (half a character would show as a box) or a CR LF (a lone CR would show as a line of its own).
-TEST(ShortenedText, IsNeverCutInsideACharacterOrALineBreak) {
-    struct Case {
-        std::wstring text;
-        std::size_t characters;
-        std::wstring shown;
-    };
-    const std::wstring end(16, L'z');
-    const std::vector<Case> cases{
-        {L"ab\r\ncd" + end, 3 + 1 + 16, L"ab…" + end},
-        {L"ab\U0001F600cd" + end, 3 + 1 + 16, L"ab…" + end},
-        {L"abc\r\nd" + end, 3 + 1 + 16, L"abc…" + end},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Shortened(c.text, {c.characters, 10}), c.shown) << Narrow(c.text);
-}
 
 }  // namespace

@@ -1,0 +1,78 @@
+#include "play/unicode_forms.h"
+
+#include <unicode/unorm2.h>
+#include <unicode/ustring.h>
+
+#include <optional>
+
+namespace {
+
+constexpr UChar32 kReplacement = 0xFFFD;
+
+std::optional<std::u16string> Utf16(std::string_view utf8) {
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = 0;
+    u_strFromUTF8WithSub(nullptr, 0, &length, utf8.data(), static_cast<int32_t>(utf8.size()),
+                         kReplacement, nullptr, &status);
+    if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) return std::nullopt;
+    std::u16string text(static_cast<std::size_t>(length), u'\0');
+    status = U_ZERO_ERROR;
+    u_strFromUTF8WithSub(text.data(), length, &length, utf8.data(),
+                         static_cast<int32_t>(utf8.size()), kReplacement, nullptr, &status);
+    if (U_FAILURE(status)) return std::nullopt;
+    return text;
+}
+
+std::optional<std::string> Utf8(const std::u16string& utf16) {
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = 0;
+    u_strToUTF8WithSub(nullptr, 0, &length, utf16.data(), static_cast<int32_t>(utf16.size()),
+                       kReplacement, nullptr, &status);
+    if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) return std::nullopt;
+    std::string text(static_cast<std::size_t>(length), '\0');
+    status = U_ZERO_ERROR;
+    u_strToUTF8WithSub(text.data(), length, &length, utf16.data(),
+                       static_cast<int32_t>(utf16.size()), kReplacement, nullptr, &status);
+    if (U_FAILURE(status)) return std::nullopt;
+    return text;
+}
+
+// Runs one of ICU's UTF-16 conversions that take a destination and its capacity and say how
+// much they need when it is too small.
+template <typename Convert>
+std::string Converted(std::string_view utf8, Convert convert) {
+    const std::optional<std::u16string> source = Utf16(utf8);
+    if (!source) return std::string(utf8);
+    std::u16string result(source->size(), u'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = convert(*source, result, status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        result.assign(static_cast<std::size_t>(length), u'\0');
+        status = U_ZERO_ERROR;
+        length = convert(*source, result, status);
+    }
+    if (U_FAILURE(status)) return std::string(utf8);
+    result.resize(static_cast<std::size_t>(length));
+    return Utf8(result).value_or(std::string(utf8));
+}
+
+}  // namespace
+
+std::string NfkcForm(std::string_view utf8) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* nfkc = unorm2_getNFKCInstance(&status);
+    if (U_FAILURE(status)) return std::string(utf8);
+    return Converted(
+        utf8, [nfkc](const std::u16string& source, std::u16string& result, UErrorCode& error) {
+            return unorm2_normalize(nfkc, source.data(), static_cast<int32_t>(source.size()),
+                                    result.data(), static_cast<int32_t>(result.size()), &error);
+        });
+}
+
+std::string CaseFolded(std::string_view utf8) {
+    return Converted(
+        utf8, [](const std::u16string& source, std::u16string& result, UErrorCode& error) {
+            return u_strFoldCase(result.data(), static_cast<int32_t>(result.size()), source.data(),
+                                 static_cast<int32_t>(source.size()), U_FOLD_CASE_DEFAULT, &error);
+        });
+}

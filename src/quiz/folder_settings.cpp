@@ -1,0 +1,200 @@
+#include "quiz/folder_settings.h"
+
+#include <ios>
+#include <map>
+#include <new>
+#include <string_view>
+
+#include "quiz/ascii_case.h"
+#include "quiz/excerpt.h"
+#include "quiz/quiz_text_reader.h"
+
+namespace {
+
+const std::string kPracticeSection = "practice";
+
+// A piece of the file quoted in a message, short enough for a message box.
+std::string Quoted(std::string_view text) { return "「" + Excerpt(text, 40) + "」"; }
+
+const std::string kNotUsed = "この行は使いません。";
+
+std::string UnknownSectionMessage(std::string_view line) {
+    return Quoted(line) + "は知らない区分です。次の区分までの行は使いません。";
+}
+std::string UnknownKeyMessage(std::string_view key) {
+    return Quoted(key) + "は [practice] にない項目です。" + kNotUsed;
+}
+std::string BadValueMessage(std::string_view key, std::string_view value) {
+    return Quoted(key) + "の値" + Quoted(value) + "は yes か no にしてください。" + kNotUsed;
+}
+const std::string kOutsideSectionMessage = "区分（[practice] など）より前にある行です。" + kNotUsed;
+std::string UnreadableLineMessage(std::string_view line) {
+    return Quoted(line) + "は「項目 = 値」の形になっていません。" + kNotUsed;
+}
+std::string RepeatedKeyMessage(std::string_view key, int earlierLine) {
+    return Quoted(key) + "は " + std::to_string(earlierLine) +
+           " 行目にもあります。後に書いたこの行の値を使います。";
+}
+const std::string kUtf32Message =
+    "UTF-32 の設定ファイルは読めません。UTF-8 か Shift_JIS で保存し直してください。";
+const std::string kTooLongMessage =
+    "行が長すぎるか文字が多すぎるので、ここから後は読みません。設定ファイルではないようです。";
+std::string ReadFailedMessage(const std::string& reason) {
+    return "ファイルを読んでいる途中で、システムがエラーを知らせてきました（システムの理由: " +
+           reason + "）。ここから後は読みません。";
+}
+const std::string kOutOfMemoryMessage = "メモリが足りないため、設定ファイルを読めません。";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// Reads the lines of a settings file: `[section]`, `key = value`, `; comment` and blank lines.
+class SettingsParser {
+public:
+    explicit SettingsParser(QuizTextReader& reader) : reader_(reader) {}
+
+    SettingsReadResult Parse() {
+        result_.found = true;
+        try {
+            if (IsUtf32(reader_.Encoding())) {
+                Problem(0, Severity::Error, kUtf32Message);
+            } else {
+                ReadLines();
+            }
+        } catch (const QuizTextReader::ItemTooLong& tooLong) {
+            Problem(tooLong.line, Severity::Error, kTooLongMessage);
+        } catch (const QuizTextReader::TextTooLong& tooLong) {
+            Problem(tooLong.line, Severity::Error, kTooLongMessage);
+        } catch (const TextUnitSource::ReadFailed& failed) {
+            result_.systemFailed = true;
+            Problem(reader_.Line(), Severity::Error, ReadFailedMessage(failed.reason));
+        } catch (const std::ios_base::failure& failure) {
+            result_.systemFailed = true;
+            Problem(reader_.Line(), Severity::Error, ReadFailedMessage(failure.what()));
+        }
+        result_.encoding = reader_.Encoding();
+        return std::move(result_);
+    }
+
+private:
+    static bool IsUtf32(TextEncoding encoding) {
+        return encoding == TextEncoding::Utf32Le || encoding == TextEncoding::Utf32Be;
+    }
+
+    void Problem(int line, Severity severity, std::string message) {
+        result_.problems.push_back({line, severity, std::move(message)});
+    }
+
+    void ReadLines() {
+        for (QuizTextReader::Item item = reader_.ReadLine(); !item.atEnd;
+             item = reader_.ReadLine()) {
+            ReadLine(item.line, Trimmed(item.text));
+        }
+    }
+
+    void ReadLine(int line, std::string_view text) {
+        if (text.empty() || text.front() == ';') return;
+        if (text.front() == '[') return ReadSectionHead(line, text);
+        const std::size_t equals = text.find('=');
+        if (equals == std::string_view::npos) {
+            return Problem(line, Severity::Error, UnreadableLineMessage(text));
+        }
+        const std::string_view key = Trimmed(text.substr(0, equals));
+        const std::string_view value = Trimmed(text.substr(equals + 1));
+        if (key.empty()) return Problem(line, Severity::Error, UnreadableLineMessage(text));
+        if (!section_) return Problem(line, Severity::Error, kOutsideSectionMessage);
+        // The lines of a section the program does not know were named once, at its head.
+        if (*section_ != kPracticeSection) return;
+        ReadPracticeKey(line, key, value);
+    }
+
+    void ReadSectionHead(int line, std::string_view text) {
+        if (text.back() != ']') return Problem(line, Severity::Error, UnreadableLineMessage(text));
+        section_ = LoweredAscii(Trimmed(text.substr(1, text.size() - 2)));
+        if (*section_ != kPracticeSection) {
+            Problem(line, Severity::Error, UnknownSectionMessage(text));
+        }
+    }
+
+    void ReadPracticeKey(int line, std::string_view key, std::string_view value) {
+        const std::string name = LoweredAscii(key);
+        bool* setting = nullptr;
+        if (name == "retry_missed") setting = &result_.practice.retryMissed;
+        if (name == "lenient_answers") setting = &result_.practice.lenientAnswers;
+        if (name == "ignore_case") setting = &result_.practice.ignoreCase;
+        if (!setting) return Problem(line, Severity::Error, UnknownKeyMessage(key));
+
+        const std::string word = LoweredAscii(value);
+        if (word != "yes" && word != "no") {
+            return Problem(line, Severity::Error, BadValueMessage(key, value));
+        }
+        const auto [earlier, first] = keyLines_.try_emplace(name, line);
+        if (!first) {
+            Problem(line, Severity::Warning, RepeatedKeyMessage(key, earlier->second));
+            earlier->second = line;
+        }
+        *setting = word == "yes";
+    }
+
+    QuizTextReader& reader_;
+    SettingsReadResult result_;
+    std::optional<std::string> section_;   // lowered; none before the first head
+    std::map<std::string, int> keyLines_;  // the line each key was last set on
+};
+
+SettingsReadResult SystemFailure(const std::string& message) {
+    SettingsReadResult result;
+    result.found = true;
+    result.systemFailed = true;
+    result.problems.push_back({0, Severity::Error, message});
+    return result;
+}
+
+// A read that fails before the first line (while looking for a byte-order mark) is caught here,
+// the others by the parser.
+template <typename Bytes>
+SettingsReadResult ReadFrom(Bytes& in) {
+    try {
+        QuizTextReader reader(in);
+        return SettingsParser(reader).Parse();
+    } catch (const TextUnitSource::ReadFailed& failed) {
+        return SystemFailure(ReadFailedMessage(failed.reason));
+    } catch (const std::ios_base::failure& failure) {
+        return SystemFailure(ReadFailedMessage(failure.what()));
+    } catch (const std::bad_alloc&) {
+        return SystemFailure(kOutOfMemoryMessage);
+    }
+}
+
+}  // namespace
+
+bool IsSettingsFileName(const std::string& name) {
+    const std::string lowered = LoweredAscii(name);
+    return lowered.size() >= 4 && lowered.compare(lowered.size() - 4, 4, ".ini") == 0;
+}
+
+SettingsReadResult ReadSettings(std::istream& in) { return ReadFrom(in); }
+
+SettingsReadResult ReadSettings(QuizFileBytes& in) { return ReadFrom(in); }
+
+SettingsReadResult ReadSettingsFile(const std::filesystem::path& path,
+                                    const QuizFileOpener& opener) {
+    SettingsReadResult result;
+    try {
+        OpenedQuizFile opened = opener.Open(path);
+        if (opened.bytes) return ReadSettings(*opened.bytes);
+        result.openFailure = opened.failure;
+        if (opened.failure == OpenFailure::Missing) return result;
+        result.found = true;
+        result.problems.push_back(
+            {0, Severity::Error, FileOpenFailureText(opened.failure, opened.systemReason)});
+    } catch (const std::bad_alloc&) {
+        return SystemFailure(kOutOfMemoryMessage);
+    }
+    return result;
+}

@@ -1,0 +1,99 @@
+// Typed answers compared under the folder's settings: exactly without them; with lenient answers
+// after NFKC and with spaces evened; with ignore_case without regard to letter case.
+#include "play/answer_matching.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "play/main_form.h"
+#include "support/fake_window.h"
+#include "support/fixed_random.h"
+#include "support/quiz_files.h"
+
+namespace {
+
+struct MatchCase {
+    const char* name;
+    std::string typed;
+    std::string answerLine;
+    bool strict;      // no settings
+    bool lenient;     // lenient_answers = yes
+    bool ignoreCase;  // lenient_answers = yes and ignore_case = yes
+};
+
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
+
+const MatchCase kCases[] = {
+    {"Same", "Tokyo", "Tokyo", true, true, true},
+    {"FullWidthLetters", "Ｔｏｋｙｏ", "Tokyo", false, true, true},
+    {"FullWidthDigits", "１９４５", "1945", false, true, true},
+    {"FullWidthLettersInTheAnswerLine", "TOKYO", "ＴＯＫＹＯ", false, true, true},
+    {"HalfWidthKatakana", "ﾄｳｷｮｳ", "トウキョウ", false, true, true},
+    {"HalfWidthKatakanaWithVoicedMarks", "ﾄﾞｲﾂ", "ドイツ", false, true, true},
+    {"SpacesAtTheEnds", "  Tokyo\u3000", "Tokyo", false, true, true},
+    {"RunsOfSpacesInside", "New \u3000 York", "New York", false, true, true},
+    {"AnswerLineWithSpacesOfItsOwn", "New York", " New   York ", false, true, true},
+    {"SpacesAreNotDropped", "NewYork", "New York", false, false, false},
+    {"LetterCase", "tokyo", "Tokyo", false, false, true},
+    {"FullWidthLetterCase", "ｔｏｋｙｏ", "TOKYO", false, false, true},
+    {"AnotherWord", "Kyoto", "Tokyo", false, false, false},
+    {"HiraganaIsNotKatakana", "とうきょう", "トウキョウ", false, false, false},
+    {"EmptyAgainstSpaces", "", "\u3000", false, true, true},
+};
+
+class AnswerMatchingTest : public testing::TestWithParam<MatchCase> {};
+
+TEST_P(AnswerMatchingTest, MatchesUnderEachSetting) {
+    const MatchCase& c = GetParam();
+    EXPECT_EQ(TypedAnswerMatches(c.typed, c.answerLine, {}), c.strict) << "without settings";
+    EXPECT_EQ(TypedAnswerMatches(c.typed, c.answerLine, {false, true, false}), c.lenient)
+        << "lenient_answers";
+    EXPECT_EQ(TypedAnswerMatches(c.typed, c.answerLine, {false, true, true}), c.ignoreCase)
+        << "lenient_answers and ignore_case";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AnswerMatchingTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<MatchCase>& info) {
+                             return info.param.name;
+                         });
+
+// ignore_case alone forgives letter case and nothing else.
+TEST(AnswerMatchingAloneTest, IgnoreCaseAloneForgivesOnlyCase) {
+    const PracticeSettings ignoreCase{false, false, true};
+    EXPECT_TRUE(TypedAnswerMatches("tOKYO", "Tokyo", ignoreCase));
+    EXPECT_FALSE(TypedAnswerMatches(" tokyo", "Tokyo", ignoreCase));
+    EXPECT_FALSE(TypedAnswerMatches("ＴＯＫＹＯ", "Tokyo", ignoreCase));
+}
+
+// In the window: the typed answer is forgiven, the wrong box still shows the answer line as the
+// file has it, and a pick from the list is compared exactly.
+TEST(LenientQuizTest, TypedAnswersAreForgivenAndPicksAreNot) {
+    TempFolder folder;
+    folder.Write("burimora.ini", Cp932("[practice]\r\nlenient_answers = yes\r\n"));
+    folder.Write("q.tst",
+                 QuizLines({"題", "1,1", "首都は？", "東京　都", "1,1", "塔は？", "東京タワー",
+                            "2,1", "どちら？", "Tokyo", "ＴＯＫＹＯ", "[end]"}));
+    FakeWindow window;
+    FixedRandom random{{0.9}};
+    MainForm form(window, random, folder.WithSeparator());
+    form.OnLoad();
+    window.selectedFile = "q.tst";
+    form.OnFileSelected();
+    form.OnOk();
+    window.answerText = " 東京 都 ";
+    form.OnOk();
+    window.answerText = "東京 タワー";
+    form.OnOk();
+    window.selectedChoice = 1;  // ＴＯＫＹＯ, the same as Tokyo once typed
+    form.OnOk();
+    ASSERT_EQ(window.boxes.size(), 4u);
+    EXPECT_EQ(window.boxes[0].text, "正解です！");
+    EXPECT_EQ(window.boxes[1].text, "残念！　正解は、\n\"東京タワー\"でした。");
+    EXPECT_EQ(window.boxes[2].text, "残念！　正解は、\n\"Tokyo\"でした。");
+    EXPECT_EQ(form.State().Score, 1);
+}
+
+}  // namespace

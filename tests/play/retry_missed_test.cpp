@@ -1,0 +1,209 @@
+// retry_missed = yes in the folder's settings file: after the score box, the questions missed are
+// asked again, round after round, until every one has been answered right.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "play/main_form.h"
+#include "support/fake_window.h"
+#include "support/fixed_random.h"
+#include "support/quiz_files.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+const std::string kRetrySettings = Cp932("[practice]\r\nretry_missed = yes\r\n");
+
+// Two typed questions and one from a list, asked in file order with the random source below.
+const std::string kQuiz = QuizLines({"Capitals",                                    //
+                                     "1,2", "Capital of France?", "Paris",          //
+                                     "2,3", "Capital of Japan?", "Tokyo", "Osaka",  //
+                                     "1,4", "Capital of Italy?", "Rome",            //
+                                     "[end]"});
+
+const Log kBackToChoosing = {"EnableOK",          "Hide AnswerBox",
+                             "Hide AnswerList",   "Show FileList",
+                             "SetFocus FileList", "SetCaption 問題を選んでください"};
+
+class RetryMissedTest : public testing::Test {
+protected:
+    void Start(bool withSettings) {
+        if (withSettings) folder.Write("burimora.ini", kRetrySettings);
+        folder.Write("capitals.tst", kQuiz);
+        form->OnLoad();
+        window.selectedFile = "capitals.tst";
+        form->OnFileSelected();
+        window.log.clear();
+        form->OnOk();
+    }
+
+    void Type(const std::string& answer) {
+        window.answerText = answer;
+        form->OnOk();
+    }
+
+    void Pick(const std::string& answer) {
+        const auto found = std::find(window.choices.begin(), window.choices.end(), answer);
+        ASSERT_NE(found, window.choices.end()) << answer << " is not offered";
+        window.selectedChoice = static_cast<int>(found - window.choices.begin());
+        form->OnOk();
+    }
+
+    // The boxes as "icon text", the labels shown as "label text", in order.
+    Log Shown() const {
+        Log shown;
+        for (const std::string& line : window.log) {
+            if (line.rfind("MessageBox ", 0) == 0 || line.rfind("SetLabelText ", 0) == 0) {
+                shown.push_back(line);
+            }
+        }
+        return shown;
+    }
+
+    const QuizState& State() const { return form->State(); }
+
+    TempFolder folder;
+    FakeWindow window;
+    FixedRandom random{{0.9}};  // 0.9 leaves every order as it is
+    std::unique_ptr<MainForm> form =
+        std::make_unique<MainForm>(window, random, folder.WithSeparator());
+};
+
+TEST_F(RetryMissedTest, MissedQuestionsComeBackUntilAnsweredRight) {
+    Start(true);
+    Type("Pari");
+    Pick("Osaka");
+    Type("Rome");
+    ASSERT_EQ(State().Score, 4);
+    window.log.clear();
+    Type("paris");  // the last box of the round was the score box; this answers the retry
+    Pick("Tokyo");
+    Type("Paris");
+    EXPECT_EQ(Shown(),
+              (Log{
+                  "MessageBox Stop [Capitals] 残念！　正解は、\n\"Paris\"でした。",
+                  "SetLabelText Capital of Japan?(3点)",
+                  "MessageBox Exclamation [Capitals] 正解です！",
+                  "MessageBox Information [Capitals] 間違えた 1 問を、もう一度出題します。",
+                  "SetLabelText Capital of France?(2点)",
+                  "MessageBox Exclamation [Capitals] 正解です！",
+                  "MessageBox Information [Capitals] 間違えた問題に、全部正解しました。",
+              }));
+    EXPECT_EQ(State().Score, 4) << "the rounds after the score box score nothing";
+    EXPECT_EQ(State().PossibleScore, 9);
+    EXPECT_FALSE(State().InQuiz);
+    const Log tail(window.log.end() - static_cast<long>(kBackToChoosing.size()), window.log.end());
+    EXPECT_EQ(tail, kBackToChoosing);
+    EXPECT_TRUE(window.okEnabled);
+}
+
+// The score box, then the box that says how many come back, then the first of them, asked the way
+// it was: the answer box emptied, or the list offered again, shuffled again, with nothing picked.
+TEST_F(RetryMissedTest, TheScoreBoxComesFirstAndTheQuestionsAreAskedTheSameWay) {
+    Start(true);
+    Type("Pari");
+    Pick("Osaka");
+    window.log.clear();
+    // With 0.0 the two missed questions change places, and the list's two lines too.
+    random = FixedRandom{{0.0}};
+    Type("Rome");
+    const Log expectedEnd = {
+        "MessageBox Information [ブリモラ] あなたの得点は、\r\nトータル：4点\r\n100点満点中：44点",
+        "MessageBox Information [Capitals] 間違えた 2 問を、もう一度出題します。",
+        "EnableOK",
+        "SetLabelText Capital of Japan?(3点)",
+        "Hide AnswerBox",
+        "Hide AnswerList",
+        "ClearChoices",
+        "AddChoice Osaka",
+        "AddChoice Tokyo",
+        "Show AnswerList",
+        "SetFocus AnswerList"};
+    ASSERT_GE(window.log.size(), expectedEnd.size());
+    const Log end(window.log.end() - static_cast<long>(expectedEnd.size()), window.log.end());
+    EXPECT_EQ(end, expectedEnd);
+    EXPECT_EQ(window.SelectedChoice(), "");
+
+    window.answerText = "Pari";  // left from the first round
+    window.log.clear();
+    Pick("Tokyo");
+    EXPECT_EQ(window.log,
+              (Log{"MessageBox Exclamation [Capitals] 正解です！",
+                   "SetLabelText Capital of France?(2点)", "Hide AnswerBox", "Hide AnswerList",
+                   "SetAnswerText ", "Show AnswerBox", "SetFocus AnswerBox"}));
+}
+
+TEST_F(RetryMissedTest, WithoutMissesTheQuizEndsAsWithoutSettings) {
+    Start(false);
+    Type("Paris");
+    Pick("Tokyo");
+    Type("Rome");
+    const Log withoutSettings = window.log;
+
+    window.log.clear();
+    folder.Write("burimora.ini", kRetrySettings);
+    form->OnLoad();
+    ASSERT_TRUE(State().Practice.retryMissed);
+    form->OnFileSelected();
+    window.log.clear();
+    form->OnOk();
+    Type("Paris");
+    Pick("Tokyo");
+    Type("Rome");
+    EXPECT_EQ(window.log, withoutSettings);
+}
+
+TEST_F(RetryMissedTest, WithoutTheSettingMissesEndTheQuizAtTheScoreBox) {
+    folder.Write("burimora.ini", Cp932("[practice]\r\nretry_missed = no\r\n"));
+    Start(false);
+    Type("Pari");
+    Pick("Osaka");
+    Type("Rom");
+    EXPECT_FALSE(State().InQuiz);
+    EXPECT_EQ(window.boxes.size(), 4u);
+}
+
+struct ClosingCase {
+    const char* name;
+    std::size_t closingBox;  // counted from 1, from the start of the quiz
+};
+
+void PrintTo(const ClosingCase& c, std::ostream* os) { *os << c.name; }
+
+class ClosingInARetryTest : public RetryMissedTest,
+                            public testing::WithParamInterface<ClosingCase> {};
+
+// The boxes: 3 answers, the score, "2 問", wrong, wrong, "2 問", right, right, all right.
+TEST_P(ClosingInARetryTest, NothingReachesTheWindowAfterItIsClosed) {
+    window.onMessageBox = [this](const FakeWindow::Box&) {
+        if (window.boxes.size() == GetParam().closingBox) window.Close();
+    };
+    Start(true);
+    for (const char* typed : {"x", "Paris", "x", "x", "x", "Paris", "Rome"}) {
+        if (window.closed) break;
+        if (window.IsVisible(Control::AnswerList)) {
+            Pick(typed == std::string("x") ? "Osaka" : "Tokyo");
+        } else {
+            Type(typed);
+        }
+    }
+    ASSERT_TRUE(window.closed) << "the box was never opened";
+    EXPECT_EQ(window.boxes.size(), GetParam().closingBox);
+    EXPECT_EQ(window.LinesAfterClosing(), Log{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, ClosingInARetryTest,
+                         testing::Values(ClosingCase{"InTheBoxThatSaysHowMany", 5},
+                                         ClosingCase{"InAWrongAnswerBoxOfARound", 6},
+                                         ClosingCase{"InTheSecondRoundsNotice", 8},
+                                         ClosingCase{"InTheAllRightBox", 11}),
+                         [](const testing::TestParamInfo<ClosingCase>& info) {
+                             return info.param.name;
+                         });
+
+}  // namespace

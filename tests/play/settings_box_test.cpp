@@ -1,0 +1,112 @@
+// The settings file of a listed folder: what cannot be used is told once, in one warning box, and
+// the quizzes are listed all the same.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "play/main_form.h"
+#include "support/fake_window.h"
+#include "support/fixed_random.h"
+#include "support/quiz_files.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+const std::string kBadSettings =
+    Cp932("[practice]\r\nretry_missed = はい\r\nshuffle = yes\r\nlenient_answers = yes\r\n");
+const std::string kBadSettingsBox =
+    "MessageBox Exclamation [ブリモラ] "
+    "設定ファイル「burimora.ini」に使えない行があります。その行は使わずに続けます。\r\n"
+    "\r\n2 行目：「retry_missed」の値「はい」は yes か no にしてください。この行は使いません。"
+    "\r\n3 行目：「shuffle」は [practice] にない項目です。この行は使いません。";
+
+class SettingsBoxTest : public testing::Test {
+protected:
+    SettingsBoxTest() { folder.Write("q.tst", QuizLines({"T", "1,1", "Q", "A", "[end]"})); }
+
+    void Load() {
+        form->OnLoad();
+        window.log.clear();
+    }
+
+    TempFolder folder;
+    FakeWindow window;
+    FixedRandom random{{0.9}};
+    std::unique_ptr<MainForm> form =
+        std::make_unique<MainForm>(window, random, folder.WithSeparator());
+};
+
+TEST_F(SettingsBoxTest, AtStartTheBoxWaitsForTheWindowAndShowsOnce) {
+    folder.Write("burimora.ini", kBadSettings);
+    form->OnLoad();
+    EXPECT_EQ(window.log, Log{"SetFileNames q.tst"}) << "no box before the window is on screen";
+    EXPECT_TRUE(form->State().Practice.lenientAnswers) << "the lines that can be used count";
+    EXPECT_FALSE(form->State().Practice.retryMissed);
+
+    window.log.clear();
+    form->OnTellSettings();
+    form->OnTellSettings();
+    EXPECT_EQ(window.log, Log{kBadSettingsBox});
+}
+
+TEST_F(SettingsBoxTest, WithoutASettingsFileThereIsNothingToTell) {
+    Load();
+    form->OnTellSettings();
+    EXPECT_TRUE(window.log.empty());
+    const PracticeSettings& practice = form->State().Practice;
+    EXPECT_FALSE(practice.retryMissed || practice.lenientAnswers || practice.ignoreCase);
+}
+
+TEST_F(SettingsBoxTest, AFolderInThePlaceOfTheFileIsToldAndTheQuizzesListed) {
+    std::filesystem::create_directory(folder.Path() / "burimora.ini");
+    form->OnLoad();
+    EXPECT_EQ(window.fileNames, Log{"q.tst"});
+    form->OnTellSettings();
+    ASSERT_EQ(window.boxes.size(), 1u);
+    EXPECT_EQ(window.boxes[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(window.boxes[0].text.rfind("設定ファイル「burimora.ini」を読めません。", 0), 0u)
+        << window.boxes[0].text;
+}
+
+// A file of many mistakes (something else saved under the name, say) keeps the box short; the
+// checker lists them all.
+TEST_F(SettingsBoxTest, ABoxOfManyMistakesNamesTheFirstTenAndCountsTheRest) {
+    std::string lines = "[practice]\r\n";
+    for (int i = 0; i < 12; ++i) lines += "what\r\n";
+    folder.Write("burimora.ini", lines);
+    form->OnLoad();
+    form->OnTellSettings();
+    ASSERT_EQ(window.boxes.size(), 1u);
+    const std::string& text = window.boxes[0].text;
+    EXPECT_NE(text.find("\r\n11 行目："), std::string::npos) << text;
+    EXPECT_EQ(text.find("12 行目"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\nほかに 2 件あります。"), std::string::npos) << text;
+}
+
+// A chosen folder is read afresh: its box comes once the folder is listed, and another folder's
+// settings no longer count.
+TEST_F(SettingsBoxTest, AChosenFolderIsReadAfreshAndToldAtOnce) {
+    folder.Write("burimora.ini", Cp932("[practice]\r\nretry_missed = yes\r\n"));
+    Load();
+    ASSERT_TRUE(form->State().Practice.retryMissed);
+
+    TempFolder teachers;
+    teachers.Write("burimora.ini", kBadSettings);
+    window.folderToChoose = teachers.Path().string();
+    form->OnOpenFolder();
+    EXPECT_EQ(window.log, Log({"ChooseFolder " + folder.WithSeparator(), "SetFileNames",
+                               kBadSettingsBox, "DisableOK", "SetFocus FileList"}));
+    EXPECT_FALSE(form->State().Practice.retryMissed);
+    EXPECT_TRUE(form->State().Practice.lenientAnswers);
+
+    // Closing the window from the box ends everything.
+    window.onMessageBox = [&](const FakeWindow::Box&) { window.Close(); };
+    form->OnOpenFolder();
+    EXPECT_EQ(window.LinesAfterClosing(), Log{});
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// The settings file beside the quizzes of a folder, in every encoding a quiz file may have.
+#include "quiz/folder_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/quiz_files.h"
+
+namespace {
+
+struct Written {
+    const char* name;
+    TextEncoding encoding;
+    std::string (*write)(std::string_view utf8);
+};
+
+const Written kWritings[] = {
+    {"Cp932", TextEncoding::Cp932, [](std::string_view t) { return Cp932(t); }},
+    {"Utf8", TextEncoding::Utf8, [](std::string_view t) { return std::string(t); }},
+    {"Utf8WithMark", TextEncoding::Utf8,
+     [](std::string_view t) { return "\xEF\xBB\xBF" + std::string(t); }},
+    {"Utf16LeWithMark", TextEncoding::Utf16Le,
+     [](std::string_view t) { return "\xFF\xFE" + Encoded(t, "UTF-16LE"); }},
+    {"Utf16BeWithMark", TextEncoding::Utf16Be,
+     [](std::string_view t) { return "\xFE\xFF" + Encoded(t, "UTF-16BE"); }},
+};
+
+void PrintTo(const Written& w, std::ostream* os) { *os << w.name; }
+
+// A problem as "line severity: start of message", enough to tell which rule found it.
+struct Found {
+    int line;
+    Severity severity;
+    std::string start;
+};
+
+struct SettingsCase {
+    const char* name;
+    std::string text;  // UTF-8, lines ended as the case has them
+    PracticeSettings expected;
+    std::vector<Found> problems;
+};
+
+void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr Severity kError = Severity::Error;
+constexpr Severity kWarning = Severity::Warning;
+
+const SettingsCase kCases[] = {
+    {"AllOnWithComments",
+     "; 先生用の設定\r\n[practice]\r\n; 間違えた問題をもう一度\r\nretry_missed = yes\r\n"
+     "lenient_answers=yes\r\n  ignore_case\t=\tyes  \r\n",
+     {true, true, true},
+     {}},
+    {"NamesAndValuesInAnyCaseWithLf",
+     "[Practice]\nRETRY_MISSED = Yes\nLenient_Answers = NO\n\n",
+     {true, false, false},
+     {}},
+    {"EmptyFile", "", {}, {}},
+    {"LastValueOfARepeatedKeyCounts",
+     "[practice]\r\nretry_missed = yes\r\nretry_missed = no\r\n[PRACTICE]\r\nretry_missed = "
+     "yes\r\n",
+     {true, false, false},
+     {{3, kWarning, "「retry_missed」は 2 行目にも"},
+      {5, kWarning, "「retry_missed」は 3 行目にも"}}},
+    {"UnknownKeyAndBadValuesAreSkipped",
+     "[practice]\r\nshuffle = yes\r\nretry_missed = はい\r\nlenient_answers =\r\n"
+     "ignore_case = yes ; 大文字も\r\nlenient_answers = yes\r\n",
+     {false, true, false},
+     {{2, kError, "「shuffle」は [practice] にない"},
+      {3, kError, "「retry_missed」の値「はい」は yes か no"},
+      {4, kError, "「lenient_answers」の値「」は"},
+      {5, kError, "「ignore_case」の値「yes ; 大文字も」は"}}},
+    {"UnknownSectionIsNamedOnceAndItsKeysIgnored",
+     "[results]\r\nfolder = 結果\r\nretry_missed = yes\r\n[practice]\r\nignore_case = yes\r\n",
+     {false, false, true},
+     {{1, kError, "「[results]」は知らない区分"}}},
+    {"LinesThatAreNoSetting",
+     "retry_missed = yes\r\n[practice\r\nretry_missed\r\n= yes\r\n[practice]\r\nlenient_answers "
+     "= yes\r\n",
+     {false, true, false},
+     {{1, kError, "区分（[practice] など）より前"},
+      {2, kError, "「[practice」は「項目 = 値」の形"},
+      {3, kError, "「retry_missed」は「項目 = 値」の形"},
+      {4, kError, "「= yes」は「項目 = 値」の形"}}},
+    {"FullWidthKeyIsUnknown",
+     "［practice］\r\n[practice]\r\nｒｅｔｒｙ_missed = yes\r\n",
+     {},
+     {{1, kError, "「［practice］」は「項目 = 値」の形"},
+      {3, kError, "「ｒｅｔｒｙ_missed」は [practice] にない"}}},
+};
+
+class FolderSettingsTest : public testing::TestWithParam<std::tuple<SettingsCase, Written>> {};
+
+TEST_P(FolderSettingsTest, ReadsWhatCanBeUsedAndNamesTheRest) {
+    const auto& [c, written] = GetParam();
+    std::istringstream in(written.write(c.text));
+    const SettingsReadResult result = ReadSettings(in);
+    EXPECT_TRUE(result.found);
+    EXPECT_FALSE(result.openFailure);
+    // Plain ASCII without a mark is code page 932 as much as UTF-8, and reads the same either way.
+    const bool ascii = std::all_of(c.text.begin(), c.text.end(),
+                                   [](char b) { return static_cast<unsigned char>(b) < 0x80; });
+    if (!ascii || std::string_view(written.name) != "Utf8") {
+        EXPECT_EQ(result.encoding, written.encoding);
+    }
+    EXPECT_EQ(result.practice.retryMissed, c.expected.retryMissed);
+    EXPECT_EQ(result.practice.lenientAnswers, c.expected.lenientAnswers);
+    EXPECT_EQ(result.practice.ignoreCase, c.expected.ignoreCase);
+    ASSERT_EQ(result.problems.size(), c.problems.size());
+    for (std::size_t i = 0; i < c.problems.size(); ++i) {
+        SCOPED_TRACE(result.problems[i].message);
+        EXPECT_EQ(result.problems[i].line, c.problems[i].line);
+        EXPECT_EQ(result.problems[i].severity, c.problems[i].severity);
+        EXPECT_EQ(result.problems[i].message.rfind(c.problems[i].start, 0), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FolderSettingsTest,
+                         testing::Combine(testing::ValuesIn(kCases), testing::ValuesIn(kWritings)),
+                         [](const testing::TestParamInfo<std::tuple<SettingsCase, Written>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "In" +
+                                    std::get<1>(info.param).name;
+                         });
+
+TEST(FolderSettingsFileTest, NoFileMeansEverythingOffAndNothingToTell) {
+    TempFolder folder;
+    const SettingsReadResult result = ReadSettingsFile(folder.Path() / kSettingsFileName);
+    EXPECT_FALSE(result.found);
+    EXPECT_TRUE(result.problems.empty());
+    EXPECT_FALSE(result.practice.retryMissed || result.practice.lenientAnswers ||
+                 result.practice.ignoreCase);
+}
+
+TEST(FolderSettingsFileTest, AFolderInItsPlaceIsTold) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / kSettingsFileName);
+    const SettingsReadResult result = ReadSettingsFile(folder.Path() / kSettingsFileName);
+    EXPECT_TRUE(result.found);
+    EXPECT_EQ(result.openFailure, OpenFailure::Folder);
+    ASSERT_EQ(result.problems.size(), 1u);
+    EXPECT_EQ(result.problems[0].line, 0);
+}
+
+TEST(FolderSettingsFileTest, Utf32IsToldAndNothingIsSet) {
+    std::istringstream in(std::string("\xFF\xFE\0\0", 4) +
+                          Encoded("[practice]\r\nretry_missed = yes\r\n", "UTF-32LE"));
+    const SettingsReadResult result = ReadSettings(in);
+    EXPECT_FALSE(result.practice.retryMissed);
+    ASSERT_EQ(result.problems.size(), 1u);
+    EXPECT_NE(result.problems[0].message.find("UTF-32"), std::string::npos);
+}
+
+TEST(FolderSettingsFileTest, AFileFromTheDiskIsRead) {
+    TempFolder folder;
+    folder.Write(kSettingsFileName, Cp932("[practice]\r\nretry_missed = yes\r\n"));
+    const SettingsReadResult result = ReadSettingsFile(folder.Path() / kSettingsFileName);
+    EXPECT_TRUE(result.found);
+    EXPECT_TRUE(result.practice.retryMissed);
+    EXPECT_TRUE(result.problems.empty());
+}
+
+// The commented example for teachers reads without a problem, as UTF-8 without a mark (as
+// today's Notepad saves it), and means what its comments say.
+TEST(FolderSettingsFileTest, TheExampleReadsWithoutProblems) {
+    const SettingsReadResult result =
+        ReadSettingsFile(std::filesystem::path(BURIMORA_EXAMPLES) / "burimora.ini.example");
+    EXPECT_TRUE(result.found);
+    EXPECT_EQ(result.encoding, TextEncoding::Utf8);
+    EXPECT_TRUE(result.problems.empty());
+    EXPECT_TRUE(result.practice.retryMissed);
+    EXPECT_TRUE(result.practice.lenientAnswers);
+    EXPECT_FALSE(result.practice.ignoreCase);
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// The checker reads a settings file (a name ending in .ini) as the program does, with the same
+// messages and the exit statuses of quiz files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "check/quiz_check.h"
+#include "support/quiz_files.h"
+#include "tests/quiz/json_lines.h"
+
+namespace {
+
+TEST(SettingsCheck, AGoodFileShowsItsSettings) {
+    TempFolder folder;
+    const std::string file =
+        folder.Write("burimora.ini", "\xEF\xBB\xBF[practice]\r\nretry_missed = yes\r\n").string();
+    std::ostringstream out, text, err;
+    EXPECT_EQ(RunQuizCheck({"--json", file}, out, err), 0);
+    EXPECT_EQ(JsonLines(out.str()).at(0), nlohmann::json::parse(R"json({
+        "file": )json" + nlohmann::json(file).dump() + R"json(, "kind": "settings", "ok": true,
+        "encoding": "utf-8", "problems": [],
+        "practice": {"retry_missed": true, "lenient_answers": false, "ignore_case": false}})json"));
+    EXPECT_EQ(RunQuizCheck({file}, text, err), 0);
+    EXPECT_EQ(text.str(), file +
+                              ": 設定ファイルとして読めます\n  文字コード: UTF-8\n"
+                              "  [practice] retry_missed = yes, lenient_answers = no, "
+                              "ignore_case = no\n");
+}
+
+TEST(SettingsCheck, AnUnusedLineIsAnErrorAndARepeatedKeyAWarning) {
+    TempFolder folder;
+    const std::string file =
+        folder
+            .Write("Burimora.INI", Cp932("[practice]\r\nignore_case = はい\r\nretry_missed = no"
+                                         "\r\nretry_missed = yes\r\n"))
+            .string();
+    std::ostringstream out, text, err;
+    EXPECT_EQ(RunQuizCheck({"--json", file}, out, err), 1);
+    const nlohmann::json report = JsonLines(out.str()).at(0);
+    EXPECT_EQ(report["ok"], false);
+    EXPECT_EQ(report["encoding"], "cp932");
+    EXPECT_EQ(report["practice"]["retry_missed"], true);
+    ASSERT_EQ(report["problems"].size(), 2u);
+    EXPECT_EQ(report["problems"][0]["line"], 2);
+    EXPECT_EQ(report["problems"][0]["severity"], "error");
+    EXPECT_EQ(report["problems"][0]["message"],
+              "「ignore_case」の値「はい」は yes か no にしてください。この行は使いません。");
+    EXPECT_EQ(report["problems"][1]["severity"], "warning");
+
+    EXPECT_EQ(RunQuizCheck({file}, text, err), 1);
+    EXPECT_NE(text.str().find(": 設定ファイルに使えない行があります\n"), std::string::npos);
+    EXPECT_NE(text.str().find("\n  2 行目 エラー: 「ignore_case」の値「はい」は"),
+              std::string::npos);
+    EXPECT_NE(text.str().find("\n  4 行目 注意: 「retry_missed」は 3 行目にも"), std::string::npos);
+
+    // Only a warning: the file is used as written.
+    const std::string repeated =
+        folder.Write("b.ini", "[practice]\nretry_missed = no\nretry_missed = yes\n").string();
+    EXPECT_EQ(RunQuizCheck({repeated}, text, err), 0);
+}
+
+TEST(SettingsCheck, AMissingFileOrAFolderCannotBeOpened) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / "burimora.ini");
+    const std::string inPlace = (folder.Path() / "burimora.ini").string();
+    const std::string missing = (folder.Path() / "other.ini").string();
+    std::ostringstream out, text, err;
+    EXPECT_EQ(RunQuizCheck({"--json", inPlace, missing}, out, err), 2);
+    const auto reports = JsonLines(out.str());
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0]["ok"], false);
+    EXPECT_EQ(reports[0]["encoding"], nullptr);
+    EXPECT_EQ(reports[1]["problems"][0]["message"], "ファイルがありません。");
+    EXPECT_EQ(RunQuizCheck({missing}, text, err), 2);
+    EXPECT_EQ(text.str(), missing + ": 読み込めません\n  エラー: ファイルがありません。\n");
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// A folder whose settings file asks for practice (missed questions again, forgiving typed
+// answers), played in the real window from outside; the same folder without it as always.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "control_texts.h"
+#include "driven_window.h"
+#include "play/form_design.h"
+
+namespace {
+
+// A typed question whose answer is written in katakana, and one from a list.
+const Quiz kGeography{"日本の地理",
+                      {{"首都の読み方は？", 10, {"トウキョウ"}},
+                       {"日本でいちばん長い川は？", 5, {"信濃川", "利根川", "石狩川"}}}};
+
+class PracticeTest : public DrivenWindowTest {
+protected:
+    SeenBox AnswerNextBox() {
+        const OpenBox open = program_->WaitForBox();
+        EXPECT_NE(open.window, nullptr) << "no message box opened";
+        if (!open.window) return {};
+        EXPECT_TRUE(program_->AnswerBox(open)) << "the box did not close on OK";
+        return {open.title, open.text};
+    }
+
+    // Answers the question on show: the typed one in half-width katakana with a space after it,
+    // the list's with `pick`.
+    void Answer(const QuizQuestion& question, const std::string& pick) {
+        if (question.answers.size() == 1) {
+            ASSERT_TRUE(WaitUntil([&] { return program_->Focus() == AnswerBox(); }));
+            program_->Type(AnswerBox(), "ﾄｳｷｮｳ ");
+        } else {
+            ASSERT_TRUE(WaitUntil([&] { return program_->Focus() == AnswerList(); }));
+            EXPECT_EQ(SendMessageW(AnswerList(), CB_GETCURSEL, 0, 0), CB_ERR);
+            const auto row = SendMessageW(AnswerList(), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                          reinterpret_cast<LPARAM>(Widen(pick).c_str()));
+            ASSERT_GE(row, 0) << pick << " is not offered";
+            SendMessageW(AnswerList(), CB_SETCURSEL, row, 0);
+        }
+        program_->Click(OkButton());
+    }
+
+    // Plays the quiz once through in whatever order it is dealt, the river picked wrong; returns
+    // the boxes of the answers in the order of the file's questions, then the score box.
+    std::vector<SeenBox> PlayWithMistakes() {
+        StartQuiz("geography.tst");
+        std::vector<SeenBox> seen(2);
+        std::string previous;
+        for (int asked = 0; asked < 2; ++asked) {
+            const QuizQuestion* question = NextQuestion(kGeography, previous);
+            if (!question) {
+                ADD_FAILURE() << "no further question; label: " << WindowText(Label());
+                return {};
+            }
+            previous = WindowText(Label());
+            Answer(*question, "石狩川");
+            seen[static_cast<std::size_t>(question - kGeography.questions.data())] =
+                AnswerNextBox();
+        }
+        seen.push_back(AnswerNextBox());
+        return seen;
+    }
+
+    void ExpectChoosing() {
+        EXPECT_TRUE(WaitUntil([&] { return WindowText(Window()) == kChoosingCaption; }))
+            << "caption: " << WindowText(Window());
+        EXPECT_TRUE(WaitUntil([&] { return program_->Focus() == FileList(); }));
+        EXPECT_TRUE(IsWindowVisible(FileList()));
+        EXPECT_FALSE(IsWindowVisible(AnswerBox()));
+        EXPECT_FALSE(IsWindowVisible(AnswerList()));
+    }
+};
+
+const SeenBox kRiverWrong{kGeography.title, "残念！　正解は、\n\"信濃川\"でした。"};
+
+TEST_F(PracticeTest, MissedQuestionsComeBackAndTypedAnswersAreForgiven) {
+    folder_.Write("geography.tst", kGeography);
+    folder_.WriteLines("burimora.ini",
+                       {"; 練習用", "[practice]", "retry_missed = yes", "lenient_answers = yes"});
+    Start();
+    EXPECT_EQ(PlayWithMistakes(),
+              (std::vector<SeenBox>{
+                  {kGeography.title, "正解です！"},
+                  kRiverWrong,
+                  {kApplicationTitle, "あなたの得点は、\r\nトータル：10点\r\n100点満点中：66点"}}));
+    EXPECT_EQ(AnswerNextBox(),
+              (SeenBox{kGeography.title, "間違えた 1 問を、もう一度出題します。"}));
+    const QuizQuestion* again = NextQuestion(kGeography, "");
+    ASSERT_EQ(again, &kGeography.questions[1]);
+    EXPECT_EQ(WindowText(Window()), kGeography.title);
+    ASSERT_NO_FATAL_FAILURE(Answer(*again, "信濃川"));
+    EXPECT_EQ(AnswerNextBox(), (SeenBox{kGeography.title, "正解です！"}));
+    EXPECT_EQ(AnswerNextBox(), (SeenBox{kGeography.title, "間違えた問題に、全部正解しました。"}));
+    ExpectChoosing();
+}
+
+TEST_F(PracticeTest, WithoutTheSettingsFileTheQuizIsPlayedAsAlways) {
+    folder_.Write("geography.tst", kGeography);
+    Start();
+    EXPECT_EQ(PlayWithMistakes(),
+              (std::vector<SeenBox>{
+                  {kGeography.title, "残念！　正解は、\n\"トウキョウ\"でした。"},
+                  kRiverWrong,
+                  {kApplicationTitle, "あなたの得点は、\r\nトータル：0点\r\n100点満点中：0点"}}));
+    ExpectChoosing();
+    EXPECT_TRUE(OpenBoxes().empty());
+}
+
+TEST_F(PracticeTest, ASettingsFileWithMistakesIsToldOnceTheWindowIsShown) {
+    folder_.Write("geography.tst", kGeography);
+    folder_.WriteLines("burimora.ini", {"[practice]", "retry_missed = maybe"});
+    Start();
+    const SeenBox box = AnswerNextBox();
+    EXPECT_EQ(box.title, kApplicationTitle);
+    EXPECT_NE(box.text.find("2 行目：「retry_missed」の値「maybe」は yes か no にしてください。"),
+              std::string::npos)
+        << box.text;
+    EXPECT_EQ(ListedFiles(FileList()), std::vector<std::string>{"geography.tst"});
+    ExpectChoosing();
+}
+
+}  // namespace
