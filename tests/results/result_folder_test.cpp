@@ -68,6 +68,12 @@ TEST(ResultFolderTest, MakesOnlyTheFoldersLastPart) {
     ASSERT_EQ(ResultFolder(Utf8FromPath(made)).Append(ResultOf("a/b", 1)), "");
     EXPECT_TRUE(std::filesystem::exists(StudentFile(made, "a/b")));
 
+    // A file where the folder should be is left alone.
+    const std::filesystem::path file = temp.Path() / "file";
+    TempFolder::WriteFile(file, "kept");
+    EXPECT_NE(ResultFolder(Utf8FromPath(file)).Append(ResultOf("a", 1)), "");
+    EXPECT_EQ(FileBytes(file), "kept");
+
     const std::filesystem::path deeper = temp.Path() / "missing" / "結果";
     EXPECT_NE(ResultFolder(Utf8FromPath(deeper)).Append(ResultOf("a", 1)), "");
     EXPECT_FALSE(std::filesystem::exists(temp.Path() / "missing"));

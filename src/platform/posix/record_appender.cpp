@@ -13,6 +13,16 @@ namespace {
 
 std::string SystemReason(int error) { return std::generic_category().message(error); }
 
+// A folder that is there is used as it is, whatever making it again answered (a read-only
+// mount answers EROFS rather than EEXIST).
+bool IsFolder(const std::filesystem::path& path) {
+    const int error = errno;
+    struct stat facts {};
+    const bool folder = ::stat(path.c_str(), &facts) == 0 && S_ISDIR(facts.st_mode);
+    errno = error;
+    return folder;
+}
+
 // Writes every byte, going on after a partial write (a signal, a disk that filled up midway
 // reports the reason on the next try).
 int WriteAll(int fd, std::string_view bytes) {
@@ -42,7 +52,10 @@ int WriteAndFlush(int fd, std::string_view start, std::string_view record) {
 std::string AppendRecord(const std::string& folder, const std::string& fileName,
                          std::string_view start, std::string_view record) {
     const std::filesystem::path folderPath = PathFromUtf8(folder);
-    if (::mkdir(folderPath.c_str(), 0777) != 0 && errno != EEXIST) return SystemReason(errno);
+    if (::mkdir(folderPath.c_str(), 0777) != 0 && !IsFolder(folderPath)) {
+        // Something else of that name is there: the folder the teacher meant is not.
+        return SystemReason(errno == EEXIST ? ENOTDIR : errno);
+    }
     const std::filesystem::path file = folderPath / PathFromUtf8(fileName);
     const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return SystemReason(errno);

@@ -43,9 +43,14 @@ DWORD WriteAndFlush(HANDLE file, bool created, std::string_view start, std::stri
 std::string AppendRecord(const std::string& folder, const std::string& fileName,
                          std::string_view start, std::string_view record) {
     const std::filesystem::path folderPath = PathFromUtf8(folder);
-    if (!CreateDirectoryW(ExtendedLengthPath(folderPath).c_str(), nullptr) &&
-        GetLastError() != ERROR_ALREADY_EXISTS) {
-        return WindowsErrorText(GetLastError());
+    const std::wstring folderName = ExtendedLengthPath(folderPath);
+    if (!CreateDirectoryW(folderName.c_str(), nullptr)) {
+        // A folder that is there is used as it is: the root of a drive or of a share
+        // (\\server\share) answers "access denied" to being made, not "already exists".
+        const DWORD error = GetLastError();
+        const DWORD attributes = GetFileAttributesW(folderName.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+            return WindowsErrorText(error);
     }
     // FILE_APPEND_DATA without FILE_WRITE_DATA: the system writes only at the end, never over
     // what is there. Others may read and append meanwhile (the teacher's summary, a second
