@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <new>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
 #include "check/printable_text.h"
 #include "check/quiz_hints.h"
+#include "check/results_html.h"
+#include "check/results_report.h"
+#include "check/results_summary.h"
 #include "check/system_arguments.h"
 #include "quiz/unicode_decoder.h"
 
@@ -22,6 +27,7 @@ const char* SeverityName(Severity severity) {
 
 constexpr const char* kSynopsis =
     "使い方: burimora-check [--json] [--] ファイル...\n"
+    "       burimora-check --results フォルダー [--json] [--html ファイル]\n"
     "       burimora-check -h | --help\n"
     "       burimora-check -v | --version\n";
 
@@ -40,7 +46,13 @@ std::string HelpText() {
            "あって後の値を使うところは注意になります。\n"
            "\n"
            "  --json         結果を、ファイルごとに 1 行の JSON "
-           "で表示します（ほかのプログラム向け）\n"
+           "で表示します（--results ではまとめ全体で 1 行。ほかのプログラム向け）\n"
+           "  --results フォルダー\n"
+           "                 問題ファイルの代わりに、ブリモラが書いた結果のフォルダーを読み、"
+           "生徒と問題ごとの回数、最高点、最後の点と、多くの生徒が間違えた問題をまとめます\n"
+           "  --html ファイル\n"
+           "                 --results のまとめを、ブラウザーで開いて印刷できる 1 つの HTML "
+           "ファイルにも書きます\n"
            "  -h, --help     この説明を表示して終わります\n"
            "  -v, --version  版を表示して終わります（ファイルは読みません）\n"
            "  --             ここから後ろは、- で始まっていてもファイルの名前です\n"
@@ -50,10 +62,11 @@ std::string HelpText() {
            SystemHelpNotes() +
            "\n"
            "終了ステータス:\n"
-           "  0  どのファイルも読み込めます\n"
-           "  1  ブリモラが読み込まないファイルがあります\n"
+           "  0  どのファイルも読み込めます（--results では、どの行も記録として読めました）\n"
+           "  1  ブリモラが読み込まないファイルがあります（--results では、記録として読めない"
+           "行がありました）\n"
            "  2  使い方の誤り、開けないファイルか最後まで読めないファイル（読み取りのエラー、"
-           "メモリ不足）、または結果を書き出せなかったとき\n";
+           "メモリ不足）、読めない結果のフォルダー、または結果を書き出せなかったとき\n";
 }
 
 // A usage error: what is wrong, and how the checker is used.
@@ -318,7 +331,9 @@ struct CheckerArguments {
     enum class Answer { None, Help, Version };
     Answer answer = Answer::None;  // the first of --help and --version
     bool json = false;
-    std::string fault;  // the first usage error, for standard error
+    std::optional<std::string> resultsFolder;  // --results: a folder of records, not quiz files
+    std::optional<std::string> htmlFile;       // --html: where the summary's page goes
+    std::string fault;                         // the first usage error, for standard error
     std::vector<std::string> files;
 };
 
@@ -333,8 +348,12 @@ CheckerArguments ReadArguments(const std::vector<std::string>& args) {
     auto answer = [&read](CheckerArguments::Answer asked) {
         if (read.answer == CheckerArguments::Answer::None) read.answer = asked;
     };
+    std::optional<std::string>* valueFor = nullptr;  // the option whose value comes next
     for (const std::string& arg : args) {
-        if (optionsEnded) {
+        if (valueFor) {
+            *valueFor = arg;
+            valueFor = nullptr;
+        } else if (optionsEnded) {
             read.files.push_back(arg);
         } else if (arg == "--help" || arg == "-h" || IsSystemHelpOption(arg)) {
             answer(CheckerArguments::Answer::Help);
@@ -344,6 +363,9 @@ CheckerArguments ReadArguments(const std::vector<std::string>& args) {
             optionsEnded = true;
         } else if (arg == "--json") {
             read.json = true;
+        } else if (arg == "--results" || arg == "--html") {
+            valueFor = arg == "--results" ? &read.resultsFolder : &read.htmlFile;
+            if (valueFor->has_value()) fault(arg + " は 1 回だけ書けます。");
         } else if (arg == "-") {
             // Commonly standard input, which the checker does not read: a file of that name
             // would be a surprise, and its absence a puzzling report.
@@ -356,6 +378,10 @@ CheckerArguments ReadArguments(const std::vector<std::string>& args) {
             read.files.push_back(arg);
         }
     }
+    if (valueFor) fault("オプションの後ろに値がありません: " + args.back());
+    if (read.resultsFolder && !read.files.empty())
+        fault("--results と問題ファイルは一緒に書けません。");
+    if (read.htmlFile && !read.resultsFolder) fault("--html は --results と一緒に使います。");
     return read;
 }
 
@@ -386,6 +412,40 @@ int CheckFiles(const CheckerArguments& read, std::ostream& out, std::ostream& er
     return status;
 }
 
+// Writes the page to its file; false, with the reason on standard error, when it cannot.
+bool WriteHtmlFile(const std::string& file, const std::string& page, std::ostream& err) {
+    std::ofstream html(PathFromUtf8(file), std::ios::binary | std::ios::trunc);
+    html << page;
+    html.close();
+    if (html) return true;
+    err << "burimora-check: " << PrintableText(ValidUtf8(file))
+        << ": HTML のまとめを書き出せませんでした。\n";
+    return false;
+}
+
+// `--results FOLDER`: the summary of a folder of records. Lines that are no record are named in
+// the summary and make the status 1; a folder that cannot be read, or a page that cannot be
+// written, makes it 2.
+int SummarizeResultsFolder(const CheckerArguments& read, std::ostream& out, std::ostream& err) {
+    std::error_code error;
+    const ResultsSummary summary = ReadResultsFolder(*read.resultsFolder, error);
+    if (error) {
+        err << "burimora-check: " << PrintableText(ValidUtf8(*read.resultsFolder))
+            << ": 結果のフォルダーを読めません（" << PrintableText(ValidUtf8(error.message()))
+            << "）。\n";
+        return 2;
+    }
+    if (read.json) {
+        out << ResultsReportJson(summary).dump(-1, ' ', false,
+                                               nlohmann::json::error_handler_t::replace)
+            << "\n";
+    } else {
+        out << ResultsReportText(summary);
+    }
+    if (read.htmlFile && !WriteHtmlFile(*read.htmlFile, ResultsReportHtml(summary), err)) return 2;
+    return summary.skipped.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int RunQuizCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -397,6 +457,9 @@ int RunQuizCheck(const std::vector<std::string>& args, std::ostream& out, std::o
     if (read.answer == CheckerArguments::Answer::Version) {
         out << "burimora-check " << kBurimoraVersion << "\n";
         return Finished(0, out, err);
+    }
+    if (read.resultsFolder && read.fault.empty()) {
+        return Finished(SummarizeResultsFolder(read, out, err), out, err);
     }
     if (!read.fault.empty() || read.files.empty()) return UsageError(read.fault, err);
     return Finished(CheckFiles(read, out, err), out, err);

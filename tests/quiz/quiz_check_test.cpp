@@ -283,14 +283,20 @@ TEST(QuizCheck, HelpExplainsEveryOptionAndExitStatus) {
     EXPECT_EQ(RunQuizCheck({"--help"}, out, err), 0);
     const std::string help = out.str();
     for (const char* line : {
-             "使い方: burimora-check [--json] [--] ファイル...\n",
+             "使い方: burimora-check [--json] [--] ファイル...\n"
+             "       burimora-check --results フォルダー [--json] [--html ファイル]\n",
              "\n  --json         結果を、ファイルごとに 1 行の JSON で表示します",
+             "\n  --results フォルダー\n                 問題ファイルの代わりに、ブリモラが書いた"
+             "結果のフォルダーを読み",
+             "\n  --html ファイル\n                 --results のまとめを、",
              "\n  -h, --help     この説明を表示して終わります\n",
              "\n  -v, --version  版を表示して終わります（ファイルは読みません）\n",
              "\n  --             ここから後ろは、- で始まっていてもファイルの名前です\n",
              "\n「-」だけの引数は使えません（標準入力からは読みません）。",
-             "\n終了ステータス:\n  0  どのファイルも読み込めます\n"
-             "  1  ブリモラが読み込まないファイルがあります\n  2  使い方の誤り、",
+             "\n終了ステータス:\n  0  どのファイルも読み込めます（--results "
+             "では、どの行も記録として"
+             "読めました）\n  1  ブリモラが読み込まないファイルがあります（--results では、記録と"
+             "して読めない行がありました）\n  2  使い方の誤り、",
          }) {
         EXPECT_NE(help.find(line), std::string::npos) << line << "\nnot in\n" << help;
     }
