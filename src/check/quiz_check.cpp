@@ -274,6 +274,11 @@ nlohmann::json SettingsReportJson(const std::string& file, const SettingsReadRes
     report["practice"] = {{"retry_missed", result.practice.retryMissed},
                           {"lenient_answers", result.practice.lenientAnswers},
                           {"ignore_case", result.practice.ignoreCase}};
+    // The folder as written (null when none is set: nothing is recorded).
+    const std::string& folder = result.results.folder;
+    report["results"] = {
+        {"folder", folder.empty() ? nlohmann::json(nullptr) : nlohmann::json(ValidUtf8(folder))},
+        {"ask_name", result.results.askName}};
     report["problems"] = ProblemsJson(result.problems);
     return report;
 }
@@ -291,6 +296,10 @@ std::string SettingsReportText(const std::string& file, const SettingsReadResult
         text << "  [practice] retry_missed = " << YesNo(result.practice.retryMissed)
              << ", lenient_answers = " << YesNo(result.practice.lenientAnswers)
              << ", ignore_case = " << YesNo(result.practice.ignoreCase) << "\n";
+        text << "  [results] folder = "
+             << (result.results.folder.empty() ? "（なし：記録しません）"
+                                               : PrintableText(ValidUtf8(result.results.folder)))
+             << ", ask_name = " << YesNo(result.results.askName) << "\n";
     }
     WriteProblemsText(result.problems, text);
     return text.str();

@@ -7,11 +7,17 @@
 
 #include "quiz/ascii_case.h"
 #include "quiz/excerpt.h"
+#include "quiz/native_path.h"
 #include "quiz/quiz_text_reader.h"
 
 namespace {
 
 const std::string kPracticeSection = "practice";
+const std::string kResultsSection = "results";
+
+bool IsKnownSection(const std::string& lowered) {
+    return lowered == kPracticeSection || lowered == kResultsSection;
+}
 
 // A piece of the file quoted in a message, short enough for a message box.
 std::string Quoted(std::string_view text) { return "「" + Excerpt(text, 40) + "」"; }
@@ -21,11 +27,14 @@ const std::string kNotUsed = "この行は使いません。";
 std::string UnknownSectionMessage(std::string_view line) {
     return Quoted(line) + "は知らない区分です。次の区分までの行は使いません。";
 }
-std::string UnknownKeyMessage(std::string_view key) {
-    return Quoted(key) + "は [practice] にない項目です。" + kNotUsed;
+std::string UnknownKeyMessage(std::string_view key, const std::string& section) {
+    return Quoted(key) + "は [" + section + "] にない項目です。" + kNotUsed;
 }
 std::string BadValueMessage(std::string_view key, std::string_view value) {
     return Quoted(key) + "の値" + Quoted(value) + "は yes か no にしてください。" + kNotUsed;
+}
+std::string EmptyFolderMessage(std::string_view key) {
+    return Quoted(key) + "の値が空です。記録を書くフォルダーを書いてください。" + kNotUsed;
 }
 const std::string kOutsideSectionMessage = "区分（[practice] など）より前にある行です。" + kNotUsed;
 std::string UnreadableLineMessage(std::string_view line) {
@@ -109,14 +118,14 @@ private:
         if (key.empty()) return Problem(line, Severity::Error, UnreadableLineMessage(text));
         if (!section_) return Problem(line, Severity::Error, kOutsideSectionMessage);
         // The lines of a section the program does not know were named once, at its head.
-        if (*section_ != kPracticeSection) return;
-        ReadPracticeKey(line, key, value);
+        if (*section_ == kPracticeSection) ReadPracticeKey(line, key, value);
+        if (*section_ == kResultsSection) ReadResultsKey(line, key, value);
     }
 
     void ReadSectionHead(int line, std::string_view text) {
         if (text.back() != ']') return Problem(line, Severity::Error, UnreadableLineMessage(text));
         section_ = LoweredAscii(Trimmed(text.substr(1, text.size() - 2)));
-        if (*section_ != kPracticeSection) {
+        if (!IsKnownSection(*section_)) {
             Problem(line, Severity::Error, UnknownSectionMessage(text));
         }
     }
@@ -127,24 +136,45 @@ private:
         if (name == "retry_missed") setting = &result_.practice.retryMissed;
         if (name == "lenient_answers") setting = &result_.practice.lenientAnswers;
         if (name == "ignore_case") setting = &result_.practice.ignoreCase;
-        if (!setting) return Problem(line, Severity::Error, UnknownKeyMessage(key));
+        if (!setting) return Problem(line, Severity::Error, UnknownKeyMessage(key, *section_));
+        SetYesNo(line, key, value, *setting);
+    }
 
+    void ReadResultsKey(int line, std::string_view key, std::string_view value) {
+        const std::string name = LoweredAscii(key);
+        if (name == "ask_name") return SetYesNo(line, key, value, result_.results.askName);
+        if (name != "folder") {
+            return Problem(line, Severity::Error, UnknownKeyMessage(key, *section_));
+        }
+        // A folder is free text; only nothing at all cannot name one.
+        if (value.empty()) return Problem(line, Severity::Error, EmptyFolderMessage(key));
+        NoteKeyLine(line, key);
+        result_.results.folder = std::string(value);
+    }
+
+    void SetYesNo(int line, std::string_view key, std::string_view value, bool& setting) {
         const std::string word = LoweredAscii(value);
         if (word != "yes" && word != "no") {
             return Problem(line, Severity::Error, BadValueMessage(key, value));
         }
-        const auto [earlier, first] = keyLines_.try_emplace(name, line);
+        NoteKeyLine(line, key);
+        setting = word == "yes";
+    }
+
+    // A key set again in its section is told, since only the later value counts.
+    void NoteKeyLine(int line, std::string_view key) {
+        const auto [earlier, first] =
+            keyLines_.try_emplace(*section_ + "." + LoweredAscii(key), line);
         if (!first) {
             Problem(line, Severity::Warning, RepeatedKeyMessage(key, earlier->second));
             earlier->second = line;
         }
-        *setting = word == "yes";
     }
 
     QuizTextReader& reader_;
     SettingsReadResult result_;
     std::optional<std::string> section_;   // lowered; none before the first head
-    std::map<std::string, int> keyLines_;  // the line each key was last set on
+    std::map<std::string, int> keyLines_;  // "section.key": the line it was last set on
 };
 
 SettingsReadResult SystemFailure(const std::string& message) {
@@ -176,6 +206,13 @@ SettingsReadResult ReadFrom(Bytes& in) {
 bool IsSettingsFileName(const std::string& name) {
     const std::string lowered = LoweredAscii(name);
     return lowered.size() >= 4 && lowered.compare(lowered.size() - 4, 4, ".ini") == 0;
+}
+
+std::string ResultsFolderPath(const std::string& settingsFolder, const std::string& written) {
+    if (written.empty()) return "";
+    // A path with a root (C:\..., \\server\share\..., /mnt/...) replaces the folder; a
+    // relative one is added to it.
+    return Utf8FromPath(PathFromUtf8(settingsFolder) / PathFromUtf8(written));
 }
 
 SettingsReadResult ReadSettings(std::istream& in) { return ReadFrom(in); }

@@ -23,8 +23,18 @@ struct PracticeSettings {
     bool ignoreCase = false;      // with lenientAnswers: letter case does not count
 };
 
+// Where the results of finished quizzes go, from the [results] section. Without a folder nothing
+// is ever written.
+struct ResultsSettings {
+    // As written in the file: relative to the settings file's folder, or absolute (a UNC path on
+    // Windows); empty when no folder is set. ResultsFolderPath resolves it.
+    std::string folder;
+    bool askName = false;  // the student types a name before the first quiz; else the login name
+};
+
 struct SettingsReadResult {
     PracticeSettings practice;
+    ResultsSettings results;
     // False when there is no settings file: nothing to read and nothing to tell.
     bool found = false;
     // Why the file could not be opened: Missing when there is none (nothing to tell), anything
@@ -40,6 +50,10 @@ struct SettingsReadResult {
 
 // True for the names the checker reads as settings files: ending in .ini in any letter case.
 bool IsSettingsFileName(const std::string& name);
+
+// The results folder `written` in the settings file of `settingsFolder`: as it is when absolute,
+// else within that folder. Empty when `written` is.
+std::string ResultsFolderPath(const std::string& settingsFolder, const std::string& written);
 
 // Reads the settings file at `path`; a missing file gives the settings that are all off.
 SettingsReadResult ReadSettingsFile(const std::filesystem::path& path,

@@ -45,6 +45,7 @@ struct SettingsCase {
     std::string text;  // UTF-8, lines ended as the case has them
     PracticeSettings expected;
     std::vector<Found> problems;
+    ResultsSettings results = {};
 };
 
 void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
@@ -78,9 +79,35 @@ const SettingsCase kCases[] = {
       {4, kError, "「lenient_answers」の値「」は"},
       {5, kError, "「ignore_case」の値「yes ; 大文字も」は"}}},
     {"UnknownSectionIsNamedOnceAndItsKeysIgnored",
-     "[results]\r\nfolder = 結果\r\nretry_missed = yes\r\n[practice]\r\nignore_case = yes\r\n",
+     "[sounds]\r\nfolder = 結果\r\nretry_missed = yes\r\n[practice]\r\nignore_case = yes\r\n",
      {false, false, true},
-     {{1, kError, "「[results]」は知らない区分"}}},
+     {{1, kError, "「[sounds]」は知らない区分"}}},
+    {"ResultsFolderIsFreeTextAndAskNameYesOrNo",
+     "[results]\r\nfolder = ../結果 2026; 1組\r\nAsk_Name = YES\r\n",
+     {},
+     {},
+     {"../結果 2026; 1組", true}},
+    {"ResultsUncFolder",
+     "[Results]\nfolder=\\\\server\\share\\結果\n",
+     {},
+     {},
+     {"\\\\server\\share\\結果", false}},
+    {"ResultsMistakesAreToldLikePractice",
+     "[results]\r\nfolder =\r\nask_name = はい\r\nname = 太郎\r\nretry_missed = yes\r\n"
+     "folder = a\r\nfolder = b\r\nask_name = yes\r\n[practice]\r\nfolder = c\r\n",
+     {},
+     {{2, kError, "「folder」の値が空です"},
+      {3, kError, "「ask_name」の値「はい」は yes か no"},
+      {4, kError, "「name」は [results] にない"},
+      {5, kError, "「retry_missed」は [results] にない"},
+      {7, kWarning, "「folder」は 6 行目にも"},
+      {10, kError, "「folder」は [practice] にない"}},
+     {"b", true}},
+    {"TheSameKeyInTwoSectionsIsNoRepeat",
+     "[practice]\r\nretry_missed = yes\r\n[results]\r\nask_name = no\r\n[practice]\r\n"
+     "retry_missed = no\r\n",
+     {false, false, false},
+     {{6, kWarning, "「retry_missed」は 2 行目にも"}}},
     {"LinesThatAreNoSetting",
      "retry_missed = yes\r\n[practice\r\nretry_missed\r\n= yes\r\n[practice]\r\nlenient_answers "
      "= yes\r\n",
@@ -113,6 +140,8 @@ TEST_P(FolderSettingsTest, ReadsWhatCanBeUsedAndNamesTheRest) {
     EXPECT_EQ(result.practice.retryMissed, c.expected.retryMissed);
     EXPECT_EQ(result.practice.lenientAnswers, c.expected.lenientAnswers);
     EXPECT_EQ(result.practice.ignoreCase, c.expected.ignoreCase);
+    EXPECT_EQ(result.results.folder, c.results.folder);
+    EXPECT_EQ(result.results.askName, c.results.askName);
     ASSERT_EQ(result.problems.size(), c.problems.size());
     for (std::size_t i = 0; i < c.problems.size(); ++i) {
         SCOPED_TRACE(result.problems[i].message);
@@ -177,6 +206,20 @@ TEST(FolderSettingsFileTest, TheExampleReadsWithoutProblems) {
     EXPECT_TRUE(result.practice.retryMissed);
     EXPECT_TRUE(result.practice.lenientAnswers);
     EXPECT_FALSE(result.practice.ignoreCase);
+    // Results are kept off in the example: nothing is written unless a teacher asks.
+    EXPECT_TRUE(result.results.folder.empty());
+    EXPECT_FALSE(result.results.askName);
+}
+
+// A relative folder lies beside the quizzes; an absolute one is used as it is.
+TEST(ResultsFolderPathTest, RelativeToTheSettingsFolderOrAsWritten) {
+    const std::string sep(1, std::filesystem::path::preferred_separator);
+    EXPECT_EQ(ResultsFolderPath("anywhere" + sep, ""), "");
+    const std::string quizzes = (std::filesystem::temp_directory_path() / "quiz").string() + sep;
+    EXPECT_EQ(ResultsFolderPath(quizzes, "結果"), quizzes + "結果");
+    EXPECT_EQ(ResultsFolderPath(quizzes, ".." + sep + "結果"), quizzes + ".." + sep + "結果");
+    const std::string elsewhere = (std::filesystem::temp_directory_path() / "結果").string();
+    EXPECT_EQ(ResultsFolderPath(quizzes, elsewhere), elsewhere);
 }
 
 }  // namespace

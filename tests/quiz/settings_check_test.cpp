@@ -21,12 +21,40 @@ TEST(SettingsCheck, AGoodFileShowsItsSettings) {
     EXPECT_EQ(JsonLines(out.str()).at(0), nlohmann::json::parse(R"json({
         "file": )json" + nlohmann::json(file).dump() + R"json(, "kind": "settings", "ok": true,
         "encoding": "utf-8", "problems": [],
-        "practice": {"retry_missed": true, "lenient_answers": false, "ignore_case": false}})json"));
+        "practice": {"retry_missed": true, "lenient_answers": false, "ignore_case": false},
+        "results": {"folder": null, "ask_name": false}})json"));
     EXPECT_EQ(RunQuizCheck({file}, text, err), 0);
     EXPECT_EQ(text.str(), file +
                               ": 設定ファイルとして読めます\n  文字コード: UTF-8\n"
                               "  [practice] retry_missed = yes, lenient_answers = no, "
-                              "ignore_case = no\n");
+                              "ignore_case = no\n"
+                              "  [results] folder = （なし：記録しません）, ask_name = no\n");
+}
+
+TEST(SettingsCheck, TheResultsSectionIsShownAndItsMistakesTold) {
+    TempFolder folder;
+    const std::string file =
+        folder
+            .Write("burimora.ini",
+                   "[results]\r\nfolder = \\\\server\\share\\結果\r\nask_name = yes\r\n"
+                   "folder =\r\nask_name = maybe\r\n")
+            .string();
+    std::ostringstream out, text, err;
+    EXPECT_EQ(RunQuizCheck({"--json", file}, out, err), 1);
+    const nlohmann::json report = JsonLines(out.str()).at(0);
+    EXPECT_EQ(report["results"]["folder"], "\\\\server\\share\\結果");
+    EXPECT_EQ(report["results"]["ask_name"], true);
+    ASSERT_EQ(report["problems"].size(), 2u);
+    EXPECT_EQ(report["problems"][0]["line"], 4);
+    EXPECT_EQ(report["problems"][0]["message"],
+              "「folder」の値が空です。記録を書くフォルダーを書いてください。この行は使いません。");
+    EXPECT_EQ(report["problems"][1]["line"], 5);
+
+    EXPECT_EQ(RunQuizCheck({file}, text, err), 1);
+    EXPECT_NE(text.str().find("\n  [results] folder = \\\\server\\share\\結果, ask_name = yes\n"),
+              std::string::npos);
+    EXPECT_NE(text.str().find("\n  5 行目 エラー: 「ask_name」の値「maybe」は yes か no"),
+              std::string::npos);
 }
 
 TEST(SettingsCheck, AnUnusedLineIsAnErrorAndARepeatedKeyAWarning) {
