@@ -8,11 +8,13 @@
 #include "play/settings_warning.h"
 #include "quiz/native_path.h"
 
-MainForm::MainForm(WindowOperations& window, RandomSource& random, std::string programFolder)
+MainForm::MainForm(WindowOperations& window, RandomSource& random, std::string programFolder,
+                   WallClock& clock)
     : window_(window),
       programFolder_(std::move(programFolder)),
       loader_(state_, window, random),
-      player_(state_, window, random) {}
+      recorder_(clock),
+      player_(state_, window, random, recorder_) {}
 
 template <typename Handling>
 void MainForm::HandleEvent(Handling handling) {
@@ -54,6 +56,8 @@ std::string MainForm::ListFolder(const std::string& folder) {
     const SettingsReadResult settings =
         ReadSettingsFile(PathFromUtf8(state_.QuizFolder + SettingsFileNameIn(state_.QuizFolder)));
     state_.Practice = settings.practice;
+    state_.ResultsFolder = ResultsFolderPath(state_.QuizFolder, settings.results.folder);
+    state_.AskName = settings.results.askName;
     return SettingsWarningText(settings);
 }
 
@@ -93,6 +97,10 @@ void MainForm::Ok() {
         player_.CheckAnswer();
         return;
     }
+    StartSelectedQuiz();
+}
+
+void MainForm::StartSelectedQuiz() {
     state_.InQuiz = true;
     // A file that cannot be read has already been reported and the window is back to choosing;
     // a window closed during the load wants nothing more done.

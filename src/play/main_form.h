@@ -6,6 +6,8 @@
 #include "play/quiz_player.h"
 #include "play/quiz_state.h"
 #include "play/random_source.h"
+#include "play/result_recorder.h"
+#include "play/wall_clock.h"
 #include "play/window_operations.h"
 
 // The logic behind the quiz window: it holds the quiz state and answers the window's events,
@@ -21,8 +23,10 @@
 // box). Without this an OK pressed in the score box would judge the closing record.
 class MainForm {
 public:
-    // `programFolder` is the folder whose quiz files are listed.
-    MainForm(WindowOperations& window, RandomSource& random, std::string programFolder);
+    // `programFolder` is the folder whose quiz files are listed; `clock` times the quizzes that
+    // are recorded.
+    MainForm(WindowOperations& window, RandomSource& random, std::string programFolder,
+             WallClock& clock = SystemWallClock());
 
     void OnLoad();
     void OnFileSelected();
@@ -56,11 +60,13 @@ private:
     void HandleEvent(Handling handling);
     void Ok();
     void OpenFolder();
+    void StartSelectedQuiz();
 
     WindowOperations& window_;
     std::string programFolder_;
     QuizState state_;
     QuizLoader loader_;
+    ResultRecorder recorder_;
     QuizPlayer player_;
     bool handlingEvent_ = false;
     // The settings warning of the folder listed at load, until the window is on screen.

@@ -44,6 +44,7 @@ bool QuizLoader::LoadQuiz() {
 
     state_.Questions = std::move(questions);
     state_.QuizTitle = result.title;
+    state_.QuizFile = fileName;
     state_.RecordCount = result.recordCount;
     for (std::int16_t i = 1; i <= state_.RecordCount; ++i) state_.QuestionOrder[i] = i;
     for (std::int16_t i = 1; i <= state_.RecordCount - 1; ++i) DealOrderStep(i);

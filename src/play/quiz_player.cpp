@@ -36,8 +36,9 @@ std::string WrongAnswerNotice(const std::string& correctAnswer) {
     return "残念！　正解は、\n\"" + correctAnswer + "\"でした。";
 }
 
-QuizPlayer::QuizPlayer(QuizState& state, WindowOperations& window, RandomSource& random)
-    : state_(state), window_(window), random_(random) {}
+QuizPlayer::QuizPlayer(QuizState& state, WindowOperations& window, RandomSource& random,
+                       ResultRecorder& recorder)
+    : state_(state), window_(window), random_(random), recorder_(recorder) {}
 
 void QuizPlayer::StartQuiz() {
     window_.SetCaption(state_.QuizTitle);
@@ -46,6 +47,7 @@ void QuizPlayer::StartQuiz() {
     state_.PossibleScore = 0;
     state_.Missed.clear();
     state_.RetryOrder.clear();
+    recorder_.NoteStart();
     ShowNextQuestion();
 }
 
@@ -150,8 +152,14 @@ bool QuizPlayer::ShowQuizNotice(const std::string& text) {
 void QuizPlayer::ShowResult() {
     // Nothing is left to answer: OK comes back with the file list.
     window_.SetOkEnabled(false);
+    // Written as the box appears, so that a window closed while it is open loses nothing; the
+    // student learns of a failure once the score has been seen.
+    const std::string notSaved = recorder_.RecordFinishedQuiz(state_);
     if (!window_.ShowMessage(ScoreReport(state_.Score, state_.PossibleScore), kApplicationTitle,
                              MessageIcon::Information))
+        return;
+    if (!notSaved.empty() &&
+        !window_.ShowMessage(notSaved, kApplicationTitle, MessageIcon::Exclamation))
         return;
     if (state_.Practice.retryMissed && !state_.Missed.empty()) {
         StartRetryRound();

@@ -4,6 +4,7 @@
 
 #include "play/quiz_state.h"
 #include "play/random_source.h"
+#include "play/result_recorder.h"
 #include "play/window_operations.h"
 
 // The text of the box that tells a wrong answer: it names the correct answer in quotes on a line
@@ -21,7 +22,8 @@ extern const std::string kAllRetriedRightNotice;
 // nothing.
 class QuizPlayer {
 public:
-    QuizPlayer(QuizState& state, WindowOperations& window, RandomSource& random);
+    QuizPlayer(QuizState& state, WindowOperations& window, RandomSource& random,
+               ResultRecorder& recorder);
 
     // Begins asking a freshly loaded quiz from zeroed counters.
     void StartQuiz();
@@ -44,7 +46,8 @@ private:
     void EndRetryRound();
     // The box that tells the user a correct answer, titled with the quiz.
     bool ShowQuizNotice(const std::string& text);
-    // Reports the score, then puts the window back to choosing a quiz.
+    // Records the quiz and reports the score (and a record that could not be written), then puts
+    // the window back to choosing a quiz.
     void ShowResult();
 
     QuestionRecord& RecordOnShow();
@@ -55,4 +58,5 @@ private:
     QuizState& state_;
     WindowOperations& window_;
     RandomSource& random_;
+    ResultRecorder& recorder_;
 };

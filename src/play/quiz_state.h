@@ -31,6 +31,13 @@ struct QuizState {
     // The missed questions asked again, in their asking order; empty outside such a round.
     std::vector<std::int16_t> RetryOrder;
     std::size_t RetryPosition = 0;  // in RetryOrder, of the question on show
+    // The folder each finished quiz is recorded in, resolved from the quiz folder's settings;
+    // empty when nothing is to be recorded.
+    std::string ResultsFolder;
+    // The student types a name before the first quiz, from the settings.
+    bool AskName = false;
+    // The name of the quiz file on hand, without its folder.
+    std::string QuizFile;
     // True from the OK press that starts a load until the results are dismissed.
     bool InQuiz = false;
 };

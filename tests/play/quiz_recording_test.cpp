@@ -1,0 +1,203 @@
+// A [results] folder in the folder's settings file: each finished quiz leaves one record there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "play/main_form.h"
+#include "results/csv_records.h"
+#include "results/result_csv.h"
+#include "results/result_file_name.h"
+#include "results/who_and_when.h"
+#include "support/fake_window.h"
+#include "support/fixed_random.h"
+#include "support/quiz_files.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Log = std::vector<std::string>;
+
+// Three questions, asked in file order with the random source below.
+const std::string kQuiz = QuizLines({"Capitals",                                      //
+                                     "1,2", "Capital of France?", "Paris",            //
+                                     "2,3", "Capital of Japan?", "Tokyo", "Osaka",    //
+                                     "1,4", "Capital of Italy?\\nIn Europe", "Rome",  //
+                                     "[end]"});
+
+class SetClock : public WallClock {
+public:
+    std::chrono::system_clock::time_point Now() const override { return now; }
+    std::chrono::system_clock::time_point now = std::chrono::system_clock::time_point{} + 20000h;
+};
+
+std::string FileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(Utf8FromPath(entry.path().filename()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class QuizRecordingTest : public testing::Test {
+protected:
+    void Load(const std::string& settings) {
+        if (!settings.empty()) folder.Write("burimora.ini", settings);
+        folder.Write("capitals.tst", kQuiz);
+        form->OnLoad();
+    }
+
+    // Picks the quiz and presses OK: the quiz starts, or the name is asked.
+    void PickAndOk() {
+        window.selectedFile = "capitals.tst";
+        form->OnFileSelected();
+        form->OnOk();
+    }
+
+    void Type(const std::string& answer) {
+        window.answerText = answer;
+        form->OnOk();
+    }
+
+    void Pick(const std::string& answer) {
+        const auto found = std::find(window.choices.begin(), window.choices.end(), answer);
+        ASSERT_NE(found, window.choices.end()) << answer << " is not offered";
+        window.selectedChoice = static_cast<int>(found - window.choices.begin());
+        form->OnOk();
+    }
+
+    // France and Italy missed, Japan right, 95.7 seconds after the start.
+    void PlayTwoMissed() {
+        clock.now += 60s;
+        Type("Pari");
+        Pick("Tokyo");
+        clock.now += 35700ms;
+        Type("Roma");
+    }
+
+    std::filesystem::path ResultsFolder() const { return folder.Path() / PathFromUtf8("結果"); }
+
+    std::filesystem::path RecordFile(const std::string& name) const {
+        return ResultsFolder() / PathFromUtf8(ResultFileName(name, ComputerName()));
+    }
+
+    std::vector<CsvRecord> Records(const std::string& name) const {
+        const std::string bytes = FileBytes(RecordFile(name));
+        EXPECT_EQ(bytes.rfind(std::string(kUtf8ByteOrderMark) + ResultCsvHeader(), 0), 0u);
+        std::vector<CsvRecord> records = ReadCsvRecords(bytes);
+        if (!records.empty()) records.erase(records.begin());  // the header
+        return records;
+    }
+
+    std::vector<FakeWindow::Box> BoxesWith(const std::string& part) const {
+        std::vector<FakeWindow::Box> found;
+        for (const auto& box : window.boxes) {
+            if (box.text.find(part) != std::string::npos) found.push_back(box);
+        }
+        return found;
+    }
+
+    TempFolder folder;
+    FakeWindow window;
+    FixedRandom random{{0.9}};  // 0.9 leaves every order as it is
+    SetClock clock;
+    std::unique_ptr<MainForm> form =
+        std::make_unique<MainForm>(window, random, folder.WithSeparator(), clock);
+};
+
+TEST_F(QuizRecordingTest, AWholeQuizIsRecordedAsItsScoreBoxIsShown) {
+    Load("[results]\r\nfolder = 結果\r\n");
+    const auto started = clock.now;
+    PickAndOk();
+    bool writtenWhileShown = false;
+    window.onMessageBox = [&](const FakeWindow::Box& box) {
+        if (box.text.rfind("あなたの得点は", 0) == 0) {
+            writtenWhileShown = std::filesystem::exists(RecordFile(LoginName()));
+        }
+    };
+    PlayTwoMissed();
+    EXPECT_TRUE(writtenWhileShown);
+    EXPECT_FALSE(form->State().InQuiz);
+
+    const std::vector<CsvRecord> records = Records(LoginName());
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(
+        records[0].fields,
+        (std::vector<std::string>{LocalTimeWithOffset(started + 95700ms), LoginName(),
+                                  ComputerName(), "capitals.tst", "Capitals", "3", "9", "33", "95",
+                                  "3", "1 3", "Capital of France?\nCapital of Italy? In Europe"}));
+    EXPECT_TRUE(BoxesWith("保存できません").empty());
+}
+
+TEST_F(QuizRecordingTest, NothingIsWrittenWithoutAResultsFolder) {
+    for (const std::string& settings :
+         {std::string(), std::string("[practice]\r\nretry_missed = no\r\n"),
+          std::string("[results]\r\nask_name = yes\r\nfolder =\r\n")}) {
+        SCOPED_TRACE(settings);
+        Load(settings);
+        PickAndOk();
+        PlayTwoMissed();
+        EXPECT_FALSE(form->State().InQuiz);
+        Log expected = {"capitals.tst"};
+        if (!settings.empty()) expected.insert(expected.begin(), "burimora.ini");
+        EXPECT_EQ(NamesIn(folder.Path()), expected);
+        std::filesystem::remove(folder.Path() / "burimora.ini");
+    }
+}
+
+TEST_F(QuizRecordingTest, AQuizLeftByClosingTheWindowWritesNothing) {
+    Load("[results]\r\nfolder = 結果\r\n");
+    window.onMessageBox = [this](const FakeWindow::Box&) {
+        if (window.boxes.size() == 2) window.Close();
+    };
+    PickAndOk();
+    PlayTwoMissed();
+    EXPECT_TRUE(window.closed);
+    EXPECT_FALSE(std::filesystem::exists(ResultsFolder()));
+}
+
+// With retry_missed, the first round is recorded at its score box and the rounds after it are not.
+// A failed write is told after the score box; the quiz goes on and the next one writes.
+TEST_F(QuizRecordingTest, AFailedWriteIsToldAndTheNextQuizTriesAgain) {
+    Load("[results]\r\nfolder = 結果\r\n[practice]\r\nretry_missed = yes\r\n");
+    folder.Write("結果", "a file where the folder should be");
+    PickAndOk();
+    PlayTwoMissed();
+    ASSERT_GE(window.boxes.size(), 6u);
+    const FakeWindow::Box& warning = window.boxes[4];
+    EXPECT_EQ(warning.title, "ブリモラ");
+    EXPECT_EQ(warning.icon, MessageIcon::Exclamation);
+    EXPECT_EQ(warning.text.rfind("結果を保存できませんでした（システムの理由: ", 0), 0u)
+        << warning.text;
+    EXPECT_GT(warning.text.size(), RecordNotSavedNotice("").size()) << "the reason is told";
+    EXPECT_EQ(window.boxes[3].text.rfind("あなたの得点は", 0), 0u);
+    EXPECT_EQ(window.boxes[5].text, RetryNotice(2));
+    Type("Paris");
+    Type("Rome");
+    EXPECT_FALSE(form->State().InQuiz);
+    ASSERT_EQ(BoxesWith("保存できません").size(), 1u);
+
+    std::filesystem::remove(ResultsFolder());
+    PickAndOk();
+    PlayTwoMissed();
+    Type("Paris");
+    Type("Rome");
+    const std::vector<CsvRecord> records = Records(LoginName());
+    ASSERT_EQ(records.size(), 1u) << "the rounds after the score box are no quiz of their own";
+    EXPECT_EQ(records[0].fields.at(10), "1 3");
+    EXPECT_EQ(BoxesWith("保存できません").size(), 1u);
+}
+
+}  // namespace
