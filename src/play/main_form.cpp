@@ -1,5 +1,6 @@
 #include "play/main_form.h"
 
+#include <string_view>
 #include <utility>
 
 #include "play/about_text.h"
@@ -7,6 +8,24 @@
 #include "play/quiz_folder.h"
 #include "play/settings_warning.h"
 #include "quiz/native_path.h"
+
+namespace {
+
+// Spaces of either width and tabs only: no name at all.
+bool IsBlankName(std::string_view name) {
+    while (!name.empty()) {
+        if (name.front() == ' ' || name.front() == '\t') {
+            name.remove_prefix(1);
+        } else if (name.substr(0, 3) == "\u3000") {
+            name.remove_prefix(3);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 MainForm::MainForm(WindowOperations& window, RandomSource& random, std::string programFolder,
                    WallClock& clock)
@@ -39,7 +58,7 @@ void MainForm::OnOpenFolder() {
 }
 
 void MainForm::OpenFolder() {
-    if (state_.InQuiz) return;
+    if (state_.InQuiz || askingName_) return;
     const std::optional<std::string> folder = window_.ChooseFolder(state_.QuizFolder);
     if (!folder) return;
     if (!TellSettings(ListFolder(*folder))) return;
@@ -93,10 +112,42 @@ void MainForm::OnOk() {
 }
 
 void MainForm::Ok() {
+    if (askingName_) return TakeName();
     if (state_.InQuiz) {
         player_.CheckAnswer();
         return;
     }
+    // A name is asked only where it is recorded; once given it stays for the session, also in
+    // another folder.
+    if (state_.AskName && !state_.ResultsFolder.empty() && !recorder_.HasStudentName()) {
+        return AskName();
+    }
+    StartSelectedQuiz();
+}
+
+void MainForm::AskName() {
+    askingName_ = true;
+    window_.Hide(Control::FileList);
+    window_.SetCaption(kApplicationTitle);
+    // The answer box takes the label's text as its name for a screen reader.
+    window_.SetLabelText(kNamePrompt);
+    window_.SetAnswerText("");
+    window_.Show(Control::AnswerBox);
+    window_.SetOkEnabled(true);
+    window_.SetFocus(Control::AnswerBox);
+}
+
+void MainForm::TakeName() {
+    std::string name = window_.AnswerText();
+    if (IsBlankName(name)) {
+        if (!window_.ShowMessage(kEmptyNameNotice, kApplicationTitle, MessageIcon::Exclamation))
+            return;
+        window_.SetFocus(Control::AnswerBox);
+        return;
+    }
+    recorder_.SetStudentName(std::move(name));
+    askingName_ = false;
+    window_.Hide(Control::AnswerBox);
     StartSelectedQuiz();
 }
 

@@ -10,6 +10,10 @@
 #include "play/wall_clock.h"
 #include "play/window_operations.h"
 
+// What the window says while it asks for the student's name, and the box for a name left empty.
+inline const std::string kNamePrompt = "名前を入力してください";
+inline const std::string kEmptyNameNotice = "名前が入っていません。名前を入力してください。";
+
 // The logic behind the quiz window: it holds the quiz state and answers the window's events,
 // reaching the window only through WindowOperations. The window forwards its events here, one at
 // a time. In the window's design they are Form_Load (OnLoad), File1_Click (OnFileSelected),
@@ -31,8 +35,9 @@ public:
     void OnLoad();
     void OnFileSelected();
     void OnFileDoubleClicked();
-    // Run by the OK button and by Enter: loads and starts the selected quiz while choosing,
-    // judges the answer during a quiz.
+    // Run by the OK button and by Enter: loads and starts the selected quiz while choosing (after
+    // asking the student's name, when the settings want it and none was given yet), takes the
+    // name while it is asked, judges the answer during a quiz.
     void OnOk();
     // While a quiz file is chosen: asks for another folder and lists it as the folder given at
     // start would be, with no file picked. Nothing at any other time.
@@ -60,6 +65,10 @@ private:
     void HandleEvent(Handling handling);
     void Ok();
     void OpenFolder();
+    // Asks for the student's name in the window's own label and answer box.
+    void AskName();
+    // Takes the name typed, or refuses an empty one and asks again.
+    void TakeName();
     void StartSelectedQuiz();
 
     WindowOperations& window_;
@@ -69,6 +78,7 @@ private:
     ResultRecorder recorder_;
     QuizPlayer player_;
     bool handlingEvent_ = false;
+    bool askingName_ = false;
     // The settings warning of the folder listed at load, until the window is on screen.
     std::string settingsWarningAtLoad_;
 };

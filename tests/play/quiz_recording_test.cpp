@@ -1,4 +1,5 @@
-// A [results] folder in the folder's settings file: each finished quiz leaves one record there.
+// A [results] folder in the folder's settings file: each finished quiz leaves one record there, the
+// name typed before the first quiz when the settings ask for it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -148,6 +149,7 @@ TEST_F(QuizRecordingTest, NothingIsWrittenWithoutAResultsFolder) {
         SCOPED_TRACE(settings);
         Load(settings);
         PickAndOk();
+        EXPECT_EQ(window.caption, "Capitals") << "no name is asked where none is recorded";
         PlayTwoMissed();
         EXPECT_FALSE(form->State().InQuiz);
         Log expected = {"capitals.tst"};
@@ -198,6 +200,53 @@ TEST_F(QuizRecordingTest, AFailedWriteIsToldAndTheNextQuizTriesAgain) {
     ASSERT_EQ(records.size(), 1u) << "the rounds after the score box are no quiz of their own";
     EXPECT_EQ(records[0].fields.at(10), "1 3");
     EXPECT_EQ(BoxesWith("保存できません").size(), 1u);
+}
+
+TEST_F(QuizRecordingTest, TheNameIsAskedOnceAndAnEmptyOneRefused) {
+    Load("[results]\r\nfolder = 結果\r\nask_name = yes\r\n");
+    window.log.clear();
+    PickAndOk();
+    EXPECT_EQ(window.log, (Log{"EnableOK", "Hide FileList", "SetCaption ブリモラ",
+                               "SetLabelText 名前を入力してください", "SetAnswerText ",
+                               "Show AnswerBox", "EnableOK", "SetFocus AnswerBox"}));
+    for (const char* empty : {"", " \t", "\u3000 "}) {
+        window.log.clear();
+        Type(empty);
+        EXPECT_EQ(window.log, (Log{"MessageBox Exclamation [ブリモラ] " + kEmptyNameNotice,
+                                   "SetFocus AnswerBox"}));
+    }
+    Type(" 山田, \"花子\" ");
+    EXPECT_EQ(window.caption, "Capitals");
+    PlayTwoMissed();
+
+    // Kept for the session, in another folder too.
+    TempFolder other;
+    other.Write("burimora.ini", "[results]\r\nfolder = 結果\r\nask_name = yes\r\n");
+    other.Write("capitals.tst", kQuiz);
+    window.folderToChoose = other.WithSeparator();
+    form->OnOpenFolder();
+    PickAndOk();
+    EXPECT_EQ(window.caption, "Capitals");
+    PlayTwoMissed();
+
+    const std::vector<CsvRecord> records = Records(" 山田, \"花子\" ");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].fields.at(1), " 山田, \"花子\" ") << "recorded as typed";
+    const std::filesystem::path otherFile =
+        other.Path() / PathFromUtf8("結果") /
+        PathFromUtf8(ResultFileName(" 山田, \"花子\" ", ComputerName()));
+    EXPECT_EQ(ReadCsvRecords(FileBytes(otherFile)).size(), 2u);
+}
+
+TEST_F(QuizRecordingTest, ClosingTheWindowWhileTheNameIsAskedEndsEverything) {
+    Load("[results]\r\nfolder = 結果\r\nask_name = yes\r\n");
+    PickAndOk();
+    window.onMessageBox = [this](const FakeWindow::Box&) { window.Close(); };
+    Type("");
+    EXPECT_TRUE(window.closed);
+    EXPECT_EQ(window.LinesAfterClosing(), Log{});
+    form->OnOpenFolder();
+    EXPECT_FALSE(std::filesystem::exists(ResultsFolder()));
 }
 
 }  // namespace
