@@ -1,0 +1,128 @@
+// A folder whose settings file asks for results, played in the real window: the name asked in the
+// window's own controls, the record file read back, and a record that cannot be written.
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "results/csv_records.h"
+#include "results/result_file_name.h"
+#include "results/who_and_when.h"
+#include "support/box_answerer.h"
+#include "window_fixture.h"
+
+namespace {
+
+std::string FileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class ResultsWindowTest : public WindowTest {
+protected:
+    void WriteGeography() {
+        WriteQuiz("地理.tst", {"日本の地理", "1,10", "首都は？", "東京", "3,5",
+                               "日本でいちばん長い川は？", "信濃川", "利根川", "石狩川", "[END]"});
+    }
+
+    // Answers the capital right and picks a wrong river, by the keyboard only.
+    void PlayOneMissed() {
+        ASSERT_TRUE(AnswerBox()->isVisible());
+        Type(AnswerBox(), "東京");
+        PressReturn(AnswerBox());
+        ASSERT_TRUE(AnswerList()->isVisible());
+        QTest::keyClick(AnswerList(), Qt::Key_Down);
+        QTest::keyClick(AnswerList(), Qt::Key_Down);
+        PressReturn(AnswerList());
+    }
+
+    std::filesystem::path Results() const { return folder.Path() / PathFromUtf8("結果"); }
+};
+
+TEST_F(ResultsWindowTest, TheNameIsAskedAndTheRecordWritten) {
+    folder.Write("burimora.ini", "[results]\r\nfolder = 結果\r\nask_name = yes\r\n");
+    WriteGeography();
+    OpenWindow();
+    BoxAnswerer answerer;
+    ClickFile("地理.tst");
+    PressReturn(FileList());
+
+    // The window's own label and answer box ask for the name; the list is out of the way.
+    EXPECT_FALSE(FileList()->isVisible());
+    EXPECT_TRUE(QuestionLabel()->isVisible());
+    EXPECT_EQ(QuestionLabel()->text(), "名前を入力してください");
+    EXPECT_EQ(AnswerBox()->accessibleName(), "名前を入力してください");
+    EXPECT_EQ(window->focusWidget(), AnswerBox());
+    EXPECT_EQ(window->windowTitle(), "ブリモラ");
+    PressReturn(AnswerBox());
+    ASSERT_EQ(answerer.boxes.size(), 1u);
+    EXPECT_EQ(answerer.boxes[0].text, "名前が入っていません。名前を入力してください。");
+    EXPECT_EQ(window->focusWidget(), AnswerBox());
+    Type(AnswerBox(), "山田 花子");
+    PressReturn(AnswerBox());
+    EXPECT_EQ(window->windowTitle(), "日本の地理");
+    PlayOneMissed();
+    ASSERT_EQ(answerer.boxes.size(), 4u);
+    EXPECT_EQ(answerer.boxes[3].text, "あなたの得点は、\nトータル：10点\n100点満点中：66点");
+    EXPECT_TRUE(FileList()->isVisible());
+
+    const std::string bytes =
+        FileBytes(Results() / PathFromUtf8(ResultFileName("山田 花子", ComputerName())));
+    ASSERT_EQ(bytes.rfind("\xEF\xBB\xBF", 0), 0u) << "a byte-order mark first";
+    const std::vector<CsvRecord> records = ReadCsvRecords(bytes);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].fields.size(), 12u);
+    EXPECT_EQ(records[0].fields[0], "日時");
+    EXPECT_EQ(records[0].fields[1], "名前");
+    const std::vector<std::string>& record = records[1].fields;
+    ASSERT_EQ(record.size(), 12u);
+    EXPECT_EQ(std::vector<std::string>(record.begin() + 1, record.begin() + 7),
+              (std::vector<std::string>{"山田 花子", ComputerName(), "地理.tst", "日本の地理", "10",
+                                        "15"}));
+    EXPECT_EQ(record[7], "66");
+    EXPECT_EQ(record[9], "2");
+    EXPECT_EQ(record[10], "2");
+    EXPECT_EQ(record[11], "日本でいちばん長い川は？");
+    // Every line ends with CR LF, and nothing else ends one.
+    std::size_t lines = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\n') continue;
+        ++lines;
+        ASSERT_GT(i, 0u);
+        EXPECT_EQ(bytes[i - 1], '\r');
+    }
+    EXPECT_EQ(lines, 2u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+
+    // The second quiz asks no name again and adds a line.
+    ClickFile("地理.tst");
+    ClickOk();
+    PlayOneMissed();
+    EXPECT_EQ(ReadCsvRecords(
+                  FileBytes(Results() / PathFromUtf8(ResultFileName("山田 花子", ComputerName()))))
+                  .size(),
+              3u);
+}
+
+TEST_F(ResultsWindowTest, ARecordThatCannotBeWrittenIsToldAfterTheScore) {
+    folder.Write("burimora.ini", "[results]\r\nfolder = 結果\r\n");
+    folder.Write("結果", "a file where the folder should be");
+    WriteGeography();
+    OpenWindow();
+    BoxAnswerer answerer;
+    ClickFile("地理.tst");
+    ClickOk();
+    PlayOneMissed();
+    ASSERT_EQ(answerer.boxes.size(), 4u);
+    EXPECT_TRUE(answerer.boxes[2].text.startsWith("あなたの得点は"));
+    EXPECT_EQ(answerer.boxes[3].icon, QMessageBox::Warning);
+    EXPECT_EQ(answerer.boxes[3].title, "ブリモラ");
+    EXPECT_TRUE(answerer.boxes[3].text.startsWith("結果を保存できませんでした（システムの理由: "))
+        << answerer.boxes[3].text.toStdString();
+    EXPECT_TRUE(FileList()->isVisible());
+    EXPECT_FALSE(window->Form().State().InQuiz);
+    EXPECT_EQ(FileBytes(folder.Path() / PathFromUtf8("結果")), "a file where the folder should be");
+}
+
+}  // namespace
