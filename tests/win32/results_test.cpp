@@ -1,0 +1,108 @@
+// A folder whose settings file asks for results, played in the real window from outside: the name
+// asked in the window's own label and answer box, the record file read back, and a record that
+// cannot be written.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "control_texts.h"
+#include "driven_window.h"
+#include "play/form_design.h"
+
+namespace {
+
+const Quiz kCapital{"首都", {{"日本の首都は？", 10, {"東京"}}}};
+
+std::string FileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class ResultsTest : public DrivenWindowTest {
+protected:
+    SeenBox AnswerNextBox() {
+        const OpenBox open = program_->WaitForBox();
+        EXPECT_NE(open.window, nullptr) << "no message box opened";
+        if (!open.window) return {};
+        EXPECT_TRUE(program_->AnswerBox(open)) << "the box did not close on OK";
+        return {open.title, open.text};
+    }
+
+    void TypeAndOk(const std::string& text) {
+        ASSERT_TRUE(WaitUntil([&] { return program_->Focus() == AnswerBox(); }));
+        program_->Type(AnswerBox(), text);
+        program_->Click(OkButton());
+    }
+
+    std::filesystem::path Results() const { return folder_.Path() / L"結果"; }
+};
+
+TEST_F(ResultsTest, TheNameIsAskedAndTheRecordWritten) {
+    folder_.Write("capital.tst", kCapital);
+    folder_.WriteLines("burimora.ini", {"[results]", "folder = 結果", "ask_name = yes"});
+    Start();
+    StartQuiz("capital.tst");
+    ASSERT_TRUE(WaitUntil([&] { return WindowText(Label()) == "名前を入力してください"; }))
+        << "label: " << WindowText(Label());
+    EXPECT_FALSE(IsWindowVisible(FileList()));
+    EXPECT_TRUE(IsWindowVisible(AnswerBox()));
+    ASSERT_NO_FATAL_FAILURE(TypeAndOk(""));
+    EXPECT_EQ(AnswerNextBox(),
+              (SeenBox{kApplicationTitle, "名前が入っていません。名前を入力してください。"}));
+    ASSERT_NO_FATAL_FAILURE(TypeAndOk("山田 花子"));
+    ASSERT_TRUE(WaitUntil([&] { return WindowText(Label()) == "日本の首都は？(10点)"; }))
+        << "label: " << WindowText(Label());
+    ASSERT_NO_FATAL_FAILURE(TypeAndOk("東京"));
+    EXPECT_EQ(AnswerNextBox(), (SeenBox{kCapital.title, "正解です！"}));
+    EXPECT_EQ(
+        AnswerNextBox(),
+        (SeenBox{kApplicationTitle, "あなたの得点は、\r\nトータル：10点\r\n100点満点中：100点"}));
+    EXPECT_TRUE(WaitUntil([&] { return WindowText(Window()) == kChoosingCaption; }));
+
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(Results())) {
+        files.push_back(entry.path());
+    }
+    ASSERT_EQ(files.size(), 1u);
+    const std::string name = Narrow(files[0].filename().wstring());
+    EXPECT_EQ(name.rfind("山田 花子@", 0), 0u) << name;
+    EXPECT_EQ(name.substr(name.size() - 4), ".csv") << name;
+    const std::string bytes = FileBytes(files[0]);
+    EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF日時,名前,コンピューター,問題ファイル,題名,得点,", 0), 0u)
+        << bytes;
+    // Two lines, each ended by CR LF; the record's columns as written.
+    const std::size_t headerEnd = bytes.find("\r\n");
+    ASSERT_NE(headerEnd, std::string::npos);
+    const std::string record = bytes.substr(headerEnd + 2);
+    ASSERT_GE(record.size(), 2u);
+    EXPECT_EQ(record.find('\n'), record.size() - 1) << record;
+    EXPECT_EQ(record.substr(record.size() - 2), "\r\n");
+    EXPECT_NE(record.find(",山田 花子,"), std::string::npos) << record;
+    EXPECT_NE(record.find(",capital.tst,首都,10,10,100,"), std::string::npos) << record;
+    EXPECT_EQ(record.substr(record.size() - 6), ",1,,\r\n") << "one question, none missed";
+}
+
+TEST_F(ResultsTest, ARecordThatCannotBeWrittenIsToldAfterTheScore) {
+    folder_.Write("capital.tst", kCapital);
+    folder_.WriteLines("burimora.ini", {"[results]", "folder = 結果"});
+    std::ofstream(Results(), std::ios::binary) << "a file where the folder should be";
+    Start();
+    StartQuiz("capital.tst");
+    ASSERT_TRUE(WaitUntil([&] { return WindowText(Label()) == "日本の首都は？(10点)"; }));
+    ASSERT_NO_FATAL_FAILURE(TypeAndOk("東京"));
+    EXPECT_EQ(AnswerNextBox(), (SeenBox{kCapital.title, "正解です！"}));
+    EXPECT_EQ(AnswerNextBox().title, kApplicationTitle);
+    const SeenBox warning = AnswerNextBox();
+    EXPECT_EQ(warning.title, kApplicationTitle);
+    EXPECT_EQ(warning.text.rfind("結果を保存できませんでした（システムの理由: ", 0), 0u)
+        << warning.text;
+    EXPECT_TRUE(WaitUntil([&] { return WindowText(Window()) == kChoosingCaption; }));
+    EXPECT_EQ(FileBytes(Results()), "a file where the folder should be");
+}
+
+}  // namespace
