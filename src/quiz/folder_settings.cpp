@@ -208,8 +208,21 @@ bool IsSettingsFileName(const std::string& name) {
     return lowered.size() >= 4 && lowered.compare(lowered.size() - 4, 4, ".ini") == 0;
 }
 
+namespace {
+
+bool IsSeparator(char c) { return c == '/' || c == std::filesystem::path::preferred_separator; }
+
+// \\server\share\... on Windows, which MinGW's standard library takes for a folder on the drive
+// of the path before it rather than a root of its own. (On Linux a backslash is part of a name.)
+bool IsSharePath(const std::string& path) {
+    return path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]);
+}
+
+}  // namespace
+
 std::string ResultsFolderPath(const std::string& settingsFolder, const std::string& written) {
     if (written.empty()) return "";
+    if (IsSharePath(written)) return written;
     // A path with a root (C:\..., \\server\share\..., /mnt/...) replaces the folder; a
     // relative one is added to it.
     return Utf8FromPath(PathFromUtf8(settingsFolder) / PathFromUtf8(written));
