@@ -23,9 +23,11 @@ std::vector<MissedQuestion> MissedQuestions(const QuizState& state) {
 
 }  // namespace
 
-std::string RecordNotSavedNotice(const std::string& reason) {
-    return "結果を保存できませんでした（システムの理由: " + reason +
-           "）。\r\n次の問題を終えたときに、もう一度保存します。";
+// The record of this quiz is lost, so the notice says so rather than promising a later save, and
+// names the folder, which is what the teacher has to look at.
+std::string RecordNotSavedNotice(const std::string& folder, const std::string& reason) {
+    return "この問題の結果を保存できませんでした。先生に知らせてください。\r\n\r\n保存先：" +
+           folder + "\r\n理由：" + reason;
 }
 
 ResultRecorder::ResultRecorder(WallClock& clock) : clock_(clock) {}
@@ -49,5 +51,5 @@ std::string ResultRecorder::RecordFinishedQuiz(const QuizState& state) const {
     result.questionCount = state.RecordCount - 1;
     result.missed = MissedQuestions(state);
     const std::string reason = ResultFolder(state.ResultsFolder).Append(result);
-    return reason.empty() ? "" : RecordNotSavedNotice(reason);
+    return reason.empty() ? "" : RecordNotSavedNotice(state.ResultsFolder, reason);
 }

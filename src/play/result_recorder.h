@@ -7,9 +7,9 @@
 #include "play/quiz_state.h"
 #include "play/wall_clock.h"
 
-// The text of the box that tells that a finished quiz could not be recorded, with the system's
-// reason.
-std::string RecordNotSavedNotice(const std::string& reason);
+// The text of the box that tells that a finished quiz could not be recorded in `folder`, with the
+// system's reason.
+std::string RecordNotSavedNotice(const std::string& folder, const std::string& reason);
 
 // Records each finished quiz in the results folder the quiz folder's settings name, through the
 // record writer of src/results. Without a results folder it writes nothing anywhere.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "play/main_form.h"
+#include "quiz/native_path.h"
 #include "results/csv_records.h"
 #include "results/result_csv.h"
 #include "results/result_file_name.h"
@@ -181,9 +182,12 @@ TEST_F(QuizRecordingTest, AFailedWriteIsToldAndTheNextQuizTriesAgain) {
     const FakeWindow::Box& warning = window.boxes[4];
     EXPECT_EQ(warning.title, "ブリモラ");
     EXPECT_EQ(warning.icon, MessageIcon::Exclamation);
-    EXPECT_EQ(warning.text.rfind("結果を保存できませんでした（システムの理由: ", 0), 0u)
-        << warning.text;
-    EXPECT_GT(warning.text.size(), RecordNotSavedNotice("").size()) << "the reason is told";
+    const std::string noticeWithoutReason = RecordNotSavedNotice(form->State().ResultsFolder, "");
+    EXPECT_EQ(noticeWithoutReason.rfind("この問題の結果を保存できませんでした。", 0), 0u);
+    EXPECT_NE(warning.text.find(Utf8FromPath(ResultsFolder())), std::string::npos)
+        << "the folder is named: " << warning.text;
+    EXPECT_EQ(warning.text.rfind(noticeWithoutReason, 0), 0u) << warning.text;
+    EXPECT_GT(warning.text.size(), noticeWithoutReason.size()) << "the reason is told";
     EXPECT_EQ(window.boxes[3].text.rfind("あなたの得点は", 0), 0u);
     EXPECT_EQ(window.boxes[5].text, RetryNotice(2));
     Type("Paris");

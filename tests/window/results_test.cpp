@@ -118,7 +118,8 @@ TEST_F(ResultsWindowTest, ARecordThatCannotBeWrittenIsToldAfterTheScore) {
     EXPECT_TRUE(answerer.boxes[2].text.startsWith("あなたの得点は"));
     EXPECT_EQ(answerer.boxes[3].icon, QMessageBox::Warning);
     EXPECT_EQ(answerer.boxes[3].title, "ブリモラ");
-    EXPECT_TRUE(answerer.boxes[3].text.startsWith("結果を保存できませんでした（システムの理由: "))
+    EXPECT_TRUE(answerer.boxes[3].text.startsWith(
+        "この問題の結果を保存できませんでした。先生に知らせてください。"))
         << answerer.boxes[3].text.toStdString();
     EXPECT_TRUE(FileList()->isVisible());
     EXPECT_FALSE(window->Form().State().InQuiz);
