@@ -1,6 +1,7 @@
 #include "play/result_recorder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "play/escape_expansion.h"
 #include "results/quiz_result.h"
@@ -23,10 +24,13 @@ std::vector<MissedQuestion> MissedQuestions(const QuizState& state) {
 
 }  // namespace
 
-// The record of this quiz is lost, so the notice says so rather than promising a later save, and
-// names the folder, which is what the teacher has to look at.
+// The record waits in the program for the next finished quiz, so the box says so, and names the
+// folder, which is what the teacher has to look at.
 std::string RecordNotSavedNotice(const std::string& folder, const std::string& reason) {
-    return "この問題の結果を保存できませんでした。先生に知らせてください。\r\n\r\n保存先：" +
+    return "結果を保存できませんでした。次の問題を終えたときに、もう一度保存します"
+           "（ブリモラを閉じると、保存できていない結果はなくなります）。\r\n先生に知らせてください"
+           "。"
+           "\r\n\r\n保存先：" +
            folder + "\r\n理由：" + reason;
 }
 
@@ -34,8 +38,13 @@ ResultRecorder::ResultRecorder(WallClock& clock) : clock_(clock) {}
 
 void ResultRecorder::NoteStart() { started_ = clock_.Now(); }
 
-std::string ResultRecorder::RecordFinishedQuiz(const QuizState& state) const {
+std::string ResultRecorder::RecordFinishedQuiz(const QuizState& state) {
     if (state.ResultsFolder.empty()) return "";
+    unsaved_.push_back({state.ResultsFolder, ResultOf(state)});
+    return WriteUnsaved();
+}
+
+QuizResult ResultRecorder::ResultOf(const QuizState& state) const {
     const auto finished = clock_.Now();
     QuizResult result;
     result.finished = LocalTimeWithOffset(finished);
@@ -50,6 +59,28 @@ std::string ResultRecorder::RecordFinishedQuiz(const QuizState& state) const {
         0, std::chrono::floor<std::chrono::seconds>(finished - started_).count());
     result.questionCount = state.RecordCount - 1;
     result.missed = MissedQuestions(state);
-    const std::string reason = ResultFolder(state.ResultsFolder).Append(result);
-    return reason.empty() ? "" : RecordNotSavedNotice(state.ResultsFolder, reason);
+    return result;
+}
+
+// Writes the unsaved records in the order the quizzes finished. Once a folder fails, its later
+// records wait too, so that each file keeps that order; another folder (one listed since) is
+// still tried. Returns the notice of the first failure, "" when every record was written.
+std::string ResultRecorder::WriteUnsaved() {
+    std::string notice;
+    std::vector<std::string> failedFolders;
+    std::vector<UnsavedRecord> stillUnsaved;
+    for (UnsavedRecord& record : unsaved_) {
+        const bool folderFailed = std::find(failedFolders.begin(), failedFolders.end(),
+                                            record.folder) != failedFolders.end();
+        const std::string reason =
+            folderFailed ? "" : ResultFolder(record.folder).Append(record.result);
+        if (!folderFailed && reason.empty()) continue;
+        if (!folderFailed) {
+            failedFolders.push_back(record.folder);
+            if (notice.empty()) notice = RecordNotSavedNotice(record.folder, reason);
+        }
+        stillUnsaved.push_back(std::move(record));
+    }
+    unsaved_ = std::move(stillUnsaved);
+    return notice;
 }

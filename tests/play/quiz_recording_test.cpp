@@ -172,7 +172,7 @@ TEST_F(QuizRecordingTest, AQuizLeftByClosingTheWindowWritesNothing) {
 }
 
 // With retry_missed, the first round is recorded at its score box and the rounds after it are not.
-// A failed write is told after the score box; the quiz goes on and the next one writes.
+// A failed write is told after the score box; the quiz goes on, and the next one writes both.
 TEST_F(QuizRecordingTest, AFailedWriteIsToldAndTheNextQuizTriesAgain) {
     Load("[results]\r\nfolder = 結果\r\n[practice]\r\nretry_missed = yes\r\n");
     folder.Write("結果", "a file where the folder should be");
@@ -183,7 +183,8 @@ TEST_F(QuizRecordingTest, AFailedWriteIsToldAndTheNextQuizTriesAgain) {
     EXPECT_EQ(warning.title, "ブリモラ");
     EXPECT_EQ(warning.icon, MessageIcon::Exclamation);
     const std::string noticeWithoutReason = RecordNotSavedNotice(form->State().ResultsFolder, "");
-    EXPECT_EQ(noticeWithoutReason.rfind("この問題の結果を保存できませんでした。", 0), 0u);
+    EXPECT_EQ(noticeWithoutReason.rfind("結果を保存できませんでした。次の問題を終えたときに", 0),
+              0u);
     EXPECT_NE(warning.text.find(Utf8FromPath(ResultsFolder())), std::string::npos)
         << "the folder is named: " << warning.text;
     EXPECT_EQ(warning.text.rfind(noticeWithoutReason, 0), 0u) << warning.text;
@@ -200,9 +201,13 @@ TEST_F(QuizRecordingTest, AFailedWriteIsToldAndTheNextQuizTriesAgain) {
     PlayTwoMissed();
     Type("Paris");
     Type("Rome");
+    // The record that could not be written waited for this one; the rounds after a score box are
+    // no quiz of their own.
     const std::vector<CsvRecord> records = Records(LoginName());
-    ASSERT_EQ(records.size(), 1u) << "the rounds after the score box are no quiz of their own";
+    ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].fields.at(10), "1 3");
+    EXPECT_EQ(records[1].fields.at(10), "1 3");
+    EXPECT_LT(records[0].fields.at(0), records[1].fields.at(0)) << "in the order they finished";
     EXPECT_EQ(BoxesWith("保存できません").size(), 1u);
 }
 

@@ -99,8 +99,9 @@ TEST_F(ResultsTest, ARecordThatCannotBeWrittenIsToldAfterTheScore) {
     EXPECT_EQ(AnswerNextBox().title, kApplicationTitle);
     const SeenBox warning = AnswerNextBox();
     EXPECT_EQ(warning.title, kApplicationTitle);
-    EXPECT_EQ(
-        warning.text.rfind("この問題の結果を保存できませんでした。先生に知らせてください。", 0), 0u)
+    EXPECT_EQ(warning.text.rfind(
+                  "結果を保存できませんでした。次の問題を終えたときに、もう一度保存します", 0),
+              0u)
         << warning.text;
     EXPECT_TRUE(WaitUntil([&] { return WindowText(Window()) == kChoosingCaption; }));
     EXPECT_EQ(FileBytes(Results()), "a file where the folder should be");

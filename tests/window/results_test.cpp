@@ -119,7 +119,7 @@ TEST_F(ResultsWindowTest, ARecordThatCannotBeWrittenIsToldAfterTheScore) {
     EXPECT_EQ(answerer.boxes[3].icon, QMessageBox::Warning);
     EXPECT_EQ(answerer.boxes[3].title, "ブリモラ");
     EXPECT_TRUE(answerer.boxes[3].text.startsWith(
-        "この問題の結果を保存できませんでした。先生に知らせてください。"))
+        "結果を保存できませんでした。次の問題を終えたときに、もう一度保存します"))
         << answerer.boxes[3].text.toStdString();
     EXPECT_TRUE(FileList()->isVisible());
     EXPECT_FALSE(window->Form().State().InQuiz);
