@@ -28,9 +28,8 @@ std::vector<MissedQuestion> MissedQuestions(const QuizState& state) {
 // folder, which is what the teacher has to look at.
 std::string RecordNotSavedNotice(const std::string& folder, const std::string& reason) {
     return "結果を保存できませんでした。次の問題を終えたときに、もう一度保存します"
-           "（ブリモラを閉じると、保存できていない結果はなくなります）。\r\n先生に知らせてください"
-           "。"
-           "\r\n\r\n保存先：" +
+           "（ブリモラを閉じると、保存できていない結果はなくなります）。\r\n"
+           "先生に知らせてください。\r\n\r\n保存先：" +
            folder + "\r\n理由：" + reason;
 }
 
