@@ -94,8 +94,13 @@ void MainForm::OnShowAbout() {
         [this] { window_.ShowMessage(AboutText(), kAboutTitle, MessageIcon::Information); });
 }
 
+// The settings warning follows in the same event: the window's own request for it comes while
+// this box is open, and is dropped with every other event.
 void MainForm::OnStartProblem(const std::string& message) {
-    HandleEvent([&] { window_.ShowMessage(message, kApplicationTitle, MessageIcon::Stop); });
+    HandleEvent([&] {
+        if (!window_.ShowMessage(message, kApplicationTitle, MessageIcon::Stop)) return;
+        TellSettings(std::exchange(settingsWarningAtLoad_, {}));
+    });
 }
 
 void MainForm::OnFileSelected() {

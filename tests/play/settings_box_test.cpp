@@ -53,6 +53,28 @@ TEST_F(SettingsBoxTest, AtStartTheBoxWaitsForTheWindowAndShowsOnce) {
     EXPECT_EQ(window.log, Log{kBadSettingsBox});
 }
 
+// At start, the window asks for the settings box while the box about the path given is open;
+// that request is dropped, and the box comes once the path's box is answered.
+TEST_F(SettingsBoxTest, AfterAProblemAtStartTheBoxStillShows) {
+    folder.Write("burimora.ini", kBadSettings);
+    form->OnLoad();
+    window.log.clear();
+    window.onMessageBox = [&](const FakeWindow::Box& box) {
+        if (box.icon == MessageIcon::Stop) form->OnTellSettings();
+    };
+    form->OnStartProblem("「x」が見つかりません。");
+    EXPECT_EQ(window.log,
+              Log({"MessageBox Stop [ブリモラ] 「x」が見つかりません。", kBadSettingsBox}));
+}
+
+TEST_F(SettingsBoxTest, ClosingFromTheBoxAboutAProblemAtStartTellsNothingMore) {
+    folder.Write("burimora.ini", kBadSettings);
+    form->OnLoad();
+    window.onMessageBox = [&](const FakeWindow::Box&) { window.Close(); };
+    form->OnStartProblem("「x」が見つかりません。");
+    EXPECT_EQ(window.LinesAfterClosing(), Log{});
+}
+
 TEST_F(SettingsBoxTest, WithoutASettingsFileThereIsNothingToTell) {
     Load();
     form->OnTellSettings();

@@ -97,4 +97,22 @@ TEST_F(PracticeWindowTest, ASettingsFileWithMistakesIsToldOnceTheWindowIsShown) 
     EXPECT_EQ(ListedFiles(), QStringList({"地理.tst"}));
 }
 
+// Both come at start when the path given cannot be used and the program's folder has a faulty
+// settings file: the window's request for the settings box arrives while the first box is open.
+TEST_F(PracticeWindowTest, ASettingsFileWithMistakesIsToldAfterAProblemAtStart) {
+    folder.Write("burimora.ini", "[practice]\r\nretry_missed = maybe\r\n");
+    WriteGeography();
+    BoxAnswerer answerer;
+    OpenWindow();
+    window->TellAtStart("「x.tst」が見つかりません。", "x.tst");
+    window->TellSettingsAtStart();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.boxes.size() == 2; }));
+    EXPECT_EQ(answerer.boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(answerer.boxes[1].icon, QMessageBox::Warning);
+    EXPECT_TRUE(answerer.boxes[1].text.contains("「retry_missed」の値「maybe」"))
+        << answerer.boxes[1].text.toStdString();
+    QTest::qWait(50);
+    EXPECT_EQ(answerer.boxes.size(), 2u);
+}
+
 }  // namespace
