@@ -53,9 +53,12 @@ void QuizPlayer::StartQuiz() {
 
 void QuizPlayer::ShowNextQuestion() {
     ++state_.CurrentNumber;
+    // The closing record takes no answer: OK is off before it shows (its empty list must not
+    // look answerable while the score box comes), and showing it ends the quiz.
+    const bool closing = state_.CurrentNumber == state_.RecordCount;
+    if (closing) window_.SetOkEnabled(false);
     ShowQuestion(RecordOnShow());
-    // The closing record takes no answer: showing it ends the quiz.
-    if (state_.CurrentNumber == state_.RecordCount) ShowResult();
+    if (closing) ShowResult();
 }
 
 void QuizPlayer::ShowQuestion(QuestionRecord& r) {
@@ -150,8 +153,6 @@ bool QuizPlayer::ShowQuizNotice(const std::string& text) {
 }
 
 void QuizPlayer::ShowResult() {
-    // Nothing is left to answer: OK comes back with the file list.
-    window_.SetOkEnabled(false);
     // Written as the box appears, so that a window closed while it is open loses nothing; the
     // student learns of a failure once the score has been seen.
     const std::string notSaved = recorder_.RecordFinishedQuiz(state_);

@@ -107,8 +107,8 @@ TEST_F(QuizPlayTest, WholeQuizFromOkToTheFileList) {
     // The closing record lies in a slot no quiz used before: its list is empty.
     EXPECT_EQ(window.log,
               Joined({{"MessageBox Stop [Capitals] 残念！　正解は、\n\"Paris\"でした。",
-                       "SetLabelText 最高得点(9点)", "Hide AnswerBox", "Hide AnswerList",
-                       "ClearChoices", "Show AnswerList", "SetFocus AnswerList", "DisableOK",
+                       "DisableOK", "SetLabelText 最高得点(9点)", "Hide AnswerBox",
+                       "Hide AnswerList", "ClearChoices", "Show AnswerList", "SetFocus AnswerList",
                        kReportStart + "トータル：7点\r\n100点満点中：77点"},
                       kBackToChoosing}));
     ASSERT_EQ(window.boxes.size(), 2u);
@@ -232,12 +232,12 @@ TEST_F(QuizPlayTest, ClosingRecordShowsTheListAnEarlierLongerQuizLeftInItsSlot) 
     StartQuiz("short.tst", QuizLines({"Short", "1,4", "R1", "B", "1,6", "R2", "B", "[end]"}));
     Type("B");
     Type("B");
-    EXPECT_EQ(window.log,
-              Joined({{"MessageBox Exclamation [Short] 正解です！", "SetLabelText 最高得点(10点)",
-                       "Hide AnswerBox", "Hide AnswerList", "ClearChoices", "AddChoice X",
-                       "AddChoice Y", "AddChoice Z", "Show AnswerList", "SetFocus AnswerList",
-                       "DisableOK", kReportStart + "トータル：10点\r\n100点満点中：100点"},
-                      kBackToChoosing}));
+    EXPECT_EQ(window.log, Joined({{"MessageBox Exclamation [Short] 正解です！", "DisableOK",
+                                   "SetLabelText 最高得点(10点)", "Hide AnswerBox",
+                                   "Hide AnswerList", "ClearChoices", "AddChoice X", "AddChoice Y",
+                                   "AddChoice Z", "Show AnswerList", "SetFocus AnswerList",
+                                   kReportStart + "トータル：10点\r\n100点満点中：100点"},
+                                  kBackToChoosing}));
 }
 
 TEST_F(QuizPlayTest, QuizWithoutQuestionsGoesStraightToTheReport) {
@@ -246,9 +246,9 @@ TEST_F(QuizPlayTest, QuizWithoutQuestionsGoesStraightToTheReport) {
         window.log,
         Joined(
             {{"Hide FileList", "DisableOK", "SetLabelText ファイルを読み込んでいます・・・・",
-              "BusyPointer", "EnableOK", "NormalPointer", "SetCaption Empty",
+              "BusyPointer", "EnableOK", "NormalPointer", "SetCaption Empty", "DisableOK",
               "SetLabelText 最高得点(0点)", "Hide AnswerBox", "Hide AnswerList", "ClearChoices",
-              "Show AnswerList", "SetFocus AnswerList", "DisableOK",
+              "Show AnswerList", "SetFocus AnswerList",
               kReportStart + "トータル：0点\r\n100点満点中：計算できません（配点の合計が0点です）"},
              kBackToChoosing}));
     EXPECT_FALSE(State().InQuiz);
