@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "play/about_text.h"
 #include "support/box_answerer.h"
@@ -74,6 +75,7 @@ protected:
 
     void PressOkDuring(const QMessageBox& box) {
         StrayBoxes strays(box);
+        okEnabledInBox = OkButton()->isEnabled();
         PressOk(GetPress());
         QCoreApplication::processEvents();
         strayBoxes << strays.texts;
@@ -107,6 +109,9 @@ protected:
     BoxAnswerer answerer;
     int pressInBox = -1;  // the index of the box to press OK in
     QStringList strayBoxes;
+    // Where OK is enabled behind the box, the press reaches the window and only the logic drops
+    // it; behind the others, Qt itself refuses it.
+    std::optional<bool> okEnabledInBox;
 };
 
 const QStringList kQuizBoxes = {"正解です！", "残念！　正解は、\n\"A2\"でした。", "正解です！",
@@ -122,6 +127,7 @@ protected:
 TEST_P(PressDuringQuizBoxTest, ThePressIsDroppedAndTheQuizEndsAsDesigned) {
     pressInBox = std::get<0>(GetParam());
     PlayQuiz({"A1", "x", "A3"});
+    EXPECT_EQ(okEnabledInBox, pressInBox != 3) << "off behind the score box only";
     EXPECT_EQ(strayBoxes, QStringList());
     EXPECT_EQ(BoxTexts(), kQuizBoxes);
     ExpectChoosingAgain();
@@ -145,8 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Boxes, PressDuringQuizBoxTest,
                                                           Press::Click)),
                          QuizBoxCaseName);
 
-// The boxes shown while a file is chosen: a file that cannot be read, the path given at start,
-// the about box. A file is picked each time, so OK is enabled behind the box.
+// The boxes shown while a file is chosen: a file that cannot be read (OK is off behind it, as the
+// load turned it off), the path given at start and the about box (a file is picked, so OK is on).
 class PressDuringChoosingBoxTest : public PressDuringBoxTest,
                                    public testing::WithParamInterface<Press> {
 protected:
@@ -167,6 +173,7 @@ TEST_P(PressDuringChoosingBoxTest, InTheBoxOfAFileThatCannotBeRead) {
     pressInBox = 0;
     ClickFile("r.tst");
     ClickOk();
+    EXPECT_EQ(okEnabledInBox, false);
     EXPECT_EQ(strayBoxes, QStringList());
     ASSERT_EQ(answerer.boxes.size(), 1u);
     EXPECT_EQ(answerer.boxes[0].icon, QMessageBox::Critical);
@@ -178,6 +185,7 @@ TEST_P(PressDuringChoosingBoxTest, InTheBoxAboutThePathGivenAtStart) {
     ClickFile("q.tst");
     window->TellAtStart("「/存在しない」が見つかりません。", "/存在しない");
     WaitForBoxes(1);
+    EXPECT_EQ(okEnabledInBox, true);
     EXPECT_EQ(strayBoxes, QStringList());
     EXPECT_EQ(BoxTexts(), QStringList({"「/存在しない」が見つかりません。"}));
     ExpectChoosingAgain();
@@ -188,6 +196,7 @@ TEST_P(PressDuringChoosingBoxTest, InTheAboutBox) {
     ClickFile("q.tst");
     ASSERT_NE(AboutAction(), nullptr);
     AboutAction()->trigger();
+    EXPECT_EQ(okEnabledInBox, true);
     EXPECT_EQ(strayBoxes, QStringList());
     EXPECT_EQ(BoxTexts(), QStringList({QtText(AboutText())}));
     ExpectChoosingAgain();
