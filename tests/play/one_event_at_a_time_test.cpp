@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "play/main_form.h"
+#include "play/quiz_player.h"
 #include "support/fake_window.h"
 #include "support/fixed_random.h"
 #include "support/quiz_files.h"
@@ -107,6 +108,39 @@ TEST_P(OneEventAtATimeTest, IsDroppedInTheRefusalAndStartBoxes) {
     ASSERT_EQ(window.boxes.size(), 2u);
     EXPECT_FALSE(form->State().InQuiz);
     EXPECT_TRUE(window.IsVisible(Control::FileList));
+}
+
+// The boxes a teacher's settings file adds: its warning, the empty name, a record that cannot be
+// written, the missed questions again and the end of those rounds.
+TEST_P(OneEventAtATimeTest, IsDroppedInEveryBoxTheSettingsAdd) {
+    folder.Write("burimora.ini",
+                 "[practice]\r\nretry_missed = yes\r\nshuffle = yes\r\n"
+                 "[results]\r\nfolder = r\r\nask_name = yes\r\n");
+    folder.Write("r", "a file where the results folder should be");
+    form->OnLoad();
+    form->OnFileSelected();
+    window.onMessageBox = [this](const FakeWindow::Box&) { SendStrayEvent(); };
+    form->OnTellSettings();
+    form->OnOk();  // the name is asked
+    window.answerText = "";
+    form->OnOk();
+    window.answerText = "生徒";
+    PlayQuiz();
+    window.answerText = "A1";
+    form->OnOk();
+
+    std::vector<std::string> starts;  // four characters of each
+    for (const FakeWindow::Box& box : window.boxes) starts.push_back(box.text.substr(0, 12));
+    EXPECT_EQ(starts, (std::vector<std::string>{"設定ファ", "名前が入", "残念！　", "正解です",
+                                                "正解です", "あなたの", "結果を保", "間違えた",
+                                                "正解です", "間違えた"}));
+    ASSERT_EQ(window.boxes.size(), 10u);
+    EXPECT_EQ(window.boxes[7].text, RetryNotice(1));
+    EXPECT_EQ(window.boxes[9].text, kAllRetriedRightNotice);
+    EXPECT_EQ(strayEvents, 10);
+    EXPECT_FALSE(form->State().InQuiz);
+    EXPECT_TRUE(window.IsVisible(Control::FileList));
+    EXPECT_TRUE(window.okEnabled);
 }
 
 TEST_P(OneEventAtATimeTest, IsDroppedWhileTheFolderChooserIsOpen) {
