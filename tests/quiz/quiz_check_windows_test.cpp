@@ -188,6 +188,37 @@ TEST(QuizCheckProgram, SaysWhatNamesNoFile) {
     }
 }
 
+// A folder deeper than MAX_PATH is searched as any other. It is made and removed through the
+// extended-length form, so that only the checker's own handling of the path is under test. Wine
+// lists such a folder without that form too, so here this holds the form's making from a pattern
+// (the "*" kept through it); Windows without long paths enabled needs the form itself.
+TEST(QuizCheckProgram, ExpandsWildcardsInAFolderDeeperThanMaxPath) {
+    TempFolder folder;
+    const std::wstring extended = LR"(\\?\)";
+    std::vector<std::wstring> folders;
+    std::wstring deep = folder.Path().wstring();
+    while (deep.size() < 300) {
+        deep += L"\\" + std::wstring(40, L'd');
+        folders.push_back(deep);
+        ASSERT_TRUE(CreateDirectoryW((extended + deep).c_str(), nullptr));
+    }
+    const std::wstring file = deep + L"\\深い.tst";
+    const HANDLE handle = CreateFileW((extended + file).c_str(), GENERIC_WRITE, 0, nullptr,
+                                      CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    WriteFile(handle, kQuiz.data(), static_cast<DWORD>(kQuiz.size()), &written, nullptr);
+    CloseHandle(handle);
+
+    const CheckerRun run = RunChecker({L"--json", deep + L"\\*.tst"}, folder.Path());
+    EXPECT_EQ(run.status, 0u) << run.out;
+    EXPECT_EQ(ReportedFiles(run.out), std::vector<std::string>{Utf8FromPath(file)}) << run.out;
+
+    DeleteFileW((extended + file).c_str());
+    for (auto made = folders.rbegin(); made != folders.rend(); ++made)
+        RemoveDirectoryW((extended + *made).c_str());
+}
+
 TEST(QuizCheckProgram, SlashQuestionMarkIsHelp) {
     TempFolder folder;
     const CheckerRun run = RunChecker({L"/?"}, folder.Path());

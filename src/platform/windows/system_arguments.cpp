@@ -1,9 +1,12 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "check/system_arguments.h"
+#include "platform/windows/extended_path.h"
 #include "platform/windows/windows_error.h"
 #include "quiz/wtf8.h"
 
@@ -98,12 +101,13 @@ FileArgument ExpandFileArgument(const std::string& argument) {
     if (!HasWildcard(pattern)) return {{argument}, {}};
 
     // Every entry of the folder is listed and judged here: a pattern given to Windows would also
-    // match through the short 8.3 names ("*.tst" would find a.tstx).
-    const std::u16string everything = std::u16string(folder) + u"*";
+    // match through the short 8.3 names ("*.tst" would find a.tstx). The folder may be deeper
+    // than MAX_PATH, as a file given by name may.
+    const std::wstring everything = ExtendedLengthPath(std::filesystem::path(
+        std::wstring(reinterpret_cast<const wchar_t*>(folder.data()), folder.size()) + L"*"));
     WIN32_FIND_DATAW entry;
-    const HANDLE search =
-        FindFirstFileExW(reinterpret_cast<const wchar_t*>(everything.c_str()), FindExInfoBasic,
-                         &entry, FindExSearchNameMatch, nullptr, 0);
+    const HANDLE search = FindFirstFileExW(everything.c_str(), FindExInfoBasic, &entry,
+                                           FindExSearchNameMatch, nullptr, 0);
     if (search == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         if (OpenFailureOfWindowsError(error) == OpenFailure::Missing) {
