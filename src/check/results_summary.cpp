@@ -15,6 +15,9 @@
 
 namespace {
 
+const char* const kWrittenAgain =
+    "前の行と同じ記録です（書けなかった記録を、もう一度書いたものです）";
+
 enum Column {
     kFinished,
     kName,
@@ -179,6 +182,13 @@ public:
         summary_.files.push_back(file);
         for (std::size_t i = 1; i < records.size(); ++i) {
             std::string why;
+            // The program writes a record again when writing it failed, and the failure may have
+            // come after the record reached the file (a network drive lost while flushing): the
+            // second copy follows the first at once and is no try of its own.
+            if (i > 1 && records[i].fields == records[i - 1].fields) {
+                summary_.skipped.push_back({file, records[i].line, kWrittenAgain});
+                continue;
+            }
             if (const std::optional<ReadRecord> record = RecordOf(records[i], why)) {
                 Add(*record);
             } else {

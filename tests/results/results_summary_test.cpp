@@ -56,12 +56,13 @@ TEST(ResultsSummaryTest, TextForEachKindOfFolder) {
         {kFixtures + "broken-lines", 1,
          ": 記録 2 件（記録のファイル 1 個、生徒 1 人）\n"
          "  foreign.csv: ブリモラの記録ではないため、読みませんでした\n"
-         "  読まなかった行: 5 行\n"
+         "  読まなかった行: 6 行\n"
          "    太郎@PC.csv 3 行目: 列の数が 12 ではありません（3 列）\n"
          "    太郎@PC.csv 4 行目: 日時が読めません\n"
          "    太郎@PC.csv 5 行目: 100点満点中の点が数ではありません\n"
          "    太郎@PC.csv 6 行目: 間違えた問題の番号と文の数が合いません\n"
-         "    太郎@PC.csv 9 行目: CSV として壊れています（引用符の対応が取れていません）\n"
+         "    太郎@PC.csv 9 行目: 前の行と同じ記録です（書けなかった記録を、もう一度書いたものです）\n"
+         "    太郎@PC.csv 10 行目: CSV として壊れています（引用符の対応が取れていません）\n"
          "\n"
          "生徒ごとの結果（回数、最高、最後）:\n"
          "  太郎\n"
@@ -111,11 +112,11 @@ TEST(ResultsSummaryTest, JsonHasTheSameFigures) {
     ASSERT_EQ(broken.status, 1);
     const nlohmann::json skipped = nlohmann::json::parse(broken.out);
     EXPECT_EQ(skipped["foreignFiles"], nlohmann::json::array({"foreign.csv"}));
-    ASSERT_EQ(skipped["skippedLines"].size(), 5u);
+    ASSERT_EQ(skipped["skippedLines"].size(), 6u);
     EXPECT_EQ(
-        skipped["skippedLines"][4],
+        skipped["skippedLines"][5],
         nlohmann::json({{"file", "太郎@PC.csv"},
-                        {"line", 9},
+                        {"line", 10},
                         {"reason", "CSV として壊れています（引用符の対応が取れていません）"}}));
 
     const Summary versions = Check({"--json", "--results", kFixtures + "quiz-versions"});
