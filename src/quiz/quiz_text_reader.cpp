@@ -31,12 +31,16 @@ int QuizTextReader::Peek() { return source_.Peek(); }
 int QuizTextReader::Get() { return source_.Get(); }
 
 int QuizTextReader::GetCounted(std::size_t& units) {
+    CountUnit(units);
+    return Get();
+}
+
+void QuizTextReader::CountUnit(std::size_t& units) {
     // Every unit becomes at least one byte of UTF-8, so a read of more units than the limit
     // allows bytes is too long whatever they decode to.
     if (units == limits_.lineBytes) [[unlikely]]
         ThrowItemTooLong();
     ++units;
-    return Get();
 }
 
 void QuizTextReader::ThrowItemTooLong() const { throw ItemTooLong{line_}; }
@@ -72,8 +76,11 @@ std::string QuizTextReader::Take(StopAt stopAt, std::size_t& units) {
     std::string bytes;
     char chunk[256];
     std::size_t used = 0;
+    // Each unit is looked at once: Peek gives it, Advance takes it.
     for (int c = Peek(); c != kEnd && !stopAt(c); c = Peek()) {
-        used += source_.Put(GetCounted(units), chunk + used);
+        CountUnit(units);
+        source_.Advance();
+        used += source_.Put(c, chunk + used);
         if (used + TextUnitSource::kMaxUnitBytes > sizeof chunk) {
             bytes.append(chunk, used);
             used = 0;
@@ -162,7 +169,7 @@ QuizTextReader::Item QuizTextReader::ReadLine() {
 
 bool QuizTextReader::SkipLine() {
     if (Peek() == kEnd) return false;
-    for (int c = Peek(); c != kEnd && !IsLineEnd(c); c = Peek()) Get();
+    for (int c = Peek(); c != kEnd && !IsLineEnd(c); c = Peek()) source_.Advance();
     ConsumeLineEnd();
     return true;
 }

@@ -64,6 +64,8 @@ private:
     int Get();
     // Get for a read that has taken `units` so far, within the line limit.
     int GetCounted(std::size_t& units);
+    // Counts one more unit of a read that has taken `units` so far, within the line limit.
+    void CountUnit(std::size_t& units);
     [[noreturn]] void ThrowItemTooLong() const;
     // Passes over a unit that is not part of the value, within both limits.
     void Skip(std::size_t& units);

@@ -53,6 +53,11 @@ public:
     // The next unit, or kEnd, taken.
     int Get() {
         const int unit = Peek();
+        Advance();
+        return unit;
+    }
+    // Takes the unit the last Peek gave, which was not kEnd, without looking at it again.
+    void Advance() {
         if (wide_) {
             hasPeeked_ = false;
         } else if (aheadPos_ < ahead_.size()) {
@@ -60,7 +65,6 @@ public:
         } else {
             in_.sbumpc();
         }
-        return unit;
     }
     static constexpr std::size_t kMaxUnitBytes = 2;
     // Writes the bytes of a unit that Get gave to `out`, in the form the decoder of Encoding()
