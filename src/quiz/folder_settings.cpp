@@ -1,5 +1,6 @@
 #include "quiz/folder_settings.h"
 
+#include <algorithm>
 #include <ios>
 #include <map>
 #include <new>
@@ -218,6 +219,16 @@ bool IsSharePath(const std::string& path) {
     return path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]);
 }
 
+// A folder written as on Windows (..\結果, on a stick that both systems use) means the same where
+// the separator is "/", instead of one name with backslashes in it that would be made beside the
+// quizzes. A Windows drive or share path then names a folder that is not there, and the box says
+// so.
+std::string WithSystemSeparators(std::string path) {
+    if (std::filesystem::path::preferred_separator == '/')
+        std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
 }  // namespace
 
 std::string ResultsFolderPath(const std::string& settingsFolder, const std::string& written) {
@@ -225,7 +236,7 @@ std::string ResultsFolderPath(const std::string& settingsFolder, const std::stri
     if (IsSharePath(written)) return written;
     // A path with a root (C:\..., \\server\share\..., /mnt/...) replaces the folder; a
     // relative one is added to it.
-    return Utf8FromPath(PathFromUtf8(settingsFolder) / PathFromUtf8(written));
+    return Utf8FromPath(PathFromUtf8(settingsFolder) / PathFromUtf8(WithSystemSeparators(written)));
 }
 
 SettingsReadResult ReadSettings(std::istream& in) { return ReadFrom(in); }

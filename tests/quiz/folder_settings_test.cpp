@@ -218,6 +218,8 @@ TEST(ResultsFolderPathTest, RelativeToTheSettingsFolderOrAsWritten) {
     const std::string quizzes = (std::filesystem::temp_directory_path() / "quiz").string() + sep;
     EXPECT_EQ(ResultsFolderPath(quizzes, "結果"), quizzes + "結果");
     EXPECT_EQ(ResultsFolderPath(quizzes, ".." + sep + "結果"), quizzes + ".." + sep + "結果");
+    // As written for Windows, on a stick that both systems use: the same folder on both.
+    EXPECT_EQ(ResultsFolderPath(quizzes, "..\\結果"), quizzes + ".." + sep + "結果");
     const std::string elsewhere = (std::filesystem::temp_directory_path() / "結果").string();
     EXPECT_EQ(ResultsFolderPath(quizzes, elsewhere), elsewhere);
 }
