@@ -3,15 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "burimora_version.h"
 #include "play/clock_random.h"
 #include "play/command_line.h"
 #include "play/quiz_location.h"
 #include "play/start_up.h"
-#include "window/application_icon.h"
+#include "window/application_setup.h"
 #include "window/executable_folder.h"
 #include "window/main_window.h"
-#include "window/qt_translation.h"
 #include "window/session_bus.h"
 
 namespace {
@@ -45,12 +43,7 @@ int main(int argc, char* argv[]) {
 
     AvoidStartingASessionBus();
     QApplication app(argc, argv);  // takes Qt's own options out of argv
-    QApplication::setApplicationName(QStringLiteral("burimora"));
-    QApplication::setApplicationVersion(QLatin1String(kBurimoraVersion));
-    // Desktops match the window to its desktop entry, and so to its icon and name, by this id.
-    QApplication::setDesktopFileName(QLatin1String(kBurimoraAppId));
-    QApplication::setWindowIcon(ApplicationIcon());
-    InstallQtJapanese();
+    SetUpApplication();
 
     const CommandLine command = ReadCommandLine(Arguments(argc, argv));
     if (command.action == CommandLine::Action::Refuse) {
