@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "utf8_text.h"
+#include "platform/windows/wide_text.h"
 
 namespace {
 
