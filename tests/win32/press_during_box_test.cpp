@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "driven_window.h"
+#include "play/about_text.h"
 #include "play/form_design.h"
+#include "win32/control_ids.h"
 
 namespace {
 
@@ -73,6 +75,29 @@ TEST_P(PressDuringBoxTest, IsDroppedAndTheQuizGoesOnAsDesigned) {
     EXPECT_TRUE(IsWindowEnabled(OkButton()));
     EXPECT_TRUE(OpenBoxes().empty());
     EXPECT_TRUE(IsWindow(Window())) << "the program ended";
+}
+
+// The about box, opened from the system menu with a file picked, so that OK is enabled behind it:
+// a press that got through would start the quiz inside the box.
+class PressDuringAboutBoxTest : public DrivenWindowTest {};
+
+TEST_F(PressDuringAboutBoxTest, IsDroppedAndNoQuizStarts) {
+    folder_.Write("sums.tst", kSums);
+    Start();
+    PickFile("sums.tst");
+    PostMessageW(Window(), WM_SYSCOMMAND, kAboutCommand, 0);
+    ASSERT_NE(program_->WaitForBox().window, nullptr);
+    EXPECT_TRUE(IsWindowEnabled(OkButton())) << "the press would not reach the logic";
+    program_->Click(OkButton());
+    program_->Click(OkButton());
+    WaitForPostedMessages();
+    const std::vector<SeenBox> seen = AnswerOpenBoxes();
+    ASSERT_EQ(seen.size(), 1u) << "a press behind the box opened another";
+    EXPECT_EQ(seen[0].title, kAboutTitle);
+    WaitForPostedMessages();
+    EXPECT_EQ(WindowText(Window()), kChoosingCaption) << "a quiz started";
+    EXPECT_TRUE(IsWindowVisible(FileList()));
+    EXPECT_TRUE(OpenBoxes().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, PressDuringBoxTest,

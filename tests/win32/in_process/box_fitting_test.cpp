@@ -4,6 +4,7 @@
 // the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -118,7 +119,8 @@ TEST_P(BoxFittingTest, TheBoxAndItsOkLieWithinTheScreen) {
     EXPECT_TRUE(Within(seen.ok, seen.workArea)) << "OK " << Describe(seen.ok);
     EXPECT_EQ(seen.atOkCentre, seen.okButton) << "the OK button is covered or off the screen";
     EXPECT_TRUE(seen.text.starts_with(GetParam().begins)) << seen.text.substr(0, 60);
-    EXPECT_TRUE(seen.text.ends_with(GetParam().ends)) << seen.text.substr(seen.text.size() - 60);
+    EXPECT_TRUE(seen.text.ends_with(GetParam().ends))
+        << seen.text.substr(seen.text.size() - std::min<std::size_t>(seen.text.size(), 60));
     EXPECT_EQ(seen.text.find("…") != std::string::npos, GetParam().text != seen.text)
         << "the text shown is not the whole text, and shows no cut";
     EXPECT_TRUE(IsWindowEnabled(Window())) << "the window stays disabled after the box";
