@@ -236,8 +236,13 @@ TEST_F(FolderChooserTest, DuringAQuizCtrlOOpensNothing) {
     HWND answerBox = AnswerBox();
     ASSERT_TRUE(WaitUntil([&] { return program_->Focus() == answerBox; }));
     PressKeys({VK_CONTROL, 'O'});
-    // The keys come in order: had Ctrl+O opened the chooser, the answer would not reach the box
-    // and its box would not open.
+    // A key pressed after Ctrl+O comes through the same input queue, after it: it reaches the
+    // answer box once Ctrl+O has been handled, and only if no chooser took the keyboard.
+    PressKeys({'X'});
+    ASSERT_TRUE(WaitUntil([&] { return WindowText(answerBox) == "x"; }))
+        << "Ctrl+O opened the chooser in a quiz; the answer box has \"" << WindowText(answerBox)
+        << "\"";
+    program_->Type(answerBox, "\b");
     program_->Type(answerBox, "なに");
     program_->PressKey(answerBox, VK_RETURN);
     const OpenBox box = program_->WaitForBox();
