@@ -3,6 +3,8 @@
 #include <iterator>
 #include <vector>
 
+#include "quiz/unicode_decoder.h"
+
 namespace {
 
 // Plain constants, so that the header is whole even when asked for while statics are set up.
@@ -19,11 +21,13 @@ constexpr const char* kColumns[] = {"日時",
                                     "間違えた問題の番号",
                                     "間違えた問題"};
 
+// Every field is UTF-8, as the file says it is: a quiz file's name on Linux is bytes that may be
+// none, and those show as U+FFFD rather than make the spreadsheet guess the file's encoding.
 std::string JoinedLine(const std::vector<std::string>& fields) {
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) line += ',';
-        line += CsvField(fields[i]);
+        line += CsvField(ValidUtf8(fields[i]));
     }
     return line + "\r\n";
 }

@@ -37,6 +37,14 @@ TEST(ResultCsvTest, ScoreIsEmptyWhereTheBoxGivesNone) {
     EXPECT_EQ(ReadCsvRecords(ResultCsvLine(result))[0].fields[7], "-34");  // floored, as shown
 }
 
+// A name from an older Japanese disk, in code page 932 bytes, in a file that says it is UTF-8.
+TEST(ResultCsvTest, BytesThatAreNoUtf8ShowAsReplacements) {
+    QuizResult result = TrickyResult();
+    result.quizFile = "\x8A\xBF\x8E\x9A.tst";  // 漢字.tst in code page 932
+    EXPECT_EQ(ReadCsvRecords(ResultCsvLine(result))[0].fields[3],
+              "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD.tst");
+}
+
 TEST(ResultCsvTest, ReadsBackFieldByFieldAfterTheHeader) {
     const std::string text = std::string(kUtf8ByteOrderMark) + ResultCsvHeader() +
                              ResultCsvLine(TrickyResult()) + ResultCsvLine(TrickyResult());
