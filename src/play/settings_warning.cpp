@@ -4,19 +4,16 @@
 
 namespace {
 
-const std::string kUnusedLinesIntro =
-    "設定ファイル「" + kSettingsFileName + "」に使えない行があります。その行は使わずに続けます。";
-const std::string kUnopenedIntro =
-    "設定ファイル「" + kSettingsFileName + "」を読めません。設定なしで続けます。";
-
 // A box with a screenful of problems helps nobody: the checker lists them all.
 constexpr std::size_t kMostProblemsShown = 10;
 
 }  // namespace
 
-std::string SettingsWarningText(const SettingsReadResult& result) {
+std::string SettingsWarningText(const SettingsReadResult& result, const std::string& fileName) {
     if (result.problems.empty()) return "";
-    std::string text = result.openFailure ? kUnopenedIntro : kUnusedLinesIntro;
+    std::string text = "設定ファイル「" + fileName + "」" +
+                       (result.openFailure ? "を読めません。設定なしで続けます。"
+                                           : "に使えない行があります。その行は使わずに続けます。");
     text += "\r\n";
     std::size_t shown = 0;
     for (const ReadProblem& problem : result.problems) {

@@ -145,4 +145,15 @@ TEST_F(SettingsBoxTest, TheFileIsFoundInAnyLetterCaseAndTheExactNameComesFirst) 
     EXPECT_FALSE(form->State().Practice.retryMissed);
 }
 
+// The box names the file as the folder has it, for the teacher to find.
+TEST_F(SettingsBoxTest, TheBoxNamesTheFileAsTheFolderHasIt) {
+    folder.Write("Burimora.INI", "[practice]\r\nretry = yes\r\n");
+    form->OnLoad();
+    form->OnTellSettings();
+    ASSERT_EQ(window.boxes.size(), 1u);
+    EXPECT_EQ(window.boxes[0].text.rfind("設定ファイル「Burimora.INI」に使えない行があります。", 0),
+              0u)
+        << window.boxes[0].text;
+}
+
 }  // namespace
