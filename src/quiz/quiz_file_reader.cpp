@@ -198,8 +198,15 @@ private:
         const bool headLineMisshapen =
             points.line != head.line && !head.text.empty() && !IsPlainHeadNumber(head.text);
         if (!headLineMisshapen) {
-            return Refuse(points.line, "配点「" + Quoted(points.text) +
-                                           "」が整数（-32768～32767）ではありません。");
+            std::string fault =
+                "配点「" + Quoted(points.text) + "」が整数（-32768～32767）ではありません。";
+            // The points may as well have been forgotten on the head's own line.
+            if (points.line != head.line && !head.text.empty()) {
+                fault += std::to_string(head.line) + " 行目の「" + Quoted(head.text) +
+                         "」のあとに配点を書き忘れていませんか（例: " + Quoted(head.text) +
+                         ",10）。";
+            }
+            return Refuse(points.line, fault);
         }
         // Behind a blank line the refusal names that line instead.
         if (emptyHeadLine_ == 0) result_.misshapenHeadLine = head.line;

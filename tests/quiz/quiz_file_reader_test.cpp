@@ -300,12 +300,14 @@ INSTANTIATE_TEST_SUITE_P(
                      2,
                      "「日本の首都は？」は「答えの数,配点」の形になっていません（例: 1,10）。",
                      2},
-        // A number alone may have its points on the next line: that line is named.
+        // A number alone may have its points on the next line: that line is named, and the
+        // head's line as the other place to look.
         HeadLineCase{"NumberAloneWithoutPoints",
                      {"1"},
                      ReadOutcome::Refused,
                      3,
-                     "配点「日本の首都は？」が整数（-32768～32767）ではありません。",
+                     "配点「日本の首都は？」が整数（-32768～32767）ではありません。"
+                     "2 行目の「1」のあとに配点を書き忘れていませんか（例: 1,10）。",
                      0},
         // Points beside the head are named where they stand.
         HeadLineCase{"PointsNotANumber",
