@@ -159,6 +159,13 @@ void FakeWindow::Close() {
     log.push_back("Closed");
 }
 
+bool FakeWindow::SelectChoice(const std::string& choice) {
+    const auto found = std::find(choices.begin(), choices.end(), choice);
+    if (found == choices.end()) return false;
+    selectedChoice = static_cast<int>(found - choices.begin());
+    return true;
+}
+
 std::vector<std::string> FakeWindow::LinesAfterClosing() const {
     auto closing = std::find(log.begin(), log.end(), "Closed");
     if (closing == log.end()) return {};

@@ -71,6 +71,9 @@ public:
     std::vector<std::string> LogLines(const std::string& prefix) const;
     // Log lines after the window was closed; none is expected.
     std::vector<std::string> LinesAfterClosing() const;
+    // Selects the offered line `choice` in the answer list, as a student picks it; false, and
+    // nothing selected, when the list does not offer it.
+    bool SelectChoice(const std::string& choice);
     bool IsVisible(Control control) const { return visible.at(control); }
 
     // What the window holds now; tests may set these to play the user.

@@ -53,9 +53,7 @@ protected:
     }
 
     void Pick(const std::string& answer) {
-        const auto found = std::find(window.choices.begin(), window.choices.end(), answer);
-        ASSERT_NE(found, window.choices.end()) << answer << " is not offered";
-        window.selectedChoice = static_cast<int>(found - window.choices.begin());
+        ASSERT_TRUE(window.SelectChoice(answer)) << answer << " is not offered";
         PressOk();
     }
 

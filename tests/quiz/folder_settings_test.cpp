@@ -11,27 +11,9 @@
 #include <vector>
 
 #include "support/quiz_files.h"
+#include "support/quiz_writings.h"
 
 namespace {
-
-struct Written {
-    const char* name;
-    TextEncoding encoding;
-    std::string (*write)(std::string_view utf8);
-};
-
-const Written kWritings[] = {
-    {"Cp932", TextEncoding::Cp932, [](std::string_view t) { return Cp932(t); }},
-    {"Utf8", TextEncoding::Utf8, [](std::string_view t) { return std::string(t); }},
-    {"Utf8WithMark", TextEncoding::Utf8,
-     [](std::string_view t) { return "\xEF\xBB\xBF" + std::string(t); }},
-    {"Utf16LeWithMark", TextEncoding::Utf16Le,
-     [](std::string_view t) { return "\xFF\xFE" + Encoded(t, "UTF-16LE"); }},
-    {"Utf16BeWithMark", TextEncoding::Utf16Be,
-     [](std::string_view t) { return "\xFE\xFF" + Encoded(t, "UTF-16BE"); }},
-};
-
-void PrintTo(const Written& w, std::ostream* os) { *os << w.name; }
 
 // A problem as "line severity: start of message", enough to tell which rule found it.
 struct Found {
