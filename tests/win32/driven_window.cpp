@@ -90,6 +90,14 @@ std::vector<SeenBox> DrivenWindowTest::AnswerOpenBoxes() {
     return seen;
 }
 
+SeenBox DrivenWindowTest::AnswerNextBox() {
+    const OpenBox open = program_->WaitForBox();
+    EXPECT_NE(open.window, nullptr) << "no message box opened";
+    if (!open.window) return {};
+    EXPECT_TRUE(program_->AnswerBox(open)) << "the box did not close on OK";
+    return {open.title, open.text};
+}
+
 void DrivenWindowTest::WaitForPostedMessages() {
     // A change of the answer box's text limit, which the program never sets, posted behind the
     // rest and then read back; the limit is put back.

@@ -49,6 +49,9 @@ protected:
     std::vector<HWND> OpenBoxes();
     // Answers every box open now, and returns them, the topmost first.
     std::vector<SeenBox> AnswerOpenBoxes();
+    // Waits for the next box, answers it and returns it; an empty box, and a failure, if none
+    // opened.
+    SeenBox AnswerNextBox();
     // Waits until the program has handled every message posted to it so far: window messages
     // are taken from its queue in the order they were posted.
     void WaitForPostedMessages();

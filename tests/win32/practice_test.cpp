@@ -19,14 +19,6 @@ const Quiz kGeography{"日本の地理",
 
 class PracticeTest : public DrivenWindowTest {
 protected:
-    SeenBox AnswerNextBox() {
-        const OpenBox open = program_->WaitForBox();
-        EXPECT_NE(open.window, nullptr) << "no message box opened";
-        if (!open.window) return {};
-        EXPECT_TRUE(program_->AnswerBox(open)) << "the box did not close on OK";
-        return {open.title, open.text};
-    }
-
     // Answers the question on show: the typed one in half-width katakana with a space after it,
     // the list's with `pick`.
     void Answer(const QuizQuestion& question, const std::string& pick) {

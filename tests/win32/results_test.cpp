@@ -25,14 +25,6 @@ std::string FileBytes(const std::filesystem::path& file) {
 
 class ResultsTest : public DrivenWindowTest {
 protected:
-    SeenBox AnswerNextBox() {
-        const OpenBox open = program_->WaitForBox();
-        EXPECT_NE(open.window, nullptr) << "no message box opened";
-        if (!open.window) return {};
-        EXPECT_TRUE(program_->AnswerBox(open)) << "the box did not close on OK";
-        return {open.title, open.text};
-    }
-
     void TypeAndOk(const std::string& text) {
         ASSERT_TRUE(WaitUntil([&] { return program_->Focus() == AnswerBox(); }));
         program_->Type(AnswerBox(), text);
