@@ -22,6 +22,14 @@ std::vector<MissedQuestion> MissedQuestions(const QuizState& state) {
     return missed;
 }
 
+// About what a record holds in memory: its texts, and a little for the rest.
+std::size_t HeldBytes(const QuizResult& result) {
+    std::size_t bytes = 64 + result.finished.size() + result.name.size() + result.computer.size() +
+                        result.quizFile.size() + result.title.size();
+    for (const MissedQuestion& question : result.missed) bytes += 8 + question.text.size();
+    return bytes;
+}
+
 }  // namespace
 
 // The record waits in the program for the next finished quiz, so the box says so, and names the
@@ -33,14 +41,28 @@ std::string RecordNotSavedNotice(const std::string& folder, const std::string& r
            folder + "\r\n理由：" + reason;
 }
 
-ResultRecorder::ResultRecorder(WallClock& clock) : clock_(clock) {}
+ResultRecorder::ResultRecorder(WallClock& clock, std::size_t mostUnsavedBytes)
+    : clock_(clock), mostUnsavedBytes_(mostUnsavedBytes) {}
 
 void ResultRecorder::NoteStart() { started_ = clock_.Now(); }
 
 std::string ResultRecorder::RecordFinishedQuiz(const QuizState& state) {
     if (state.ResultsFolder.empty()) return "";
-    unsaved_.push_back({state.ResultsFolder, ResultOf(state)});
+    KeepUnsaved(state.ResultsFolder, ResultOf(state));
     return WriteUnsaved();
+}
+
+void ResultRecorder::KeepUnsaved(std::string folder, QuizResult result) {
+    unsaved_.push_back({std::move(folder), std::move(result)});
+    std::size_t held = 0;
+    for (const UnsavedRecord& record : unsaved_) held += HeldBytes(record.result);
+    // The newest record always stays: it is the quiz just finished.
+    std::size_t dropped = 0;
+    while (held > mostUnsavedBytes_ && dropped + 1 < unsaved_.size()) {
+        held -= HeldBytes(unsaved_[dropped].result);
+        ++dropped;
+    }
+    unsaved_.erase(unsaved_.begin(), unsaved_.begin() + static_cast<std::ptrdiff_t>(dropped));
 }
 
 QuizResult ResultRecorder::ResultOf(const QuizState& state) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,7 +20,11 @@ std::string RecordNotSavedNotice(const std::string& folder, const std::string& r
 // for a while (a lost network drive) loses nothing while the program runs.
 class ResultRecorder {
 public:
-    explicit ResultRecorder(WallClock& clock);
+    // The records that wait for a folder away are held in memory, up to `mostUnsavedBytes` of
+    // their texts; beyond that the oldest give way, so that a folder away all day cannot take
+    // the program's memory.
+    static constexpr std::size_t kMostUnsavedBytes = 32 * 1024 * 1024;
+    explicit ResultRecorder(WallClock& clock, std::size_t mostUnsavedBytes = kMostUnsavedBytes);
 
     // The name the student typed, kept until the program ends; the login name until then.
     void SetStudentName(std::string name) { studentName_ = std::move(name); }
@@ -39,9 +44,11 @@ private:
     };
 
     QuizResult ResultOf(const QuizState& state) const;
+    void KeepUnsaved(std::string folder, QuizResult result);
     std::string WriteUnsaved();
 
     WallClock& clock_;
+    std::size_t mostUnsavedBytes_;
     std::vector<UnsavedRecord> unsaved_;
     std::chrono::system_clock::time_point started_;
     std::optional<std::string> studentName_;

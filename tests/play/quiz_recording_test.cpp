@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "play/main_form.h"
+#include "play/result_recorder.h"
 #include "quiz/native_path.h"
 #include "results/csv_records.h"
 #include "results/result_csv.h"
@@ -207,6 +208,28 @@ TEST_F(QuizRecordingTest, AFailedWriteIsToldAndTheNextQuizTriesAgain) {
     EXPECT_EQ(records[1].fields.at(10), "1 3");
     EXPECT_LT(records[0].fields.at(0), records[1].fields.at(0)) << "in the order they finished";
     EXPECT_EQ(BoxesWith("保存できません").size(), 1u);
+}
+
+// The records that wait for a folder away are held up to a bound: beyond it the oldest give way,
+// and the quiz just finished always stays.
+TEST_F(QuizRecordingTest, RecordsWaitingForAFolderAwayAreHeldUpToABound) {
+    folder.Write("結果", "a file where the folder should be");
+    auto state = std::make_unique<QuizState>();
+    state->ResultsFolder = Utf8FromPath(ResultsFolder());
+    state->QuizFile = "long.tst";
+    state->RecordCount = 1;
+    const std::string padding(1000, 'x');
+    ResultRecorder recorder(clock, 2500);  // room for two such records, not three
+    for (char quiz = '1'; quiz <= '5'; ++quiz) {
+        state->QuizTitle = std::string(1, quiz) + padding;
+        EXPECT_NE(recorder.RecordFinishedQuiz(*state), "");
+    }
+    std::filesystem::remove(ResultsFolder());
+    state->QuizTitle = "6" + padding;
+    EXPECT_EQ(recorder.RecordFinishedQuiz(*state), "");
+    std::vector<std::string> titles;
+    for (const CsvRecord& record : Records(LoginName())) titles.push_back(record.fields.at(4));
+    EXPECT_EQ(titles, (std::vector<std::string>{"5" + padding, "6" + padding}));
 }
 
 TEST_F(QuizRecordingTest, TheNameIsAskedOnceAndAnEmptyOneRefused) {
