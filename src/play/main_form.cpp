@@ -95,8 +95,8 @@ void MainForm::OnShowAbout() {
         [this] { window_.ShowMessage(AboutText(), kAboutTitle, MessageIcon::Information); });
 }
 
-// The settings warning follows in the same event: the window's own request for it comes while
-// this box is open, and is dropped with every other event.
+// The settings warning follows in the same event, so that it is not asked for while this box is
+// open, when it would be dropped with every other event.
 void MainForm::OnStartProblem(const std::string& message) {
     HandleEvent([&] {
         if (!window_.ShowMessage(message, kApplicationTitle, MessageIcon::Stop)) return;

@@ -53,8 +53,8 @@ TEST_F(SettingsBoxTest, AtStartTheBoxWaitsForTheWindowAndShowsOnce) {
     EXPECT_EQ(window.log, Log{kBadSettingsBox});
 }
 
-// At start, the window asks for the settings box while the box about the path given is open;
-// that request is dropped, and the box comes once the path's box is answered.
+// Where the path given at start cannot be used, the settings box follows the box about it, in the
+// same event; a request for it while that box is open is dropped, as every other event.
 TEST_F(SettingsBoxTest, AfterAProblemAtStartTheBoxStillShows) {
     folder.Write("burimora.ini", kBadSettings);
     form->OnLoad();

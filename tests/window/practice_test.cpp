@@ -2,6 +2,7 @@
 // answers), played in the real window; the same folder without it plays as it always has.
 #include <QTest>
 
+#include "play/start_up.h"
 #include "support/box_answerer.h"
 #include "window_fixture.h"
 
@@ -98,14 +99,13 @@ TEST_F(PracticeWindowTest, ASettingsFileWithMistakesIsToldOnceTheWindowIsShown) 
 }
 
 // Both come at start when the path given cannot be used and the program's folder has a faulty
-// settings file: the window's request for the settings box arrives while the first box is open.
+// settings file: the box about the path, then the settings box.
 TEST_F(PracticeWindowTest, ASettingsFileWithMistakesIsToldAfterAProblemAtStart) {
     folder.Write("burimora.ini", "[practice]\r\nretry_missed = maybe\r\n");
     WriteGeography();
     BoxAnswerer answerer;
     OpenWindow();
-    window->TellAtStart("「x.tst」が見つかりません。", "x.tst");
-    window->TellSettingsAtStart();
+    StartShowing(*window, {"", "", "「x.tst」が見つかりません。"}, "x.tst");
     ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.boxes.size() == 2; }));
     EXPECT_EQ(answerer.boxes[0].icon, QMessageBox::Critical);
     EXPECT_EQ(answerer.boxes[1].icon, QMessageBox::Warning);
