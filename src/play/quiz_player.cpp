@@ -53,12 +53,11 @@ void QuizPlayer::StartQuiz() {
 
 void QuizPlayer::ShowNextQuestion() {
     ++state_.CurrentNumber;
-    // The closing record takes no answer: OK is off before it shows (its empty list must not
-    // look answerable while the score box comes), and showing it ends the quiz.
-    const bool closing = state_.CurrentNumber == state_.RecordCount;
-    if (closing) window_.SetOkEnabled(false);
     ShowQuestion(RecordOnShow());
-    if (closing) ShowResult();
+    // The closing record takes no answer: showing it ends the quiz. OK stays as the load left it,
+    // enabled, behind the score box too; a press there is dropped with every event that comes
+    // while a box is open, and judging takes no answer for the closing record.
+    if (state_.CurrentNumber == state_.RecordCount) ShowResult();
 }
 
 void QuizPlayer::ShowQuestion(QuestionRecord& r) {
@@ -117,7 +116,6 @@ void QuizPlayer::StartRetryRound() {
         std::swap(state_.RetryOrder[i], state_.RetryOrder[j]);
     }
     state_.RetryPosition = 0;
-    window_.SetOkEnabled(true);
     ShowQuestion(state_.Questions[state_.RetryOrder[0]]);
 }
 
@@ -134,9 +132,8 @@ void QuizPlayer::CheckRetryAnswer() {
     EndRetryRound();
 }
 
+// OK stays enabled behind the boxes of the rounds, as behind the score box.
 void QuizPlayer::EndRetryRound() {
-    // Nothing is left to answer while the box is open, as with the score box.
-    window_.SetOkEnabled(false);
     if (!state_.Missed.empty()) {
         StartRetryRound();
         return;
@@ -144,7 +141,6 @@ void QuizPlayer::EndRetryRound() {
     if (!window_.ShowMessage(kAllRetriedRightNotice, state_.QuizTitle, MessageIcon::Information))
         return;
     state_.RetryOrder.clear();
-    window_.SetOkEnabled(true);
     ReturnToChoosing(state_, window_);
 }
 
@@ -166,7 +162,6 @@ void QuizPlayer::ShowResult() {
         StartRetryRound();
         return;
     }
-    window_.SetOkEnabled(true);
     ReturnToChoosing(state_, window_);
 }
 

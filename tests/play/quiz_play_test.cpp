@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -15,10 +16,9 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-// OK is off while the report is open: nothing is left to answer.
+// OK stays enabled from the end of the load, behind the report too, and so into choosing.
 const std::string kReportStart = "MessageBox Information [ブリモラ] あなたの得点は、\r\n";
-const Log kBackToChoosing = {"EnableOK",          "Hide AnswerBox",
-                             "Hide AnswerList",   "Show FileList",
+const Log kBackToChoosing = {"Hide AnswerBox", "Hide AnswerList", "Show FileList",
                              "SetFocus FileList", "SetCaption 問題を選んでください"};
 
 Log Joined(std::initializer_list<Log> parts) {
@@ -105,8 +105,8 @@ TEST_F(QuizPlayTest, WholeQuizFromOkToTheFileList) {
     // The closing record lies in a slot no quiz used before: its list is empty.
     EXPECT_EQ(window.log,
               Joined({{"MessageBox Stop [Capitals] 残念！　正解は、\n\"Paris\"でした。",
-                       "DisableOK", "SetLabelText 最高得点(9点)", "Hide AnswerBox",
-                       "Hide AnswerList", "ClearChoices", "Show AnswerList", "SetFocus AnswerList",
+                       "SetLabelText 最高得点(9点)", "Hide AnswerBox", "Hide AnswerList",
+                       "ClearChoices", "Show AnswerList", "SetFocus AnswerList",
                        kReportStart + "トータル：7点\r\n100点満点中：77点"},
                       kBackToChoosing}));
     ASSERT_EQ(window.boxes.size(), 2u);
@@ -124,6 +124,49 @@ TEST_F(QuizPlayTest, WholeQuizFromOkToTheFileList) {
     EXPECT_FALSE(window.IsVisible(Control::AnswerBox));
     EXPECT_FALSE(window.IsVisible(Control::AnswerList));
     EXPECT_TRUE(window.okEnabled);
+}
+
+// OK is enabled from the end of the load until the next load: behind every box of a quiz, the
+// score box included, and behind the boxes that a teacher's settings add after it.
+TEST_F(QuizPlayTest, OkStaysEnabledBehindEveryBox) {
+    struct BoxesCase {
+        const char* name;
+        std::string settings;
+        std::size_t boxes;
+    };
+    const BoxesCase cases[] = {
+        {"without settings", "", 4},
+        // Two missed, the box that says so, both right, the box that says all are.
+        {"missed asked again", Cp932("[practice]\r\nretry_missed = yes\r\n"), 8},
+        // A file where the results folder should be: the record cannot be saved.
+        {"record not saved", Cp932("[results]\r\nfolder = r\r\n"), 5},
+    };
+    folder.Write("r", "a file");
+    for (const BoxesCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(folder.Path() / "burimora.ini");
+        if (!c.settings.empty()) folder.Write("burimora.ini", c.settings);
+        form->OnLoad();
+        std::size_t boxes = 0;
+        std::vector<std::string> greyBehind;
+        window.onMessageBox = [&](const FakeWindow::Box& box) {
+            ++boxes;
+            if (!window.okEnabled) greyBehind.push_back(box.text);
+        };
+        StartQuiz("capitals.tst", kCapitals);
+        for (const char* answer : {"Pari", "Osaka", "Rome", "Paris", "Tokyo"}) {
+            if (!State().InQuiz) break;
+            if (window.IsVisible(Control::AnswerList)) {
+                Pick(answer);
+            } else {
+                Type(answer);
+            }
+        }
+        EXPECT_FALSE(State().InQuiz);
+        EXPECT_EQ(boxes, c.boxes);
+        EXPECT_EQ(greyBehind, std::vector<std::string>{});
+        EXPECT_TRUE(window.okEnabled);
+    }
 }
 
 TEST_F(QuizPlayTest, SecondQuizStartsFromZeroedCounters) {
@@ -230,12 +273,12 @@ TEST_F(QuizPlayTest, ClosingRecordShowsTheListAnEarlierLongerQuizLeftInItsSlot) 
     StartQuiz("short.tst", QuizLines({"Short", "1,4", "R1", "B", "1,6", "R2", "B", "[end]"}));
     Type("B");
     Type("B");
-    EXPECT_EQ(window.log, Joined({{"MessageBox Exclamation [Short] 正解です！", "DisableOK",
-                                   "SetLabelText 最高得点(10点)", "Hide AnswerBox",
-                                   "Hide AnswerList", "ClearChoices", "AddChoice X", "AddChoice Y",
-                                   "AddChoice Z", "Show AnswerList", "SetFocus AnswerList",
-                                   kReportStart + "トータル：10点\r\n100点満点中：100点"},
-                                  kBackToChoosing}));
+    EXPECT_EQ(window.log,
+              Joined({{"MessageBox Exclamation [Short] 正解です！", "SetLabelText 最高得点(10点)",
+                       "Hide AnswerBox", "Hide AnswerList", "ClearChoices", "AddChoice X",
+                       "AddChoice Y", "AddChoice Z", "Show AnswerList", "SetFocus AnswerList",
+                       kReportStart + "トータル：10点\r\n100点満点中：100点"},
+                      kBackToChoosing}));
 }
 
 TEST_F(QuizPlayTest, QuizWithoutQuestionsGoesStraightToTheReport) {
@@ -244,7 +287,7 @@ TEST_F(QuizPlayTest, QuizWithoutQuestionsGoesStraightToTheReport) {
         window.log,
         Joined(
             {{"Hide FileList", "DisableOK", "SetLabelText ファイルを読み込んでいます・・・・",
-              "BusyPointer", "EnableOK", "NormalPointer", "SetCaption Empty", "DisableOK",
+              "BusyPointer", "EnableOK", "NormalPointer", "SetCaption Empty",
               "SetLabelText 最高得点(0点)", "Hide AnswerBox", "Hide AnswerList", "ClearChoices",
               "Show AnswerList", "SetFocus AnswerList",
               kReportStart + "トータル：0点\r\n100点満点中：計算できません（配点の合計が0点です）"},

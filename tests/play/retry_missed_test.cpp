@@ -26,8 +26,7 @@ const std::string kQuiz = QuizLines({"Capitals",                                
                                      "1,4", "Capital of Italy?", "Rome",            //
                                      "[end]"});
 
-const Log kBackToChoosing = {"EnableOK",          "Hide AnswerBox",
-                             "Hide AnswerList",   "Show FileList",
+const Log kBackToChoosing = {"Hide AnswerBox", "Hide AnswerList", "Show FileList",
                              "SetFocus FileList", "SetCaption 問題を選んでください"};
 
 class RetryMissedTest : public testing::Test {
@@ -113,7 +112,6 @@ TEST_F(RetryMissedTest, TheScoreBoxComesFirstAndTheQuestionsAreAskedTheSameWay) 
     const Log expectedEnd = {
         "MessageBox Information [ブリモラ] あなたの得点は、\r\nトータル：4点\r\n100点満点中：44点",
         "MessageBox Information [Capitals] 間違えた 2 問を、もう一度出題します。",
-        "EnableOK",
         "SetLabelText Capital of Japan?(3点)",
         "Hide AnswerBox",
         "Hide AnswerList",

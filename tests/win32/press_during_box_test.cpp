@@ -59,8 +59,9 @@ TEST_P(PressDuringBoxTest, IsDroppedAndTheQuizGoesOnAsDesigned) {
         for (const SeenBox& box : AnswerOpenBoxes()) seen.push_back(box);
     }
     ASSERT_NE(program_->WaitForBox().window, nullptr) << "no score box";
-    // Nothing is left to answer while the score is told: OK must not start anything yet.
-    EXPECT_FALSE(IsWindowEnabled(OkButton())) << "OK is enabled behind the score box";
+    // Enabled from the end of the load until the next one, behind the score box too: the press
+    // behind it reaches the window, and only the window's logic drops it.
+    EXPECT_TRUE(IsWindowEnabled(OkButton())) << "OK is grey behind the score box";
     if (GetParam().pressedIn == BoxKind::Score) PressOkBehindTheBox();
     expected.push_back(
         {kApplicationTitle, right ? "あなたの得点は、\r\nトータル：60点\r\n100点満点中：100点"

@@ -127,7 +127,8 @@ protected:
 TEST_P(PressDuringQuizBoxTest, ThePressIsDroppedAndTheQuizEndsAsDesigned) {
     pressInBox = std::get<0>(GetParam());
     PlayQuiz({"A1", "x", "A3"});
-    EXPECT_EQ(okEnabledInBox, pressInBox != 3) << "off behind the score box only";
+    // Enabled from the end of the load until the next one, behind the score box too.
+    EXPECT_EQ(okEnabledInBox, true);
     EXPECT_EQ(strayBoxes, QStringList());
     EXPECT_EQ(BoxTexts(), kQuizBoxes);
     ExpectChoosingAgain();
