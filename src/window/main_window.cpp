@@ -27,6 +27,10 @@ MainWindow::MainWindow(const std::string& quizFolder, RandomSource& random)
     setWindowTitle(LiteralWindowTitle(kChoosingCaption));
     resize(ToPixelsX(kDesignClientWidth), ToPixelsY(kDesignClientHeight));
     controls_.answerBox->installEventFilter(&compositionGuard_);
+    // Each control from which Enter presses OK, and the window, which presses it for the others.
+    const std::initializer_list<QWidget*> takingEnter = {
+        controls_.answerBox, controls_.answerList, controls_.fileList, controls_.okButton, this};
+    for (QWidget* widget : takingEnter) widget->installEventFilter(&heldEnterGuard_);
     ConnectEvents();
     controls_.fileList->setFocus();
     form_->OnLoad();

@@ -11,6 +11,7 @@
 #include "play/window_operations.h"
 #include "window/composition_guard.h"
 #include "window/form_controls.h"
+#include "window/held_enter_guard.h"
 #include "window/message_box.h"
 
 // The program's one window. It carries out the quiz logic's window operations on real widgets
@@ -103,6 +104,7 @@ private:
 
     FormControls controls_;
     CompositionGuard compositionGuard_;
+    HeldEnterGuard heldEnterGuard_;
     MessageBoxes messageBoxes_;
     std::unique_ptr<MainForm> form_;
     bool busy_ = false;
