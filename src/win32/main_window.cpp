@@ -36,6 +36,12 @@ UINT IconStyle(MessageIcon icon) {
     return 0;
 }
 
+// A key held down repeats its WM_KEYDOWN with bit 30 of lParam, the key's previous state, set.
+bool IsRepeatOfEnter(const MSG& message) {
+    return message.message == WM_KEYDOWN && message.wParam == VK_RETURN &&
+           (message.lParam & (1 << 30)) != 0;
+}
+
 int WidthOf(const RECT& rect) { return rect.right - rect.left; }
 int HeightOf(const RECT& rect) { return rect.bottom - rect.top; }
 
@@ -260,6 +266,11 @@ void MainWindow::TellSettingsAtStart() { PostMessageW(window_, kTellSettings, 0,
 
 bool MainWindow::HandleDialogMessage(MSG& message) {
     if (closed_) return false;
+    // Only the press that goes down presses OK: the repeats of an Enter held on a box that it
+    // closed would answer the question shown next before the student has read it. Dropped before
+    // the dialog manager makes them presses of OK (the default button's, or the focused button's).
+    if (IsRepeatOfEnter(message) && (message.hwnd == window_ || IsChild(window_, message.hwnd)))
+        return true;
     return folderCommands_->TranslateKey(message) || IsDialogMessageW(window_, &message);
 }
 

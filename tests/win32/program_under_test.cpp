@@ -165,6 +165,11 @@ void ProgramUnderTest::PressKey(HWND target, UINT key) {
     PostMessageW(target, WM_KEYUP, key, 1 | (scan << 16) | (3u << 30));
 }
 
+void ProgramUnderTest::RepeatKey(HWND target, UINT key) {
+    const UINT scan = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
+    PostMessageW(target, WM_KEYDOWN, key, 1 | (scan << 16) | (1u << 30));
+}
+
 void ProgramUnderTest::Type(HWND target, const std::string& text) {
     for (wchar_t unit : Widen(text)) PostMessageW(target, WM_CHAR, unit, 1);
 }

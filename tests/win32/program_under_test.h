@@ -52,6 +52,9 @@ public:
 
     // Keys and characters as the keyboard gives them, through the program's message queue.
     void PressKey(HWND target, UINT key);
+    // The key's press once more while it is held down, as the keyboard repeats it: bit 30 of
+    // lParam, the key's previous state, says it was down already.
+    void RepeatKey(HWND target, UINT key);
     void Type(HWND target, const std::string& text);
     // A click on a button.
     void Click(HWND button);
