@@ -78,4 +78,27 @@ TEST_F(OpenFolderTest, DuringAQuizNothingIsAsked) {
     EXPECT_EQ(form->State().QuizFolder, programFolder.WithSeparator());
 }
 
+// While the student's name is asked (a results folder, ask_name = yes) no quiz file is chosen: the
+// folder is not asked for, and the name is still asked in the same folder.
+TEST_F(OpenFolderTest, WhileTheNameIsAskedNothingIsAsked) {
+    programFolder.Write("burimora.ini", "[results]\r\nfolder = results\r\nask_name = yes\r\n");
+    programFolder.Write("q.tst", QuizLines({"T", "1,1", "Q1", "A", "[END]"}));
+    form->OnLoad();
+    window.selectedFile = "q.tst";
+    window.folderToChoose = teachersFolder.Path().string();
+    form->OnFileSelected();
+    form->OnOk();
+    ASSERT_EQ(window.labelText, kNamePrompt);
+    window.log.clear();
+    form->OnOpenFolder();
+    EXPECT_TRUE(window.log.empty());
+    EXPECT_EQ(form->State().QuizFolder, programFolder.WithSeparator());
+
+    // The name given, the quiz starts from the folder it was picked in.
+    window.answerText = "生徒";
+    form->OnOk();
+    EXPECT_TRUE(form->State().InQuiz);
+    EXPECT_EQ(window.labelText, "Q1(1点)");
+}
+
 }  // namespace
