@@ -7,8 +7,8 @@
 #include <set>
 #include <tuple>
 
-#include "play/folder_files.h"
 #include "quiz/ascii_case.h"
+#include "quiz/folder_files.h"
 #include "quiz/native_path.h"
 #include "results/csv_records.h"
 #include "results/result_csv.h"

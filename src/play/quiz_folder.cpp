@@ -4,8 +4,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "play/folder_files.h"
 #include "quiz/ascii_case.h"
+#include "quiz/folder_files.h"
 #include "quiz/folder_settings.h"
 
 namespace {

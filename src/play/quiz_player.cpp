@@ -7,7 +7,7 @@
 #include "play/choosing.h"
 #include "play/escape_expansion.h"
 #include "play/form_design.h"
-#include "play/score_report.h"
+#include "results/score_report.h"
 
 namespace {
 

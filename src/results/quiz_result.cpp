@@ -1,6 +1,6 @@
 #include "results/quiz_result.h"
 
-#include "play/score_report.h"
+#include "results/score_report.h"
 
 std::optional<std::int64_t> QuizResult::ScoreOutOf100() const {
     // The score box's own computation, so that the record never disagrees with what was shown.

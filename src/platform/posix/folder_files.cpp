@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "play/folder_files.h"
+#include "quiz/folder_files.h"
 #include "quiz/native_path.h"
 
 std::vector<std::string> FolderFiles(const std::string& folder,

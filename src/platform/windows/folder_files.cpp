@@ -4,7 +4,7 @@
 
 #include "platform/windows/extended_path.h"
 #include "platform/windows/link_target.h"
-#include "play/folder_files.h"
+#include "quiz/folder_files.h"
 #include "quiz/native_path.h"
 
 namespace {

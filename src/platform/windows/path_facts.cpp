@@ -5,8 +5,8 @@
 #include "platform/windows/extended_path.h"
 #include "platform/windows/link_target.h"
 #include "platform/windows/windows_error.h"
-#include "play/folder_files.h"
 #include "play/path_facts.h"
+#include "quiz/folder_files.h"
 #include "quiz/native_path.h"
 
 namespace {

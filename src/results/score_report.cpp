@@ -1,4 +1,4 @@
-#include "play/score_report.h"
+#include "results/score_report.h"
 
 #include <cmath>
 
