@@ -86,13 +86,16 @@ bool MainForm::TellSettings(const std::string& warning) {
     return window_.ShowMessage(warning, kApplicationTitle, MessageIcon::Exclamation);
 }
 
+// Nothing follows these boxes, so a window closed from one needs no care.
 void MainForm::OnTellSettings() {
-    HandleEvent([this] { TellSettings(std::exchange(settingsWarningAtLoad_, {})); });
+    HandleEvent(
+        [this] { static_cast<void>(TellSettings(std::exchange(settingsWarningAtLoad_, {}))); });
 }
 
 void MainForm::OnShowAbout() {
-    HandleEvent(
-        [this] { window_.ShowMessage(AboutText(), kAboutTitle, MessageIcon::Information); });
+    HandleEvent([this] {
+        static_cast<void>(window_.ShowMessage(AboutText(), kAboutTitle, MessageIcon::Information));
+    });
 }
 
 // The settings warning follows in the same event, so that it is not asked for while this box is
@@ -100,7 +103,7 @@ void MainForm::OnShowAbout() {
 void MainForm::OnStartProblem(const std::string& message) {
     HandleEvent([&] {
         if (!window_.ShowMessage(message, kApplicationTitle, MessageIcon::Stop)) return;
-        TellSettings(std::exchange(settingsWarningAtLoad_, {}));
+        static_cast<void>(TellSettings(std::exchange(settingsWarningAtLoad_, {})));
     });
 }
 

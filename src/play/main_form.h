@@ -59,7 +59,7 @@ private:
     // what the warning box is to say of the settings file ("" for nothing).
     std::string ListFolder(const std::string& folder);
     // False when the window was closed from the box.
-    bool TellSettings(const std::string& warning);
+    [[nodiscard]] bool TellSettings(const std::string& warning);
     // Runs one event's handling unless another event is being handled.
     template <typename Handling>
     void HandleEvent(Handling handling);

@@ -18,7 +18,7 @@ public:
 
     // True when the quiz is ready to be asked. False when the file could not be read (the user has
     // been told and the window is back to choosing) or the window was closed meanwhile.
-    bool LoadQuiz();
+    [[nodiscard]] bool LoadQuiz();
 
 private:
     // Reads the file into a copy of the question table; a refusal says why.

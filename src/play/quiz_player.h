@@ -38,14 +38,14 @@ private:
     // True when the answer entered for the record is its correct answer.
     bool IsAnswerRight(const QuestionRecord& r) const;
     // Tells the user whether the answer was right; false when the window was closed meanwhile.
-    bool TellJudgement(const QuestionRecord& r, bool correct);
+    [[nodiscard]] bool TellJudgement(const QuestionRecord& r, bool correct);
     // Asks the missed questions again in a new order, after a box that says how many.
     void StartRetryRound();
     void CheckRetryAnswer();
     // After the last question of a round: another round for what was missed again, or the end.
     void EndRetryRound();
     // The box that tells the user a correct answer, titled with the quiz.
-    bool ShowQuizNotice(const std::string& text);
+    [[nodiscard]] bool ShowQuizNotice(const std::string& text);
     // Records the quiz and reports the score (and a record that could not be written), then puts
     // the window back to choosing a quiz.
     void ShowResult();

@@ -35,7 +35,7 @@ public:
     // Appends the record of the quiz on hand, after those still unsaved, as its score box is about
     // to show it. Returns the text of the box that tells a record could not be written, "" when
     // every one was (or when no results folder is set).
-    std::string RecordFinishedQuiz(const QuizState& state);
+    [[nodiscard]] std::string RecordFinishedQuiz(const QuizState& state);
 
 private:
     struct UnsavedRecord {

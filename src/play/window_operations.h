@@ -72,7 +72,7 @@ public:
     // returns the folder chosen (the bytes the file system holds); nothing when the user chose
     // none, when the window was closed meanwhile (like the two calls below), or when the window
     // offers no way to choose.
-    virtual std::optional<std::string> ChooseFolder(const std::string& startFolder) {
+    [[nodiscard]] virtual std::optional<std::string> ChooseFolder(const std::string& startFolder) {
         (void)startFolder;
         return std::nullopt;
     }
@@ -84,8 +84,8 @@ public:
     // window has been closed (the program is ending), and the caller then does nothing more.
     //
     // A modal box with a single OK button; returns once it is dismissed.
-    virtual bool ShowMessage(const std::string& text, const std::string& title,
-                             MessageIcon icon) = 0;
+    [[nodiscard]] virtual bool ShowMessage(const std::string& text, const std::string& title,
+                                           MessageIcon icon) = 0;
     // Runs the queued window events, then returns.
-    virtual bool ProcessPendingEvents() = 0;
+    [[nodiscard]] virtual bool ProcessPendingEvents() = 0;
 };
