@@ -13,7 +13,7 @@
 #include "check/quiz_check.h"
 #include "quiz/unicode_decoder.h"
 #include "support/quiz_files.h"
-#include "tests/quiz/json_lines.h"
+#include "tests/check/json_lines.h"
 
 // Names of any bytes, and the real checker under the shell's limits and on Linux devices;
 // quiz_check_windows_test.cpp has what is Windows' own.

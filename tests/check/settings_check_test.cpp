@@ -8,7 +8,7 @@
 
 #include "check/quiz_check.h"
 #include "support/quiz_files.h"
-#include "tests/quiz/json_lines.h"
+#include "tests/check/json_lines.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "burimora_version.h"
 #include "quiz/unicode_decoder.h"
 #include "support/quiz_files.h"
-#include "tests/quiz/json_lines.h"
+#include "tests/check/json_lines.h"
 
 namespace {
 

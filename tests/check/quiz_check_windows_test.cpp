@@ -11,7 +11,7 @@
 #include "quiz/native_path.h"
 #include "support/quiz_files.h"
 #include "support/windows_names.h"
-#include "tests/quiz/json_lines.h"
+#include "tests/check/json_lines.h"
 
 // The real burimora-check.exe: its arguments in UTF-16 and its writing to files and pipes;
 // quiz_check_posix_test.cpp has what is Linux's own.
