@@ -74,3 +74,33 @@ windows_configure() {
     cmake -S . -B "$build_dir" -G Ninja --toolchain "$PWD/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" "$@" >/dev/null
 }
+
+# Configures the native build (Ninja; RelWithDebInfo unless $BUILD_TYPE says otherwise) in the
+# folder given, passing the further arguments to CMake.
+native_configure() {
+    local build_dir=$1
+    shift
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" \
+        >/dev/null
+}
+
+# Runs a command on a virtual X server of its own (xvfb-run picks a free display) with one screen
+# of the size given (WIDTHxHEIGHTxDEPTH) and the further server options given as one word.
+# -noreset always: a server that resets when its last client leaves turns the next one away
+# (openbox after a first probe, the program after the AT-SPI bus launcher).
+on_virtual_display() {
+    local screen=$1 options=$2
+    shift 2
+    xvfb-run -a -s "-screen 0 $screen -noreset $options" "$@"
+}
+
+# The way back in of a script that re-runs itself on a virtual display: "$0" --inside-x with the
+# arguments given, on a display as on_virtual_display makes it, stopped after `guard` seconds
+# (0 for never) should it hang. The script handles --inside-x first thing.
+rerun_inside_x() {
+    local screen=$1 options=$2 guard=$3
+    shift 3
+    local run=("$(realpath "$0")" --inside-x "$@")
+    [[ $guard -eq 0 ]] || run=(timeout --kill-after=10 "$guard" "${run[@]}")
+    exec xvfb-run -a -s "-screen 0 $screen -noreset $options" "${run[@]}"
+}

@@ -22,5 +22,4 @@ if [ "${1:-}" = --inside-x ]; then
     exit
 fi
 
-# Without -noreset the server resets when its last client leaves, and turns away the next one.
-exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96 -noreset" "$(realpath "$0")" --inside-x "$@"
+rerun_inside_x 1024x768x24 "-dpi 96" 0 "$@"
