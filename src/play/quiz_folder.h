@@ -23,8 +23,25 @@ bool IsQuizFileName(const std::string& name);
 // encoding, so that each one opens again. Empty when the folder cannot be read.
 std::vector<std::string> ListQuizFiles(const std::string& folder);
 
-// The name under which the folder holds its settings file: kSettingsFileName when it is there,
-// else a regular file of that name in other letter case (BURIMORA.INI, as a stick written on
-// Windows may hold it, where names are found in any case), the first by name if there are several.
-// kSettingsFileName when there is none, so that what is missing or unusable is told by that name.
-std::string SettingsFileNameIn(const std::string& folder);
+// An entry of a folder named like the settings file that is not read.
+struct PassedOverEntry {
+    std::string name;  // as the folder has it
+    bool file = true;  // false for a folder or anything else that is no regular file
+};
+
+// Where a folder's settings file is read from, and what else there bears its name.
+struct SettingsFileChoice {
+    // The name under which the folder holds its settings file: kSettingsFileName when a regular
+    // file of that name is there, else a regular file of that name in other letter case
+    // (BURIMORA.INI, as a stick written on Windows may hold it, where names are found in any
+    // case), the first by name if there are several. Where no regular file has the name, the
+    // entry that has it (a folder), so that reading it fails and is told under its own name;
+    // kSettingsFileName when there is none.
+    std::string name;
+    // The other entries of the folder named kSettingsFileName in any letter case, by name: a
+    // second file beside the one read (on a file system that tells names apart by case), or a
+    // folder. None of them is read, and the settings box says so.
+    std::vector<PassedOverEntry> passedOver;
+};
+
+SettingsFileChoice FindSettingsFile(const std::string& folder);
