@@ -194,29 +194,34 @@ TEST_F(SettingsBoxTest, AFolderOfTheNameInAnyLetterCaseIsTold) {
         << window.boxes[0].text;
 }
 
-// Where the file system tells names apart by case, two entries may bear the name: the exact
-// name is read, and the box says which one that is.
+// Where the file system tells names apart by case, two entries may bear the name: a regular
+// file is read, the exact name first, and the box says which one that is.
 TEST_F(SettingsBoxTest, OfTwoEntriesOfTheNameTheBoxNamesTheOneRead) {
     struct Case {
+        std::string fileName;
+        std::string otherName;
         bool otherIsFile;
         std::string told;
     };
     const Case cases[] = {
-        {true,
+        {"burimora.ini", "BURIMORA.ini", true,
          "「BURIMORA.ini」は大文字と小文字が違うだけの同じ名前のファイルです。使うのは"
          "「burimora.ini」だけです。"},
-        {false,
+        {"burimora.ini", "BURIMORA.ini", false,
          "「BURIMORA.ini」は設定ファイルと同じ名前ですが、ファイルではない（フォルダーなど）"
+         "ので使いません。"},
+        {"BURIMORA.ini", "burimora.ini", false,
+         "「burimora.ini」は設定ファイルと同じ名前ですが、ファイルではない（フォルダーなど）"
          "ので使いません。"},
     };
     for (const Case& c : cases) {
         TempFolder here;
         here.Write("q.tst", QuizLines({"T", "1,1", "Q", "A", "[end]"}));
-        here.Write("burimora.ini", "[practice]\r\nretry_missed = yes\r\n");
+        here.Write(c.fileName, "[practice]\r\nretry_missed = yes\r\n");
         if (c.otherIsFile) {
-            here.Write("BURIMORA.ini", "[practice]\r\nretry_missed = no\r\n");
+            here.Write(c.otherName, "[practice]\r\nretry_missed = no\r\n");
         } else {
-            std::filesystem::create_directory(here.Path() / "BURIMORA.ini");
+            std::filesystem::create_directory(here.Path() / c.otherName);
         }
         const auto entries = std::distance(std::filesystem::directory_iterator(here.Path()),
                                            std::filesystem::directory_iterator());
@@ -225,10 +230,10 @@ TEST_F(SettingsBoxTest, OfTwoEntriesOfTheNameTheBoxNamesTheOneRead) {
         MainForm hereForm(hereWindow, random, here.WithSeparator());
         hereForm.OnLoad();
         hereForm.OnTellSettings();
-        EXPECT_TRUE(hereForm.State().Practice.retryMissed) << "the exact name is read";
+        EXPECT_TRUE(hereForm.State().Practice.retryMissed) << c.fileName << " is read";
         ASSERT_EQ(hereWindow.boxes.size(), 1u);
         EXPECT_EQ(hereWindow.boxes[0].text,
-                  "設定ファイル「burimora.ini」を使います。\r\n\r\n" + c.told);
+                  "設定ファイル「" + c.fileName + "」を使います。\r\n\r\n" + c.told);
     }
 }
 
