@@ -38,9 +38,9 @@ struct SettingsFileChoice {
     // entry that has it (a folder), so that reading it fails and is told under its own name;
     // kSettingsFileName when there is none.
     std::string name;
-    // The other entries of the folder named kSettingsFileName in any letter case, by name: a
-    // second file beside the one read (on a file system that tells names apart by case), or a
-    // folder. None of them is read, and the settings box says so.
+    // The other entries of the folder named kSettingsFileName in any letter case (the exact
+    // name first, then by name): a second file beside the one read (on a file system that tells
+    // names apart by case), or a folder. None of them is read, and the settings box says so.
     std::vector<PassedOverEntry> passedOver;
 };
 

@@ -47,6 +47,7 @@ private:
     void StartRetryRound();
     // Takes the typed questions whose answer cannot be typed out of `missed`; returns how many.
     std::size_t LeaveOutUntypable(std::vector<std::int16_t>& missed) const;
+    // Where every question missed was left out: tells why none comes back, and ends the rounds.
     void EndRetriesWithNothingToAsk(std::size_t leftOut);
     // Puts the window back to choosing a quiz once no round is left.
     void ReturnAfterRetries();
