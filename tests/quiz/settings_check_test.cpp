@@ -127,8 +127,7 @@ TEST(SettingsCheck, OfTwoFilesOfTheNameTheOneThatIsNotReadIsTold) {
     TempFolder folder;
     const std::string read = folder.Write("burimora.ini", "[practice]\r\n").string();
     const std::string other = folder.Write("BURIMORA.ini", "[practice]\r\n").string();
-    if (read == other || !std::filesystem::exists(read) ||
-        std::distance(std::filesystem::directory_iterator(folder.Path()),
+    if (std::distance(std::filesystem::directory_iterator(folder.Path()),
                       std::filesystem::directory_iterator()) < 2)
         GTEST_SKIP() << "the file system holds a name in one letter case only";
     std::ostringstream readOut, otherOut, err;
