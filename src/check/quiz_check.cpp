@@ -15,6 +15,10 @@
 #include "check/results_report.h"
 #include "check/results_summary.h"
 #include "check/system_arguments.h"
+#include "quiz/answer_box.h"
+#include "quiz/ascii_case.h"
+#include "quiz/quiz_folder.h"
+#include "quiz/settings_warning.h"
 #include "quiz/unicode_decoder.h"
 
 #include "burimora_version.h"
@@ -114,6 +118,27 @@ bool HasError(const std::vector<ReadProblem>& problems) {
     });
 }
 
+// Of a file named burimora.ini in any letter case, what the program makes of its folder: another
+// entry of the name that it reads instead, or those beside this one that it passes over.
+void NoteOtherSettingsEntries(const std::string& file, SettingsReadResult& result) {
+    const std::filesystem::path path = PathFromUtf8(file);
+    const std::string name = Utf8FromPath(path.filename());
+    if (LoweredAscii(name) != kSettingsFileName) return;
+    const std::filesystem::path parent = path.parent_path();
+    const SettingsFileChoice choice =
+        FindSettingsFile(Utf8FromPath(parent.empty() ? std::filesystem::path(".") : parent));
+    std::vector<ReadProblem> notes;
+    if (choice.name != name) {
+        notes.push_back({0, Severity::Warning,
+                         "ブリモラはこのフォルダーでは「" + choice.name +
+                             "」を使い、大文字と小文字が違うだけのこのファイルは読みません。"});
+    } else {
+        for (const PassedOverEntry& entry : choice.passedOver)
+            notes.push_back({0, Severity::Warning, PassedOverText(entry, name)});
+    }
+    result.problems.insert(result.problems.begin(), notes.begin(), notes.end());
+}
+
 // Reads one settings file and writes its report; returns its exit status, as for a quiz file:
 // 1 when a line would be left unused, 2 when the file cannot be opened or read to its end.
 int CheckSettingsFile(const std::string& file, bool json, std::ostream& out) {
@@ -121,6 +146,7 @@ int CheckSettingsFile(const std::string& file, bool json, std::ostream& out) {
     if (result.openFailure == OpenFailure::Missing) {
         result.problems.push_back({0, Severity::Error, "ファイルがありません。"});
     }
+    NoteOtherSettingsEntries(file, result);
     if (json) {
         out << SettingsReportJson(file, result)
                        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
@@ -130,6 +156,25 @@ int CheckSettingsFile(const std::string& file, bool json, std::ostream& out) {
     }
     if (result.openFailure || result.systemFailed) return 2;
     return HasError(result.problems) ? 1 : 0;
+}
+
+// A typed answer longer than the answer box takes can never be typed, so its question is always
+// missed: a warning, since the program plays the quiz all the same.
+void NoteAnswersTooLongToType(const QuizReadResult& result, const QuestionTable& questions,
+                              std::vector<ReadProblem>& problems) {
+    for (std::size_t q = 0; q < result.questionLines.size(); ++q) {
+        const QuestionRecord& record = questions[static_cast<int>(q) + 1];
+        if (record.ChoiceCount != 1) continue;
+        const std::size_t length = Utf16Length(record.Choices[1]);
+        if (length <= kAnswerBoxCapacity) continue;
+        const int line = result.firstAnswerLines[q];
+        const auto place = std::find_if(problems.begin(), problems.end(),
+                                        [line](const ReadProblem& p) { return p.line > line; });
+        problems.insert(place, {line, Severity::Warning,
+                                "解答の行が長すぎます（" + std::to_string(length) +
+                                    " 文字）。解答欄には " + std::to_string(kAnswerBoxCapacity) +
+                                    " 文字までしか入らないので、この問題には正解できません。"});
+    }
 }
 
 // Reads one file and writes its report; returns its exit status.
@@ -143,6 +188,8 @@ int CheckFile(const std::string& file, bool json, std::ostream& out) {
     const std::filesystem::path path = PathFromUtf8(file);
     QuizReadResult result = ReadQuizFile(path, *questions);
     SayMissingFilePlainly(result);
+    if (result.outcome == ReadOutcome::Loaded)
+        NoteAnswersTooLongToType(result, *questions, result.problems);
     const std::vector<QuizHint> hints = QuizFileHints(path, result);
     WriteReport(file, result, *questions, hints, json, out);
     switch (result.outcome) {

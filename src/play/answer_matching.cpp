@@ -1,6 +1,7 @@
 #include "play/answer_matching.h"
 
 #include "play/unicode_forms.h"
+#include "quiz/answer_box.h"
 
 namespace {
 
@@ -48,4 +49,11 @@ bool TypedAnswerMatches(const std::string& typed, const std::string& answerLine,
                         const PracticeSettings& practice) {
     if (!practice.lenientAnswers && !practice.ignoreCase) return typed == answerLine;
     return ComparedAnswer(typed, practice) == ComparedAnswer(answerLine, practice);
+}
+
+bool CanBeTyped(std::string_view answerLine, const PracticeSettings& practice) {
+    if (FitsTheAnswerBox(answerLine)) return true;
+    const std::string compared = ComparedAnswer(answerLine, practice);
+    return FitsTheAnswerBox(compared) &&
+           TypedAnswerMatches(compared, std::string(answerLine), practice);
 }

@@ -15,3 +15,8 @@ std::string ComparedAnswer(std::string_view text, const PracticeSettings& practi
 // without them.
 bool TypedAnswerMatches(const std::string& typed, const std::string& answerLine,
                         const PracticeSettings& practice);
+
+// True when some answer that fits the answer box is judged right for `answerLine` under the
+// folder's settings: the line itself, or the form it is compared in. A line with a NUL never is,
+// since no key types one; nor one too long for the box in either form.
+bool CanBeTyped(std::string_view answerLine, const PracticeSettings& practice);

@@ -5,9 +5,9 @@
 
 #include "play/about_text.h"
 #include "play/form_design.h"
-#include "play/quiz_folder.h"
-#include "play/settings_warning.h"
 #include "quiz/native_path.h"
+#include "quiz/quiz_folder.h"
+#include "quiz/settings_warning.h"
 
 namespace {
 
@@ -72,9 +72,9 @@ std::string MainForm::ListFolder(const std::string& folder) {
     window_.SetFileNames(ListQuizFiles(state_.QuizFolder));
     // Read afresh with every listing, so that a teacher's change counts once the folder is
     // opened again.
-    const std::string settingsFile = SettingsFileNameIn(state_.QuizFolder);
+    const SettingsFileChoice settingsFile = FindSettingsFile(state_.QuizFolder);
     const SettingsReadResult settings =
-        ReadSettingsFile(PathFromUtf8(state_.QuizFolder + settingsFile));
+        ReadSettingsFile(PathFromUtf8(state_.QuizFolder + settingsFile.name));
     state_.Practice = settings.practice;
     state_.ResultsFolder = ResultsFolderPath(state_.QuizFolder, settings.results.folder);
     state_.AskName = settings.results.askName;

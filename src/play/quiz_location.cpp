@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "play/path_facts.h"
-#include "play/quiz_folder.h"
 #include "quiz/native_path.h"
 #include "quiz/open_failure.h"
+#include "quiz/quiz_folder.h"
 
 namespace {
 

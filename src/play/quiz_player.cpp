@@ -1,5 +1,6 @@
 #include "play/quiz_player.h"
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "play/choosing.h"
 #include "play/escape_expansion.h"
 #include "play/form_design.h"
+#include "quiz/answer_box.h"
 #include "results/score_report.h"
 
 namespace {
@@ -25,8 +27,15 @@ int AnswerSlotsInUse(const QuestionRecord& record) {
 
 }  // namespace
 
-std::string RetryNotice(std::size_t missedCount) {
-    return "間違えた " + std::to_string(missedCount) + " 問を、もう一度出題します。";
+std::string RetryNotice(std::size_t missedCount, std::size_t leftOutCount) {
+    std::string notice = "間違えた " + std::to_string(missedCount) + " 問を、もう一度出題します。";
+    if (leftOutCount > 0) notice += LeftOutNotice(leftOutCount);
+    return notice;
+}
+
+std::string LeftOutNotice(std::size_t leftOutCount) {
+    return "解答を入力できない " + std::to_string(leftOutCount) +
+           " 問（解答が長すぎるか、NUL 文字があります）は、もう一度は出題しません。";
 }
 
 const std::string kAllRetriedRightNotice = "間違えた問題に、全部正解しました。";
@@ -104,8 +113,27 @@ bool QuizPlayer::TellJudgement(const QuestionRecord& r, bool correct) {
                                MessageIcon::Stop);
 }
 
+// A typed question whose answer line cannot be typed into the answer box would be missed in
+// every round, and the rounds would never end; it is left out of them (the score and the record
+// keep it as missed).
+std::size_t QuizPlayer::LeaveOutUntypable(std::vector<std::int16_t>& missed) const {
+    const auto kept =
+        std::stable_partition(missed.begin(), missed.end(), [this](std::int16_t slot) {
+            const QuestionRecord& r = state_.Questions[slot];
+            return r.ChoiceCount != 1 || CanBeTyped(r.Choices[0], state_.Practice);
+        });
+    const auto leftOut = static_cast<std::size_t>(missed.end() - kept);
+    missed.erase(kept, missed.end());
+    return leftOut;
+}
+
 void QuizPlayer::StartRetryRound() {
-    if (!window_.ShowMessage(RetryNotice(state_.Missed.size()), state_.QuizTitle,
+    const std::size_t leftOut = LeaveOutUntypable(state_.Missed);
+    if (state_.Missed.empty()) {
+        EndRetriesWithNothingToAsk(leftOut);
+        return;
+    }
+    if (!window_.ShowMessage(RetryNotice(state_.Missed.size(), leftOut), state_.QuizTitle,
                              MessageIcon::Information))
         return;
     state_.RetryOrder = std::move(state_.Missed);
@@ -132,6 +160,19 @@ void QuizPlayer::CheckRetryAnswer() {
     EndRetryRound();
 }
 
+// Every question missed has an answer that cannot be typed: the student hears why none is asked
+// again, and the file list returns as after the last round.
+void QuizPlayer::EndRetriesWithNothingToAsk(std::size_t leftOut) {
+    if (!window_.ShowMessage(LeftOutNotice(leftOut), state_.QuizTitle, MessageIcon::Information))
+        return;
+    ReturnAfterRetries();
+}
+
+void QuizPlayer::ReturnAfterRetries() {
+    state_.RetryOrder.clear();
+    ReturnToChoosing(state_, window_);
+}
+
 // OK stays enabled behind the boxes of the rounds, as behind the score box.
 void QuizPlayer::EndRetryRound() {
     if (!state_.Missed.empty()) {
@@ -140,8 +181,7 @@ void QuizPlayer::EndRetryRound() {
     }
     if (!window_.ShowMessage(kAllRetriedRightNotice, state_.QuizTitle, MessageIcon::Information))
         return;
-    state_.RetryOrder.clear();
-    ReturnToChoosing(state_, window_);
+    ReturnAfterRetries();
 }
 
 bool QuizPlayer::ShowQuizNotice(const std::string& text) {

@@ -11,8 +11,12 @@
 // of its own.
 std::string WrongAnswerNotice(const std::string& correctAnswer);
 
-// The text of the box that tells how many missed questions are asked again.
-std::string RetryNotice(std::size_t missedCount);
+// The text of the box that tells how many missed questions are asked again, and how many are
+// left out because their answer cannot be typed.
+std::string RetryNotice(std::size_t missedCount, std::size_t leftOutCount = 0);
+// The words that tell how many missed questions are not asked again because their answer cannot
+// be typed into the answer box.
+std::string LeftOutNotice(std::size_t leftOutCount);
 // The text of the box that tells that every missed question has been answered right.
 extern const std::string kAllRetriedRightNotice;
 
@@ -41,6 +45,12 @@ private:
     [[nodiscard]] bool TellJudgement(const QuestionRecord& r, bool correct);
     // Asks the missed questions again in a new order, after a box that says how many.
     void StartRetryRound();
+    // Takes the typed questions whose answer cannot be typed out of `missed`; returns how many.
+    std::size_t LeaveOutUntypable(std::vector<std::int16_t>& missed) const;
+    // Where every question missed was left out: tells why none comes back, and ends the rounds.
+    void EndRetriesWithNothingToAsk(std::size_t leftOut);
+    // Puts the window back to choosing a quiz once no round is left.
+    void ReturnAfterRetries();
     void CheckRetryAnswer();
     // After the last question of a round: another round for what was missed again, or the end.
     void EndRetryRound();

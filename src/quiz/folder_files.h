@@ -13,3 +13,10 @@
 std::vector<std::string> FolderFiles(const std::string& folder,
                                      const std::function<bool(const std::string&)>& wanted,
                                      std::error_code& error);
+
+// The names of every entry of a folder that `wanted` takes, whatever it is (a file, a folder, a
+// link, a dangling one too), in the order the system gives them; for telling what stands where a
+// file was looked for.
+std::vector<std::string> FolderEntries(const std::string& folder,
+                                       const std::function<bool(const std::string&)>& wanted,
+                                       std::error_code& error);

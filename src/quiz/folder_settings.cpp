@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "quiz/ascii_case.h"
+#include "quiz/character_boundaries.h"
 #include "quiz/excerpt.h"
 #include "quiz/native_path.h"
 #include "quiz/quiz_text_reader.h"
@@ -20,8 +21,14 @@ bool IsKnownSection(const std::string& lowered) {
     return lowered == kPracticeSection || lowered == kResultsSection;
 }
 
-// A piece of the file quoted in a message, short enough for a message box.
-std::string Quoted(std::string_view text) { return "「" + Excerpt(text, 40) + "」"; }
+// A piece of the file quoted in a message, short enough for a message box. It is cut where a
+// character a reader sees ends, so that a kanji with its variation selector, or a letter with its
+// marks, is never parted.
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t kMostBytes = 40;
+    if (text.size() <= kMostBytes) return "「" + VisibleText(text) + "」";
+    return "「" + VisibleText(text.substr(0, CharacterBoundaryBefore(text, kMostBytes))) + "…」";
+}
 
 const std::string kNotUsed = "この行は使いません。";
 
@@ -33,6 +40,9 @@ std::string UnknownKeyMessage(std::string_view key, const std::string& section) 
 }
 std::string BadValueMessage(std::string_view key, std::string_view value) {
     return Quoted(key) + "の値" + Quoted(value) + "は yes か no にしてください。" + kNotUsed;
+}
+std::string NulValueMessage(std::string_view key) {
+    return Quoted(key) + "の値に NUL 文字（コード 0 の文字）があります。" + kNotUsed;
 }
 std::string EmptyFolderMessage(std::string_view key) {
     return Quoted(key) + "の値が空です。記録を書くフォルダーを書いてください。" + kNotUsed;
@@ -147,13 +157,23 @@ private:
         if (name != "folder") {
             return Problem(line, Severity::Error, UnknownKeyMessage(key, *section_));
         }
+        if (HasNul(line, key, value)) return;
         // A folder is free text; only nothing at all cannot name one.
         if (value.empty()) return Problem(line, Severity::Error, EmptyFolderMessage(key));
         NoteKeyLine(line, key);
         result_.results.folder = std::string(value);
     }
 
+    // A value with a NUL in it is no setting: a path would end at the NUL for the system, and
+    // make a folder of what comes before it.
+    bool HasNul(int line, std::string_view key, std::string_view value) {
+        if (value.find('\0') == std::string_view::npos) return false;
+        Problem(line, Severity::Error, NulValueMessage(key));
+        return true;
+    }
+
     void SetYesNo(int line, std::string_view key, std::string_view value, bool& setting) {
+        if (HasNul(line, key, value)) return;
         const std::string word = LoweredAscii(value);
         if (word != "yes" && word != "no") {
             return Problem(line, Severity::Error, BadValueMessage(key, value));

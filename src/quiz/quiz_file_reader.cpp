@@ -145,6 +145,7 @@ private:
             if (head.text.empty() && emptyHeadLine_ == 0) emptyHeadLine_ = head.line;
             if (!ReadQuestion(questions_[count], head)) return;
             result_.questionLines.push_back(head.line);
+            result_.firstAnswerLines.push_back(firstAnswerLine_);
             if (afterEachQuestion_ && !afterEachQuestion_()) {
                 result_.outcome = ReadOutcome::Abandoned;
                 return;
@@ -159,6 +160,7 @@ private:
                                          "」になっています。解答は 5 行までです。");
         }
         record.ChoiceCount = static_cast<std::int16_t>(choiceCount);
+        firstAnswerLine_ = 0;
 
         const QuizTextReader::Item points = NextField();
         if (points.atEnd) return EndedInside(head, "配点");
@@ -176,6 +178,7 @@ private:
                 return EndedInside(head, "解答の " + std::to_string(i) + " 行目");
             }
             record.Choices[static_cast<std::size_t>(i)] = answer.text;
+            if (i == 1) firstAnswerLine_ = answer.line;
         }
         if (record.ChoiceCount >= 1) {
             record.Choices[0] = record.Choices[1];
@@ -289,7 +292,8 @@ private:
     QuizReadResult result_;
     int lastInvalidLine_ = 0;
     int lastNulLine_ = 0;
-    int emptyHeadLine_ = 0;  // the first head that was empty
+    int emptyHeadLine_ = 0;    // the first head that was empty
+    int firstAnswerLine_ = 0;  // of the question being read; 0 until it has one
 };
 
 QuizReadResult Unopened(OpenFailure failure, const std::string& systemReason) {

@@ -44,6 +44,8 @@ struct QuizReadResult {
     std::int32_t totalPoints = 0;
     std::optional<std::string> endMarker;  // the head that ended the questions, as read
     std::vector<int> questionLines;        // the line of each whole question's head, in file order
+    // The line of each whole question's first answer line, in file order; 0 for one without.
+    std::vector<int> firstAnswerLines;
     std::vector<ReadProblem> problems;
     // Unopened: why the file could not be opened.
     std::optional<OpenFailure> openFailure;

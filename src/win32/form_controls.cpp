@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "play/form_design.h"
+#include "quiz/answer_box.h"
 #include "win32/control_ids.h"
 #include "win32/twips.h"
 
@@ -51,7 +52,11 @@ FormControls::FormControls(HWND form)
       answerListAnnotation_(answerList, std::nullopt, L"答えを一覧から選んで Enter で決定します"),
       fileListAnnotation_(fileList, L"問題ファイルの一覧",
                           L"問題ファイルを選んで Enter で始めます"),
-      okButtonAnnotation_(okButton, std::nullopt, L"答えを決定します。選んだ問題を始めます") {}
+      okButtonAnnotation_(okButton, std::nullopt, L"答えを決定します。選んだ問題を始めます") {
+    // An edit box takes 30,000 characters until told otherwise; the practice rounds count on the
+    // answer box taking as much as the Qt window's.
+    SendMessageW(answerBox, EM_SETLIMITTEXT, kAnswerBoxCapacity, 0);
+}
 
 HWND FormControls::Of(Control control) const {
     switch (control) {

@@ -8,6 +8,7 @@
 
 #include "play/form_design.h"
 #include "play/twips.h"
+#include "quiz/answer_box.h"
 #include "window/quiz_file_list.h"
 
 namespace {
@@ -47,6 +48,8 @@ FormControls::FormControls(QWidget& form)
     // The box is named by the question it answers (see MainWindow::SetLabelText). Not by making the
     // label its buddy: that would turn on mnemonics, and the label would eat the question's "&".
     answerBox->setAccessibleDescription(QStringLiteral("答えを入力して Enter で決定します"));
+    // Qt's default, set all the same: the practice rounds count on it.
+    answerBox->setMaxLength(static_cast<int>(kAnswerBoxCapacity));
     PlaceControl(*answerBox, Control::AnswerBox, true);
 
     answerList->setEditable(false);

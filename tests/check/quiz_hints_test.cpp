@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "check/quiz_check.h"
+#include "quiz/answer_box.h"
 #include "quiz/unicode_decoder.h"
 #include "support/quiz_files.h"
 #include "support/repeated.h"
@@ -196,6 +197,30 @@ TEST(QuizHints, ReadQuizLinesDecodesTheWantedLinesUpToTheLast) {
     EXPECT_EQ(ReadQuizLines(mixed, {4}), (std::vector<std::string>{"", "", "", "d"}));
     std::istringstream shorter("one\r\n");
     EXPECT_EQ(ReadQuizLines(shorter, {1, 5}), std::vector<std::string>{"one"});
+}
+
+// A typed answer longer than the answer box takes can never be typed: its line is named, the
+// points on the next line too; a list's line of that length is picked, not typed.
+TEST(QuizHints, AnAnswerTooLongForTheAnswerBoxIsWarnedOf) {
+    TempFolder folder;
+    const std::string fits(kAnswerBoxCapacity, 'a');
+    const std::string tooLong(kAnswerBoxCapacity + 1, 'a');
+    const std::string file =
+        folder
+            .Write("long.tst", QuizLines({"T", "1,1", "Q", fits, "1", "1", "Q", tooLong, "2,1", "Q",
+                                          tooLong, "b", "[end]"}))
+            .string();
+    const std::string warning =
+        "解答の行が長すぎます（32768 文字）。解答欄には 32767 "
+        "文字までしか入らないので、この問題には正解できません。";
+    std::ostringstream out, text, err;
+    EXPECT_EQ(RunQuizCheck({"--json", file}, out, err), 0);
+    EXPECT_EQ(
+        nlohmann::json::parse(out.str())["problems"],
+        nlohmann::json::array({{{"line", 8}, {"severity", "warning"}, {"message", warning}}}));
+    EXPECT_EQ(RunQuizCheck({file}, text, err), 0);
+    EXPECT_NE(text.str().find("\n  8 行目 注意: " + warning + "\n"), std::string::npos)
+        << text.str();
 }
 
 }  // namespace

@@ -105,4 +105,45 @@ TEST(SettingsCheck, AMissingFileOrAFolderCannotBeOpened) {
     EXPECT_EQ(text.str(), missing + ": 読み込めません\n  エラー: ファイルがありません。\n");
 }
 
+// A NUL in a value makes its line unusable, as in the program.
+TEST(SettingsCheck, ANulInAValueIsAnError) {
+    TempFolder folder;
+    const std::string file =
+        folder.Write("burimora.ini", std::string("[results]\r\nfolder = res\0ults\r\n", 30))
+            .string();
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuizCheck({"--json", file}, out, err), 1);
+    const nlohmann::json report = JsonLines(out.str()).at(0);
+    EXPECT_EQ(report["results"]["folder"], nullptr);
+    ASSERT_EQ(report["problems"].size(), 1u);
+    EXPECT_EQ(report["problems"][0]["line"], 2);
+    EXPECT_EQ(report["problems"][0]["message"],
+              "「folder」の値に NUL 文字（コード 0 の文字）があります。この行は使いません。");
+}
+
+// Where a folder holds the name in two letter cases, the checker says which file the program
+// reads, of each of them.
+TEST(SettingsCheck, OfTwoFilesOfTheNameTheOneThatIsNotReadIsTold) {
+    TempFolder folder;
+    const std::string read = folder.Write("burimora.ini", "[practice]\r\n").string();
+    const std::string other = folder.Write("BURIMORA.ini", "[practice]\r\n").string();
+    if (std::distance(std::filesystem::directory_iterator(folder.Path()),
+                      std::filesystem::directory_iterator()) < 2)
+        GTEST_SKIP() << "the file system holds a name in one letter case only";
+    std::ostringstream readOut, otherOut, err;
+    EXPECT_EQ(RunQuizCheck({"--json", read}, readOut, err), 0);
+    EXPECT_EQ(RunQuizCheck({"--json", other}, otherOut, err), 0);
+    const nlohmann::json readProblems = JsonLines(readOut.str()).at(0)["problems"];
+    const nlohmann::json otherProblems = JsonLines(otherOut.str()).at(0)["problems"];
+    ASSERT_EQ(readProblems.size(), 1u);
+    ASSERT_EQ(otherProblems.size(), 1u);
+    EXPECT_EQ(readProblems[0]["message"],
+              "「BURIMORA.ini」は大文字と小文字が違うだけの同じ名前のファイルです。使うのは"
+              "「burimora.ini」だけです。");
+    EXPECT_EQ(otherProblems[0]["severity"], "warning");
+    EXPECT_EQ(otherProblems[0]["message"],
+              "ブリモラはこのフォルダーでは「burimora.ini」を使い、大文字と小文字が違うだけの"
+              "このファイルは読みません。");
+}
+
 }  // namespace

@@ -75,7 +75,9 @@ TEST(LenientQuizTest, TypedAnswersAreForgivenAndPicksAreNot) {
     folder.Write("burimora.ini", Cp932("[practice]\r\nlenient_answers = yes\r\n"));
     folder.Write("q.tst",
                  QuizLines({"題", "1,1", "首都は？", "東京　都", "1,1", "塔は？", "東京タワー",
-                            "2,1", "どちら？", "Tokyo", "ＴＯＫＹＯ", "[end]"}));
+                            "2,1", "どちら？", "Tokyo", "ＴＯＫＹＯ",
+                            // Width and spaces only: the same once typed, another line listed.
+                            "2,1", "どこ？", "New York", "Ｎｅｗ　 Ｙｏｒｋ", "[end]"}));
     FakeWindow window;
     FixedRandom random{{0.9}};
     MainForm form(window, random, folder.WithSeparator());
@@ -89,10 +91,13 @@ TEST(LenientQuizTest, TypedAnswersAreForgivenAndPicksAreNot) {
     form.OnOk();
     window.selectedChoice = 1;  // ＴＯＫＹＯ, the same as Tokyo once typed
     form.OnOk();
-    ASSERT_EQ(window.boxes.size(), 4u);
+    window.selectedChoice = 1;  // Ｎｅｗ　 Ｙｏｒｋ
+    form.OnOk();
+    ASSERT_EQ(window.boxes.size(), 5u);
     EXPECT_EQ(window.boxes[0].text, "正解です！");
     EXPECT_EQ(window.boxes[1].text, "残念！　正解は、\n\"東京タワー\"でした。");
     EXPECT_EQ(window.boxes[2].text, "残念！　正解は、\n\"Tokyo\"でした。");
+    EXPECT_EQ(window.boxes[3].text, "残念！　正解は、\n\"New York\"でした。");
     EXPECT_EQ(form.State().Score, 1);
 }
 

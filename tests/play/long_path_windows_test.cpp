@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "platform/windows/extended_path.h"
-#include "play/quiz_folder.h"
 #include "play/quiz_location.h"
 #include "quiz/native_path.h"
 #include "quiz/quiz_file_reader.h"
+#include "quiz/quiz_folder.h"
 #include "support/quiz_files.h"
 #include "support/temp_folder.h"
 

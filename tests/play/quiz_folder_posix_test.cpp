@@ -1,4 +1,4 @@
-#include "play/quiz_folder.h"
+#include "quiz/quiz_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

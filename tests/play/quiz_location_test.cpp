@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "play/quiz_folder.h"
 #include "quiz/native_path.h"
+#include "quiz/quiz_folder.h"
 #include "support/temp_folder.h"
 
 namespace {

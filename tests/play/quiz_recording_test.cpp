@@ -279,4 +279,19 @@ TEST_F(QuizRecordingTest, ClosingTheWindowWhileTheNameIsAskedEndsEverything) {
     EXPECT_FALSE(std::filesystem::exists(ResultsFolder()));
 }
 
+// Each quiz's record names only its own misses, also after a quiz of other misses.
+TEST_F(QuizRecordingTest, EachQuizRecordsOnlyItsOwnMisses) {
+    Load("[results]\r\nfolder = 結果\r\n");
+    PickAndOk();
+    PlayTwoMissed();
+    PickAndOk();
+    Type("Paris");
+    Pick("Osaka");
+    Type("Rome");
+    const std::vector<CsvRecord> records = Records(LoginName());
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].fields.at(10), "1 3");
+    EXPECT_EQ(records[1].fields.at(10), "2");
+}
+
 }  // namespace

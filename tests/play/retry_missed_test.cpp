@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "play/main_form.h"
+#include "play/quiz_player.h"
+#include "quiz/answer_box.h"
 #include "support/fake_window.h"
 #include "support/fixed_random.h"
 #include "support/quiz_files.h"
@@ -16,6 +18,7 @@
 namespace {
 
 using Log = std::vector<std::string>;
+using namespace std::string_literals;
 
 const std::string kRetrySettings = Cp932("[practice]\r\nretry_missed = yes\r\n");
 
@@ -31,9 +34,10 @@ const Log kBackToChoosing = {"Hide AnswerBox", "Hide AnswerList", "Show FileList
 
 class RetryMissedTest : public testing::Test {
 protected:
-    void Start(bool withSettings) {
-        if (withSettings) folder.Write("burimora.ini", kRetrySettings);
-        folder.Write("capitals.tst", kQuiz);
+    void Start(bool withSettings, const std::string& quiz = kQuiz,
+               const std::string& settings = kRetrySettings) {
+        if (withSettings) folder.Write("burimora.ini", settings);
+        folder.Write("capitals.tst", quiz);
         form->OnLoad();
         window.selectedFile = "capitals.tst";
         form->OnFileSelected();
@@ -162,6 +166,87 @@ TEST_F(RetryMissedTest, WithoutTheSettingMissesEndTheQuizAtTheScoreBox) {
     Type("Rom");
     EXPECT_FALSE(State().InQuiz);
     EXPECT_EQ(window.boxes.size(), 4u);
+}
+
+// A quiz in UTF-8 with a byte-order mark, for answer lines that code page 932 cannot hold.
+std::string Utf8Quiz(const std::vector<std::string>& lines) {
+    std::string text = "\xEF\xBB\xBF";
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+std::string Repeated(const std::string& piece, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+struct UntypableCase {
+    const char* name;
+    std::string answerLine;
+    bool lenient;
+    bool askedAgain;
+};
+
+void PrintTo(const UntypableCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string kLongSpaces(40000, ' ');
+
+const UntypableCase kUntypableCases[] = {
+    {"ANul", "Ro\0me"s, false, false},
+    {"OneUnitTooLong", std::string(kAnswerBoxCapacity + 1, 'a'), false, false},
+    {"AsLongAsTheBoxTakes", std::string(kAnswerBoxCapacity, 'a'), false, true},
+    // Characters beyond U+FFFF take two units each: 16,385 characters, 32,768 units.
+    {"SurrogatePairsCountTwice", Repeated("\U0001F600", kAnswerBoxCapacity / 2) + "ab", false,
+     false},
+    // Lenient answers even the spaces out: "a b" is typed and judged right.
+    {"LongOnlyInSpacesThatLenientAnswersEven", "a" + kLongSpaces + "b", true, true},
+    {"LongInSpacesWithoutLenientAnswers", "a" + kLongSpaces + "b", false, false},
+};
+
+class UntypableAnswerTest : public RetryMissedTest,
+                            public testing::WithParamInterface<UntypableCase> {};
+
+// An answer that cannot be typed into the answer box would be missed round after round, and the
+// rounds would never end: its question is not asked again, though it counts as missed.
+TEST_P(UntypableAnswerTest, IsLeftOutOfTheRetryRounds) {
+    const UntypableCase& c = GetParam();
+    const std::string settings = kRetrySettings + (c.lenient ? "lenient_answers = yes\r\n" : "");
+    Start(true, Utf8Quiz({"Long", "1,2", "Q1", "Paris", "1,3", "Q2", c.answerLine, "[end]"}),
+          settings);
+    ASSERT_EQ(State().Practice.lenientAnswers, c.lenient);
+    Type("x");
+    Type("x");
+    EXPECT_EQ(State().Score, 0);
+    EXPECT_EQ(State().PossibleScore, 5) << "the question still counts as missed";
+    const std::string notice = c.askedAgain ? RetryNotice(2) : RetryNotice(1, 1);
+    EXPECT_EQ(window.boxes.back().text, notice);
+    window.log.clear();
+    Type("Paris");
+    const Log expected =
+        c.askedAgain ? Log{"MessageBox Exclamation [Long] 正解です！", "SetLabelText Q2(3点)"}
+                     : Log{"MessageBox Exclamation [Long] 正解です！",
+                           "MessageBox Information [Long] " + kAllRetriedRightNotice};
+    EXPECT_EQ(Shown(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, UntypableAnswerTest, testing::ValuesIn(kUntypableCases),
+                         [](const testing::TestParamInfo<UntypableCase>& info) {
+                             return info.param.name;
+                         });
+
+// With nothing left that can be typed, the rounds end at once: the student hears why, and the
+// file list returns as after the last round.
+TEST_F(RetryMissedTest, WhenNoMissedQuestionCanBeTypedTheRoundsEnd) {
+    Start(true, QuizLines({"Nul", "1,2", "Q1", "Pa\0ris"s, "[end]"}));
+    Type("Paris");
+    ASSERT_FALSE(window.boxes.empty());
+    EXPECT_EQ(window.boxes.back().text, LeftOutNotice(1));
+    EXPECT_EQ(window.boxes.back().icon, MessageIcon::Information);
+    EXPECT_FALSE(State().InQuiz);
+    const Log tail(window.log.end() - static_cast<long>(kBackToChoosing.size()), window.log.end());
+    EXPECT_EQ(tail, kBackToChoosing);
+    EXPECT_TRUE(window.okEnabled);
 }
 
 struct ClosingCase {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "play/main_form.h"
+#include "quiz/character_boundaries.h"
+#include "quiz/utf8.h"
 #include "support/fake_window.h"
 #include "support/fixed_random.h"
 #include "support/quiz_files.h"
@@ -154,6 +156,85 @@ TEST_F(SettingsBoxTest, TheBoxNamesTheFileAsTheFolderHasIt) {
     EXPECT_EQ(window.boxes[0].text.rfind("設定ファイル「Burimora.INI」に使えない行があります。", 0),
               0u)
         << window.boxes[0].text;
+}
+
+// A long line is quoted cut where a character ends: never inside a kanji's bytes, nor between a
+// kanji and the variation selector that picks its form.
+TEST_F(SettingsBoxTest, ALongLineOfKanjiIsCutBetweenCharacters) {
+    for (const std::string kanji : {"漢", "葛\U000E0100"}) {
+        std::string line;
+        for (int i = 0; i < 30; ++i) line += kanji;
+        folder.Write("burimora.ini", "\xEF\xBB\xBF[practice]\r\n" + line + "\r\n");
+        Load();
+        form->OnTellSettings();
+        ASSERT_EQ(window.boxes.size(), 1u);
+        const std::string& text = window.boxes[0].text;
+        const std::size_t start = text.find("2 行目：「");
+        ASSERT_NE(start, std::string::npos) << text;
+        const std::size_t from = start + std::string("2 行目：「").size();
+        const std::size_t end = text.find("…」", from);
+        ASSERT_NE(end, std::string::npos) << text;
+        const std::string quoted = text.substr(from, end - from);
+        EXPECT_FALSE(quoted.empty());
+        EXPECT_EQ(line.rfind(quoted, 0), 0u) << "a piece of the line, from its start";
+        EXPECT_EQ(Utf8CodePoints(quoted).find(U'\uFFFD'), std::u32string::npos) << quoted;
+        EXPECT_TRUE(IsCharacterBoundary(line, quoted.size())) << quoted;
+        window.boxes.clear();
+    }
+}
+
+// An entry of the name that is no file is told, not passed over in silence: alone, it is what
+// cannot be read; beside a file, the file is read and the box names what was left.
+TEST_F(SettingsBoxTest, AFolderOfTheNameInAnyLetterCaseIsTold) {
+    std::filesystem::create_directory(folder.Path() / "BURIMORA.INI");
+    form->OnLoad();
+    form->OnTellSettings();
+    ASSERT_EQ(window.boxes.size(), 1u);
+    EXPECT_EQ(window.boxes[0].text.rfind("設定ファイル「BURIMORA.INI」を読めません。", 0), 0u)
+        << window.boxes[0].text;
+}
+
+// Where the file system tells names apart by case, two entries may bear the name: a regular
+// file is read, the exact name first, and the box says which one that is.
+TEST_F(SettingsBoxTest, OfTwoEntriesOfTheNameTheBoxNamesTheOneRead) {
+    struct Case {
+        std::string fileName;
+        std::string otherName;
+        bool otherIsFile;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"burimora.ini", "BURIMORA.ini", true,
+         "「BURIMORA.ini」は大文字と小文字が違うだけの同じ名前のファイルです。使うのは"
+         "「burimora.ini」だけです。"},
+        {"burimora.ini", "BURIMORA.ini", false,
+         "「BURIMORA.ini」は設定ファイルと同じ名前ですが、ファイルではない（フォルダーなど）"
+         "ので使いません。"},
+        {"BURIMORA.ini", "burimora.ini", false,
+         "「burimora.ini」は設定ファイルと同じ名前ですが、ファイルではない（フォルダーなど）"
+         "ので使いません。"},
+    };
+    for (const Case& c : cases) {
+        TempFolder here;
+        here.Write("q.tst", QuizLines({"T", "1,1", "Q", "A", "[end]"}));
+        here.Write(c.fileName, "[practice]\r\nretry_missed = yes\r\n");
+        if (c.otherIsFile) {
+            here.Write(c.otherName, "[practice]\r\nretry_missed = no\r\n");
+        } else {
+            std::filesystem::create_directory(here.Path() / c.otherName);
+        }
+        const auto entries = std::distance(std::filesystem::directory_iterator(here.Path()),
+                                           std::filesystem::directory_iterator());
+        if (entries < 3) GTEST_SKIP() << "the file system holds a name in one letter case only";
+        FakeWindow hereWindow;
+        MainForm hereForm(hereWindow, random, here.WithSeparator());
+        hereForm.OnLoad();
+        hereForm.OnTellSettings();
+        EXPECT_TRUE(hereForm.State().Practice.retryMissed) << c.fileName << " is read";
+        ASSERT_EQ(hereWindow.boxes.size(), 1u);
+        EXPECT_EQ(hereWindow.boxes[0].text,
+                  "設定ファイル「" + c.fileName + "」を使います。\r\n\r\n" + c.told);
+    }
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ struct SettingsCase {
 
 void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
 
+using namespace std::string_literals;
+
 constexpr Severity kError = Severity::Error;
 constexpr Severity kWarning = Severity::Warning;
 
@@ -98,6 +100,15 @@ const SettingsCase kCases[] = {
       {2, kError, "「[practice」は「項目 = 値」の形"},
       {3, kError, "「retry_missed」は「項目 = 値」の形"},
       {4, kError, "「= yes」は「項目 = 値」の形"}}},
+    // A NUL would end a path for the system, and a folder named by what comes before it be made.
+    {"ANulInAValueMakesTheLineUnusable",
+     "[results]\r\nfolder = ok\r\nfolder = res\0ults\r\nask_name = yes\0\r\n[practice]\r\n"
+     "retry_missed = \0yes\r\nignore_case = yes\r\n"s,
+     {false, false, true},
+     {{3, kError, "「folder」の値に NUL 文字"},
+      {4, kError, "「ask_name」の値に NUL 文字"},
+      {6, kError, "「retry_missed」の値に NUL 文字"}},
+     {"ok", false}},
     {"FullWidthKeyIsUnknown",
      "［practice］\r\n[practice]\r\nｒｅｔｒｙ_missed = yes\r\n",
      {},

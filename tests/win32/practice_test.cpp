@@ -9,6 +9,7 @@
 #include "control_texts.h"
 #include "driven_window.h"
 #include "play/form_design.h"
+#include "quiz/answer_box.h"
 
 namespace {
 
@@ -88,6 +89,14 @@ TEST_F(PracticeTest, MissedQuestionsComeBackAndTypedAnswersAreForgiven) {
     EXPECT_EQ(AnswerNextBox(), (SeenBox{kGeography.title, "正解です！"}));
     EXPECT_EQ(AnswerNextBox(), (SeenBox{kGeography.title, "間違えた問題に、全部正解しました。"}));
     ExpectChoosing();
+}
+
+// The box takes as much as the program counts on when it leaves an answer out of the rounds.
+TEST_F(PracticeTest, TheAnswerBoxTakesWhatTheProgramCountsOn) {
+    folder_.Write("geography.tst", kGeography);
+    Start();
+    EXPECT_EQ(static_cast<std::size_t>(SendMessageW(AnswerBox(), EM_GETLIMITTEXT, 0, 0)),
+              kAnswerBoxCapacity);
 }
 
 TEST_F(PracticeTest, WithoutTheSettingsFileTheQuizIsPlayedAsAlways) {

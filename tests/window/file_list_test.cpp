@@ -2,7 +2,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "play/quiz_folder.h"
+#include "quiz/quiz_folder.h"
 #include "support/box_answerer.h"
 #include "window_fixture.h"
 

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "play/start_up.h"
+#include "quiz/answer_box.h"
 #include "support/box_answerer.h"
 #include "window_fixture.h"
 
@@ -66,6 +67,13 @@ TEST_F(PracticeWindowTest, MissedQuestionsComeBackAndTypedAnswersAreForgiven) {
     EXPECT_EQ(window->focusWidget(), FileList());
     EXPECT_FALSE(window->Form().State().InQuiz);
     EXPECT_EQ(window->Form().State().Score, 10);
+}
+
+// The box takes as much as the program counts on when it leaves an answer out of the rounds.
+TEST_F(PracticeWindowTest, TheAnswerBoxTakesWhatTheProgramCountsOn) {
+    WriteGeography();
+    OpenWindow();
+    EXPECT_EQ(static_cast<std::size_t>(AnswerBox()->maxLength()), kAnswerBoxCapacity);
 }
 
 TEST_F(PracticeWindowTest, WithoutTheSettingsFileTheQuizIsPlayedAsAlways) {

@@ -16,3 +16,15 @@ std::vector<std::string> FolderFiles(const std::string& folder,
     }
     return names;
 }
+
+std::vector<std::string> FolderEntries(const std::string& folder,
+                                       const std::function<bool(const std::string&)>& wanted,
+                                       std::error_code& error) {
+    std::vector<std::string> names;
+    std::filesystem::directory_iterator entries(PathFromUtf8(folder), error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        std::string name = Utf8FromPath(entries->path().filename());
+        if (wanted(name)) names.push_back(std::move(name));
+    }
+    return names;
+}

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/windows/extended_path.h"
 #include "platform/windows/link_target.h"
@@ -19,13 +20,14 @@ bool IsRegularFile(const std::filesystem::path& folder, const WIN32_FIND_DATAW& 
 
 }  // namespace
 
-std::vector<std::string> FolderFiles(const std::string& folder,
-                                     const std::function<bool(const std::string&)>& wanted,
-                                     std::error_code& error) {
-    std::vector<std::string> names;
+namespace {
+
+// Calls `take` with each entry of the folder, in the order the system gives them.
+void ForEachEntry(const std::filesystem::path& path,
+                  const std::function<void(const WIN32_FIND_DATAW&)>& take,
+                  std::error_code& error) {
     error.clear();
-    const std::filesystem::path path = PathFromUtf8(folder);
-    // "*" names every entry; the names are then judged by `wanted`. A narrower pattern such as
+    // "*" names every entry; the names are then judged by the caller. A narrower pattern such as
     // "*.tst" would also match longer extensions through the short 8.3 names (a.tstx).
     WIN32_FIND_DATAW entry;
     // A path of any length, also one longer than MAX_PATH.
@@ -37,16 +39,51 @@ std::vector<std::string> FolderFiles(const std::string& folder,
         // An empty drive root has no entries at all; that is no error.
         if (code != ERROR_FILE_NOT_FOUND)
             error = std::error_code(static_cast<int>(code), std::system_category());
-        return names;
+        return;
     }
     do {
-        const std::wstring_view units = entry.cFileName;
-        std::string name = Utf8FromPath(std::filesystem::path(units));
-        if (wanted(name) && IsRegularFile(path, entry)) names.push_back(std::move(name));
+        take(entry);
     } while (FindNextFileW(search, &entry));
     const DWORD code = GetLastError();
     if (code != ERROR_NO_MORE_FILES)
         error = std::error_code(static_cast<int>(code), std::system_category());
     FindClose(search);
+}
+
+std::string EntryName(const WIN32_FIND_DATAW& entry) {
+    const std::wstring_view units = entry.cFileName;
+    return Utf8FromPath(std::filesystem::path(units));
+}
+
+bool IsDotEntry(const std::string& name) { return name == "." || name == ".."; }
+
+}  // namespace
+
+std::vector<std::string> FolderFiles(const std::string& folder,
+                                     const std::function<bool(const std::string&)>& wanted,
+                                     std::error_code& error) {
+    std::vector<std::string> names;
+    const std::filesystem::path path = PathFromUtf8(folder);
+    ForEachEntry(
+        path,
+        [&](const WIN32_FIND_DATAW& entry) {
+            std::string name = EntryName(entry);
+            if (wanted(name) && IsRegularFile(path, entry)) names.push_back(std::move(name));
+        },
+        error);
+    return names;
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder,
+                                       const std::function<bool(const std::string&)>& wanted,
+                                       std::error_code& error) {
+    std::vector<std::string> names;
+    ForEachEntry(
+        PathFromUtf8(folder),
+        [&](const WIN32_FIND_DATAW& entry) {
+            std::string name = EntryName(entry);
+            if (!IsDotEntry(name) && wanted(name)) names.push_back(std::move(name));
+        },
+        error);
     return names;
 }

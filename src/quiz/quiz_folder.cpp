@@ -1,4 +1,4 @@
-#include "play/quiz_folder.h"
+#include "quiz/quiz_folder.h"
 
 #include <algorithm>
 #include <string_view>
@@ -43,12 +43,36 @@ std::vector<std::string> ListQuizFiles(const std::string& folder) {
     return names;
 }
 
-std::string SettingsFileNameIn(const std::string& folder) {
+namespace {
+
+bool IsSettingsFileNameInAnyCase(const std::string& name) {
+    return LoweredAscii(name) == kSettingsFileName;
+}
+
+// The exact name first, then the others by name.
+bool ComesFirstAsSettingsFile(const std::string& a, const std::string& b) {
+    if ((a == kSettingsFileName) != (b == kSettingsFileName)) return a == kSettingsFileName;
+    return ComesBefore(a, b);
+}
+
+}  // namespace
+
+SettingsFileChoice FindSettingsFile(const std::string& folder) {
     std::error_code error;
-    const std::vector<std::string> names = FolderFiles(
-        folder, [](const std::string& name) { return LoweredAscii(name) == kSettingsFileName; },
-        error);
-    if (names.empty() || std::find(names.begin(), names.end(), kSettingsFileName) != names.end())
-        return kSettingsFileName;
-    return *std::min_element(names.begin(), names.end(), ComesBefore);
+    std::vector<std::string> entries = FolderEntries(folder, IsSettingsFileNameInAnyCase, error);
+    const std::vector<std::string> files = FolderFiles(folder, IsSettingsFileNameInAnyCase, error);
+    std::sort(entries.begin(), entries.end(), ComesFirstAsSettingsFile);
+    auto isFile = [&files](const std::string& name) {
+        return std::find(files.begin(), files.end(), name) != files.end();
+    };
+    SettingsFileChoice choice{kSettingsFileName, {}};
+    // A regular file counts before anything else of the name; where there is none, the first
+    // entry is read all the same, and what stands there is told.
+    const auto read =
+        files.empty() ? entries.begin() : std::find_if(entries.begin(), entries.end(), isFile);
+    if (read != entries.end()) choice.name = *read;
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+        if (entry != read) choice.passedOver.push_back({*entry, isFile(*entry)});
+    }
+    return choice;
 }
