@@ -138,6 +138,7 @@ TEST(ResultsSummaryTest, ReadsTextsThatStartLikeFormulasAsTyped) {
     result.quizFile = "-quiz.txt";
     result.title = "@題";
     result.possiblePoints = 2;
+    result.questionCount = 2;
     result.missed = {{1, "+1"}, {2, "=2"}};
     const ResultsSummary summary = SummarizeResults(
         "f",
