@@ -354,9 +354,11 @@ std::string SizeWords(std::size_t bytes) {
     return std::to_string(bytes) + " バイト";
 }
 
-std::string TooLarge(std::size_t most) {
-    return SizeWords(most) +
-           " より大きいので、読みませんでした（記録のファイルにしては大きすぎます）";
+// Why a file over the bound is not read; with its size when the system tells it.
+std::string TooLarge(std::size_t most, std::optional<std::uint64_t> size = std::nullopt) {
+    const std::string sized = size ? std::to_string(*size) + " バイトあり、" : std::string();
+    return SizeWords(most) + " より大きいので、読みませんでした（" + sized +
+           "記録のファイルにしては大きすぎます）";
 }
 
 std::string OpenFailureWords(const OpenedQuizFile& opened) {
@@ -376,8 +378,9 @@ std::string OpenFailureWords(const OpenedQuizFile& opened) {
 std::optional<std::string> BoundedBytes(QuizFileBytes& file, std::size_t most, std::string& why) {
     const std::streampos end = file.pubseekoff(0, std::ios_base::end, std::ios_base::in);
     if (end != std::streampos(std::streamoff(-1))) {
-        if (static_cast<std::uint64_t>(std::streamoff(end)) > most) {
-            why = TooLarge(most);
+        const auto size = static_cast<std::uint64_t>(std::streamoff(end));
+        if (size > most) {
+            why = TooLarge(most, size);
             return std::nullopt;
         }
         file.pubseekpos(0, std::ios_base::in);

@@ -267,8 +267,10 @@ TEST(ResultsSummaryTest, RecordFilesThatCannotBeReadAreNamedAndSkipped) {
     const std::filesystem::path big = temp.Write("c@PC.csv", "");
     std::filesystem::resize_file(big, kRecordFileBytes + 1);
     const std::string folder = Utf8FromPath(temp.Path());
-    const std::string tooLarge =
-        "64 MiB より大きいので、読みませんでした（記録のファイルにしては大きすぎます）";
+    // The size the opened file has tells it before anything is read.
+    const std::string tooLarge = "64 MiB より大きいので、読みませんでした（" +
+                                 std::to_string(kRecordFileBytes + 1) +
+                                 " バイトあり、記録のファイルにしては大きすぎます）";
 
     const Summary first = Check({"--json", "--results", folder});
     EXPECT_EQ(first.status, 1);
