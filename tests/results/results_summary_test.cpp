@@ -220,7 +220,10 @@ TEST(ResultsSummaryTest, RecordsWithImpossibleValuesAreSkipped) {
         std::vector<std::string> fields = ReadCsvRecords(ResultCsvLine(SoundResult()))[0].fields;
         std::string line;
         for (const auto& [column, value] : c.changes) fields.at(column) = value;
-        for (const std::string& field : fields) line += (line.empty() ? "" : ",") + CsvField(field);
+        for (const std::string& field : fields) {
+            if (!line.empty()) line += ',';
+            line += CsvField(field);
+        }
         SCOPED_TRACE(line);
         const ResultsSummary summary = SummarizeResults(
             "f", {{"a.csv", std::string(kUtf8ByteOrderMark) + ResultCsvHeader() + line + "\r\n"}},
