@@ -482,7 +482,7 @@ bool WriteHtmlFile(const std::string& file, const std::string& page, std::ostrea
 // `--results FOLDER`: the summary of a folder of records. Lines that are no record are named in
 // the summary and make the status 1; a folder that cannot be read, or a page that cannot be
 // written, makes it 2.
-int SummarizeResultsFolder(const CheckerArguments& read, std::ostream& out, std::ostream& err) {
+int WriteResultsSummary(const CheckerArguments& read, std::ostream& out, std::ostream& err) {
     std::error_code error;
     const ResultsSummary summary = ReadResultsFolder(*read.resultsFolder, error);
     if (error) {
@@ -491,15 +491,30 @@ int SummarizeResultsFolder(const CheckerArguments& read, std::ostream& out, std:
             << "）。\n";
         return 2;
     }
+    std::ostringstream report;
     if (read.json) {
-        out << ResultsReportJson(summary).dump(-1, ' ', false,
-                                               nlohmann::json::error_handler_t::replace)
-            << "\n";
+        report << ResultsReportJson(summary).dump(-1, ' ', false,
+                                                  nlohmann::json::error_handler_t::replace)
+               << "\n";
     } else {
-        out << ResultsReportText(summary);
+        report << ResultsReportText(summary);
     }
-    if (read.htmlFile && !WriteHtmlFile(*read.htmlFile, ResultsReportHtml(summary), err)) return 2;
-    return summary.skipped.empty() ? 0 : 1;
+    const std::string page = read.htmlFile ? ResultsReportHtml(summary) : std::string();
+    // Made whole before anything goes out, so that running out of memory leaves no half report.
+    out << report.str();
+    if (read.htmlFile && !WriteHtmlFile(*read.htmlFile, page, err)) return 2;
+    return summary.skippedCount == 0 ? 0 : 1;
+}
+
+int SummarizeResultsFolder(const CheckerArguments& read, std::ostream& out, std::ostream& err) {
+    try {
+        return WriteResultsSummary(read, out, err);
+    } catch (const std::bad_alloc&) {
+        // Record files are bounded one by one, but a folder may still hold more than fits.
+        err << "burimora-check: " << PrintableText(ValidUtf8(*read.resultsFolder))
+            << ": メモリが足りないため、結果のまとめを作れませんでした。\n";
+        return 2;
+    }
 }
 
 }  // namespace

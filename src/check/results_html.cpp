@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "check/printable_text.h"
 #include "quiz/unicode_decoder.h"
 
 namespace {
@@ -14,10 +15,12 @@ constexpr int kLabelWidth = 90;
 constexpr int kBarsWidth = 420;
 constexpr int kCountWidth = 90;
 
-// Text as HTML shows it, whatever it holds; bytes that are no UTF-8 become U+FFFD.
+// Text as HTML shows it, whatever it holds; bytes that are no UTF-8 become U+FFFD. The controls
+// and the invisible and direction characters are shown escaped as the text report shows them, so
+// that two names that differ only in them (a reversed name, a zero-width space) look different.
 std::string Escaped(const std::string& text) {
     std::string html;
-    for (const char c : ValidUtf8(text)) {
+    for (const char c : PrintableText(ValidUtf8(text))) {
         switch (c) {
             case '&':
                 html += "&amp;";

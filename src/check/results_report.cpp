@@ -28,8 +28,8 @@ void WriteFilesRead(const ResultsSummary& summary, std::ostream& text) {
         text << "  " << PrintableText(ValidUtf8(file))
              << ": ブリモラの記録ではないため、読みませんでした\n";
     }
-    if (!summary.skipped.empty()) {
-        text << "  読まなかった行: " << summary.skipped.size() << " 行\n";
+    if (summary.skippedCount > 0) {
+        text << "  読まなかった行: " << summary.skippedCount << " 行\n";
     }
     for (const SkippedLine& line : summary.skipped) {
         text << "    " << PrintableText(ValidUtf8(line.file));
@@ -87,6 +87,7 @@ nlohmann::json ResultsReportJson(const ResultsSummary& summary) {
         skipped.push_back({{"file", line.file}, {"line", line.line}, {"reason", line.reason}});
     }
     report["skippedLines"] = skipped;
+    report["skippedCount"] = summary.skippedCount;
     nlohmann::json students = nlohmann::json::array();
     for (const std::string& student : summary.students) {
         nlohmann::json quizzes = nlohmann::json::array();

@@ -1,17 +1,19 @@
 #include "check/results_summary.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <limits>
 #include <set>
 #include <tuple>
 
 #include "quiz/ascii_case.h"
 #include "quiz/folder_files.h"
 #include "quiz/native_path.h"
+#include "quiz/quiz_file_opener.h"
 #include "results/csv_records.h"
 #include "results/result_csv.h"
+#include "results/score_report.h"
 
 namespace {
 
@@ -41,6 +43,7 @@ struct ReadRecord {
     std::string quizFile;
     std::string title;
     std::optional<std::int64_t> score;
+    int questionCount = 0;
     std::vector<std::pair<int, std::string>> missed;
 };
 
@@ -61,6 +64,16 @@ std::int64_t DaysSince1970(std::int64_t year, unsigned month, unsigned day) {
     return era * 146097 + static_cast<std::int64_t>(dayOfEra) - 719468;
 }
 
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(int year, int month) {
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+// No place on Earth keeps a clock more than 14 hours from UTC.
+constexpr int kLargestOffsetMinutes = 14 * 60;
+
 bool DigitsAt(const std::string& text, std::size_t at, std::size_t count, int& value) {
     if (at + count > text.size()) return false;
     return ReadNumber(text.substr(at, count), value);
@@ -73,8 +86,8 @@ std::optional<std::int64_t> Iso8601Seconds(const std::string& text) {
         text[13] != ':' || text[16] != ':' || !DigitsAt(text, 0, 4, year) ||
         !DigitsAt(text, 5, 2, month) || !DigitsAt(text, 8, 2, day) ||
         !DigitsAt(text, 11, 2, hour) || !DigitsAt(text, 14, 2, minute) ||
-        !DigitsAt(text, 17, 2, second) || month < 1 || month > 12 || day < 1 || day > 31 ||
-        hour > 23 || minute > 59 || second > 60) {
+        !DigitsAt(text, 17, 2, second) || month < 1 || month > 12 || day < 1 ||
+        day > DaysInMonth(year, month) || hour > 23 || minute > 59 || second > 60) {
         return std::nullopt;
     }
     int offset = 0;
@@ -83,7 +96,8 @@ std::optional<std::int64_t> Iso8601Seconds(const std::string& text) {
     } else {
         int offsetHours, offsetMinutes;
         if (text.size() != 25 || (text[19] != '+' && text[19] != '-') || text[22] != ':' ||
-            !DigitsAt(text, 20, 2, offsetHours) || !DigitsAt(text, 23, 2, offsetMinutes))
+            !DigitsAt(text, 20, 2, offsetHours) || !DigitsAt(text, 23, 2, offsetMinutes) ||
+            offsetMinutes > 59 || offsetHours * 60 + offsetMinutes > kLargestOffsetMinutes)
             return std::nullopt;
         offset = (offsetHours * 60 + offsetMinutes) * 60 * (text[19] == '-' ? -1 : 1);
     }
@@ -103,6 +117,65 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     }
 }
 
+// The points, the score out of 100, the time taken and the number of questions, as the program
+// can have written them: the points are the program's counters, the score is the one they give
+// (none when there are no points to be had), and no count is below zero. Questions may be worth
+// negative points, so the points themselves may lie outside 0 to the possible points.
+bool ReadNumbers(const std::vector<std::string>& fields, ReadRecord& record, std::string& why) {
+    std::int64_t points = 0, possible = 0, seconds = 0;
+    if (!ReadNumber(fields[kPoints], points) || !ReadNumber(fields[kPossible], possible) ||
+        !ReadNumber(fields[kSeconds], seconds) ||
+        !ReadNumber(fields[kQuestionCount], record.questionCount)) {
+        why = "数であるはずの列が数ではありません";
+        return false;
+    }
+    constexpr std::int64_t kLeast = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
+    if (points < kLeast || points > kMost || possible < kLeast || possible > kMost || seconds < 0 ||
+        record.questionCount < 0) {
+        why = "得点、配点の合計、時間か問題数が、ありえない数です";
+        return false;
+    }
+    if (!fields[kScore].empty()) {
+        std::int64_t score = 0;
+        if (!ReadNumber(fields[kScore], score)) {
+            why = "100点満点中の点が数ではありません";
+            return false;
+        }
+        record.score = score;
+    }
+    if (record.score !=
+        ScoreOutOf100(static_cast<std::int32_t>(points), static_cast<std::int32_t>(possible))) {
+        why = "100点満点中の点が、得点と配点の合計に合いません";
+        return false;
+    }
+    return true;
+}
+
+// The missed questions, each a number of the quiz's questions with its text.
+bool ReadMissed(const std::vector<std::string>& fields, ReadRecord& record, std::string& why) {
+    const std::vector<std::string> numbers = Split(fields[kMissedNumbers], ' ');
+    if (numbers.size() > static_cast<std::size_t>(record.questionCount)) {
+        why = "間違えた問題が問題数より多くあります";
+        return false;
+    }
+    const std::vector<std::string> texts = Split(TextAsWritten(fields[kMissedTexts]), '\n');
+    if (numbers.size() != texts.size()) {
+        why = "間違えた問題の番号と文の数が合いません";
+        return false;
+    }
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        int questionNumber = 0;
+        if (!ReadNumber(numbers[i], questionNumber) || questionNumber < 1 ||
+            questionNumber > record.questionCount) {
+            why = "間違えた問題の番号が読めません";
+            return false;
+        }
+        record.missed.emplace_back(questionNumber, texts[i]);
+    }
+    return true;
+}
+
 // The record, or why the line is none (Japanese).
 std::optional<ReadRecord> RecordOf(const CsvRecord& csv, std::string& why) {
     if (csv.broken) {
@@ -110,9 +183,9 @@ std::optional<ReadRecord> RecordOf(const CsvRecord& csv, std::string& why) {
         return std::nullopt;
     }
     const std::vector<std::string>& fields = csv.fields;
-    if (fields.size() != kColumnCount) {
+    if (csv.fieldCount != kColumnCount) {
         why = "列の数が " + std::to_string(kColumnCount) + " ではありません（" +
-              std::to_string(fields.size()) + " 列）";
+              std::to_string(csv.fieldCount) + " 列）";
         return std::nullopt;
     }
     ReadRecord record;
@@ -122,34 +195,7 @@ std::optional<ReadRecord> RecordOf(const CsvRecord& csv, std::string& why) {
         return std::nullopt;
     }
     record.finished = *finished;
-    std::int64_t number = 0;
-    for (const Column column : {kPoints, kPossible, kSeconds, kQuestionCount}) {
-        if (!ReadNumber(fields[column], number)) {
-            why = "数であるはずの列が数ではありません";
-            return std::nullopt;
-        }
-    }
-    if (!fields[kScore].empty()) {
-        if (!ReadNumber(fields[kScore], number)) {
-            why = "100点満点中の点が数ではありません";
-            return std::nullopt;
-        }
-        record.score = number;
-    }
-    const std::vector<std::string> numbers = Split(fields[kMissedNumbers], ' ');
-    const std::vector<std::string> texts = Split(TextAsWritten(fields[kMissedTexts]), '\n');
-    if (numbers.size() != texts.size()) {
-        why = "間違えた問題の番号と文の数が合いません";
-        return std::nullopt;
-    }
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        int questionNumber = 0;
-        if (!ReadNumber(numbers[i], questionNumber) || questionNumber < 1) {
-            why = "間違えた問題の番号が読めません";
-            return std::nullopt;
-        }
-        record.missed.emplace_back(questionNumber, texts[i]);
-    }
+    if (!ReadNumbers(fields, record, why) || !ReadMissed(fields, record, why)) return std::nullopt;
     record.name = TextAsWritten(fields[kName]);
     record.quizFile = TextAsWritten(fields[kQuizFile]);
     record.title = TextAsWritten(fields[kTitle]);
@@ -171,34 +217,39 @@ struct QuizTally {
 
 class ResultsTally {
 public:
-    explicit ResultsTally(std::string folder) { summary_.folder = std::move(folder); }
+    ResultsTally(std::string folder, const ResultsReading& reading)
+        : latestFinished_(LatestFinished(reading.now)) {
+        summary_.folder = std::move(folder);
+    }
 
     void AddFile(const std::string& file, const std::string& bytes) {
-        const std::vector<CsvRecord> records = ReadCsvRecords(bytes);
-        if (records.empty() || records[0].line != 1 || records[0].fields != HeaderFields()) {
+        FileTally tally(file);
+        bool foreign = true;
+        ForEachCsvRecord(bytes, kColumnCount + 1, [&](CsvRecord& record) {
+            if (tally.lines++ == 0) {
+                foreign = record.line != 1 || record.fields != HeaderFields();
+                return !foreign;
+            }
+            AddLine(record, tally);
+            return true;
+        });
+        if (foreign) {
             summary_.foreignFiles.push_back(file);
             return;
         }
         summary_.files.push_back(file);
-        for (std::size_t i = 1; i < records.size(); ++i) {
-            std::string why;
-            // The program writes a record again when writing it failed, and the failure may have
-            // come after the record reached the file (a network drive lost while flushing): the
-            // second copy follows the first at once and is no try of its own.
-            if (i > 1 && records[i].fields == records[i - 1].fields) {
-                summary_.skipped.push_back({file, records[i].line, kWrittenAgain});
-                continue;
-            }
-            if (const std::optional<ReadRecord> record = RecordOf(records[i], why)) {
-                Add(*record);
-            } else {
-                summary_.skipped.push_back({file, records[i].line, why});
-            }
+        if (tally.skipped > kNamedSkippedLines) {
+            summary_.skipped.push_back(
+                {file, 0,
+                 "ほかにも " + std::to_string(tally.skipped - kNamedSkippedLines) +
+                     " 行、記録として読めない行があります（最初の " +
+                     std::to_string(kNamedSkippedLines) + " 行だけを挙げました）"});
         }
     }
 
-    void AddUnreadable(const std::string& file) {
-        summary_.skipped.push_back({file, 0, "ファイルを読めません"});
+    void AddUnreadable(const std::string& file, const std::string& why) {
+        summary_.skipped.push_back({file, 0, why});
+        ++summary_.skippedCount;
     }
 
     ResultsSummary Finish() {
@@ -222,6 +273,49 @@ public:
     }
 
 private:
+    // What one file has given so far.
+    struct FileTally {
+        explicit FileTally(const std::string& name) : file(name) {}
+        const std::string& file;
+        int lines = 0;
+        int skipped = 0;
+        std::size_t previousFieldCount = 0;
+        std::vector<std::string> previousFields;
+    };
+
+    static std::int64_t LatestFinished(std::chrono::system_clock::time_point now) {
+        constexpr std::int64_t kDay = 24 * 60 * 60;
+        return std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count() +
+               kDay;
+    }
+
+    void AddLine(CsvRecord& line, FileTally& tally) {
+        // The program writes a record again when writing it failed, and the failure may have
+        // come after the record reached the file (a network drive lost while flushing): the
+        // second copy follows the first at once and is no try of its own.
+        const bool again = tally.lines > 2 && line.fieldCount == tally.previousFieldCount &&
+                           line.fields == tally.previousFields;
+        std::string why;
+        if (again) {
+            why = kWrittenAgain;
+        } else if (const std::optional<ReadRecord> record = RecordOf(line, why)) {
+            if (record->finished > latestFinished_) {
+                why = "日時が、まとめる時より 1 日以上先です";
+            } else {
+                Add(*record);
+            }
+        }
+        if (!why.empty()) Skip(tally, line.line, why);
+        tally.previousFieldCount = line.fieldCount;
+        tally.previousFields = std::move(line.fields);
+    }
+
+    void Skip(FileTally& tally, int line, const std::string& why) {
+        ++summary_.skippedCount;
+        if (++tally.skipped <= kNamedSkippedLines)
+            summary_.skipped.push_back({tally.file, line, why});
+    }
+
     void Add(const ReadRecord& record) {
         ++summary_.records;
         QuizTally& quiz = quizzes_[record.quizFile];
@@ -245,6 +339,7 @@ private:
         }
     }
 
+    std::int64_t latestFinished_;
     ResultsSummary summary_;
     std::map<std::string, QuizTally> quizzes_;
 };
@@ -253,28 +348,108 @@ bool IsCsvName(const std::string& name) {
     return name.size() > 4 && LoweredAscii(name.substr(name.size() - 4)) == ".csv";
 }
 
+std::string SizeWords(std::size_t bytes) {
+    constexpr std::size_t kMiB = 1024 * 1024;
+    if (bytes % kMiB == 0) return std::to_string(bytes / kMiB) + " MiB";
+    return std::to_string(bytes) + " バイト";
+}
+
+// Why a file over the bound is not read; with its size when the system tells it.
+std::string TooLarge(std::size_t most, std::optional<std::uint64_t> size = std::nullopt) {
+    const std::string sized = size ? std::to_string(*size) + " バイトあり、" : std::string();
+    return SizeWords(most) + " より大きいので、読みませんでした（" + sized +
+           "記録のファイルにしては大きすぎます）";
+}
+
+std::string OpenFailureWords(const OpenedQuizFile& opened) {
+    switch (opened.failure) {
+        case OpenFailure::Folder:
+            return "フォルダーなので、読みませんでした";
+        case OpenFailure::NotAFile:
+            return "普通のファイルではない（デバイスやパイプなど）ので、読みませんでした";
+        default:
+            return FileOpenFailureText(opened.failure, opened.systemReason);
+    }
+}
+
+// The whole file, or why it is not read. The size the opened file has is looked at first, and the
+// read itself stops past `most` too: a file may grow while it is read, and a device or a system
+// file may tell no size at all.
+std::optional<std::string> BoundedBytes(QuizFileBytes& file, std::size_t most, std::string& why) {
+    const std::streampos end = file.pubseekoff(0, std::ios_base::end, std::ios_base::in);
+    if (end != std::streampos(std::streamoff(-1))) {
+        const auto size = static_cast<std::uint64_t>(std::streamoff(end));
+        if (size > most) {
+            why = TooLarge(most, size);
+            return std::nullopt;
+        }
+        file.pubseekpos(0, std::ios_base::in);
+    }
+    std::string bytes;
+    std::array<char, 64 * 1024> block;
+    for (;;) {
+        const std::streamsize got = file.sgetn(block.data(), block.size());
+        if (got <= 0) break;
+        if (bytes.size() + static_cast<std::size_t>(got) > most) {
+            why = TooLarge(most);
+            return std::nullopt;
+        }
+        bytes.append(block.data(), static_cast<std::size_t>(got));
+    }
+    if (file.ReadError()) {
+        why = "読んでいる途中で、読めなくなりました（システムの理由: " + *file.ReadError() + "）";
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<std::string> RecordFileBytes(const std::filesystem::path& path,
+                                           const ResultsReading& reading, std::string& why) {
+    // Only a regular file is opened, without waiting: a pipe named .csv must not stop the summary.
+    QuizFileOpener opener;
+    opener.betweenLookingAndOpening = reading.betweenLookingAndOpening;
+    const OpenedQuizFile opened = opener.Open(path);
+    if (!opened.bytes) {
+        why = OpenFailureWords(opened);
+        return std::nullopt;
+    }
+    return BoundedBytes(*opened.bytes, reading.fileBytes, why);
+}
+
 }  // namespace
 
 ResultsSummary SummarizeResults(const std::string& folder,
-                                const std::vector<std::pair<std::string, std::string>>& files) {
-    ResultsTally tally(folder);
+                                const std::vector<std::pair<std::string, std::string>>& files,
+                                const ResultsReading& reading) {
+    ResultsTally tally(folder, reading);
     for (const auto& [file, bytes] : files) tally.AddFile(file, bytes);
     return tally.Finish();
 }
 
-ResultsSummary ReadResultsFolder(const std::string& folder, std::error_code& error) {
-    std::vector<std::string> names = FolderFiles(folder, IsCsvName, error);
+ResultsSummary ReadResultsFolder(const std::string& folder, std::error_code& error,
+                                 const ResultsReading& reading) {
+    // Every entry named .csv, not only the regular files: a folder, a device or a pipe of that
+    // name is named as skipped, so that the teacher sees what a student put there.
+    std::vector<std::string> names;
+    FolderFiles(
+        folder,
+        [&](const std::string& name) {
+            if (IsCsvName(name)) names.push_back(name);
+            return false;
+        },
+        error);
     if (error) return {};
     // Sorted, so that the summary is the same whatever order the system lists the folder in.
     std::sort(names.begin(), names.end());
-    ResultsTally tally(folder);
+    ResultsTally tally(folder, reading);
     for (const std::string& name : names) {
-        std::ifstream in(PathFromUtf8(folder) / PathFromUtf8(name), std::ios::binary);
-        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (in.bad() || !in.is_open()) {
-            tally.AddUnreadable(name);
+        std::string why;
+        const std::optional<std::string> bytes =
+            RecordFileBytes(PathFromUtf8(folder) / PathFromUtf8(name), reading, why);
+        if (bytes) {
+            tally.AddFile(name, *bytes);
         } else {
-            tally.AddFile(name, bytes);
+            tally.AddUnreadable(name, why);
         }
     }
     return tally.Finish();

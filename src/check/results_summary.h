@@ -1,6 +1,10 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -44,17 +48,41 @@ struct ResultsSummary {
     std::string folder;
     std::vector<std::string> files;         // record files read, sorted
     std::vector<std::string> foreignFiles;  // .csv files without the program's header
+    // The first lines of each file that were skipped, then one line that counts the rest.
     std::vector<SkippedLine> skipped;
+    int skippedCount = 0;  // every line and file skipped, also those not named one by one
     int records = 0;
     std::vector<std::string> students;  // every name, sorted
     std::vector<QuizSummary> quizzes;   // by quiz file name
 };
 
+// The most a record file may hold. A class's year of records is a few megabytes at most; students
+// can write into the folder, and a file far beyond any real one is skipped rather than read.
+inline constexpr std::size_t kRecordFileBytes = 64 * 1024 * 1024;
+
+// How many skipped lines of one file are named one by one; the rest are only counted, so that a
+// file of millions of broken lines costs no more memory than one of records.
+inline constexpr int kNamedSkippedLines = 100;
+
+// What the summary is read against: the program's clock and limits, which tests change.
+struct ResultsReading {
+    // A record finished more than a day after this is refused: no clock is that far off, and a
+    // record dated in the future would stay a student's last try for good.
+    std::chrono::system_clock::time_point now = std::chrono::system_clock::now();
+    std::size_t fileBytes = kRecordFileBytes;
+    // Runs after a record file was found to be a regular file and before it is opened; empty in
+    // the program. Tests replace the file in that moment, as a student could.
+    std::function<void(const std::filesystem::path&)> betweenLookingAndOpening;
+};
+
 // Reads every file ending in .csv in the folder whose first line is the program's header. A line
-// that is no sound record is skipped and named, never fatal. `error` tells why the folder itself
+// that is no sound record, and a file that is no regular file, cannot be read or is larger than
+// `reading.fileBytes`, is skipped and named, never fatal. `error` tells why the folder itself
 // could not be read.
-ResultsSummary ReadResultsFolder(const std::string& folder, std::error_code& error);
+ResultsSummary ReadResultsFolder(const std::string& folder, std::error_code& error,
+                                 const ResultsReading& reading = {});
 
 // The same for record files already read, given as (file name, bytes); for tests and benchmarks.
 ResultsSummary SummarizeResults(const std::string& folder,
-                                const std::vector<std::pair<std::string, std::string>>& files);
+                                const std::vector<std::pair<std::string, std::string>>& files,
+                                const ResultsReading& reading = {});

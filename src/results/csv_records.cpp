@@ -8,17 +8,18 @@ namespace {
 // a record's line is the one a text editor shows.
 class CsvScanner {
 public:
-    explicit CsvScanner(std::string_view text) : text_(text) {}
+    CsvScanner(std::string_view text, std::size_t keptFields)
+        : text_(text), keptFields_(keptFields) {}
 
-    std::vector<CsvRecord> Records() {
+    void Records(const std::function<bool(CsvRecord&)>& take) {
         while (at_ < text_.size()) {
             if (AtLineEnd()) {
                 SkipLineEnd();
                 continue;
             }
-            records_.push_back(Record());
+            CsvRecord record = Record();
+            if (!take(record)) return;
         }
-        return std::move(records_);
     }
 
 private:
@@ -37,7 +38,8 @@ private:
         CsvRecord record;
         record.line = line_;
         for (;;) {
-            record.fields.push_back(Field(record.broken));
+            std::string field = Field(record.broken);
+            if (record.fieldCount++ < keptFields_) record.fields.push_back(std::move(field));
             if (at_ >= text_.size()) break;
             if (AtLineEnd()) {
                 SkipLineEnd();
@@ -88,14 +90,24 @@ private:
 
     std::string_view text_;
     std::size_t at_ = 0;
+    std::size_t keptFields_;
     int line_ = 1;
-    std::vector<CsvRecord> records_;
 };
 
 }  // namespace
 
 std::vector<CsvRecord> ReadCsvRecords(std::string_view text) {
+    std::vector<CsvRecord> records;
+    ForEachCsvRecord(text, std::numeric_limits<std::size_t>::max(), [&](CsvRecord& record) {
+        records.push_back(std::move(record));
+        return true;
+    });
+    return records;
+}
+
+void ForEachCsvRecord(std::string_view text, std::size_t keptFields,
+                      const std::function<bool(CsvRecord&)>& take) {
     if (text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
         text.remove_prefix(kUtf8ByteOrderMark.size());
-    return CsvScanner(text).Records();
+    CsvScanner(text, keptFields).Records(take);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +12,8 @@
 struct CsvRecord {
     int line = 0;  // where the record starts, from 1
     std::vector<std::string> fields;
+    // How many fields the record has, also those past the ones kept (see ForEachCsvRecord).
+    std::size_t fieldCount = 0;
     // A quote where none may stand, text after a closing quote, or a quote never closed. The
     // fields are then what could be made of it, and the record should not be trusted.
     bool broken = false;
@@ -17,3 +22,9 @@ struct CsvRecord {
 // Every record of the text, in order; CR LF and a lone LF both end a record, and an empty line
 // is no record. A byte-order mark at the start is not part of the first field.
 std::vector<CsvRecord> ReadCsvRecords(std::string_view text);
+
+// The same one record at a time, so that only one record is held however long the text is; a
+// record keeps at most `keptFields` fields, so that a line of nothing but commas cannot make
+// millions of them. `take` returns false to stop.
+void ForEachCsvRecord(std::string_view text, std::size_t keptFields,
+                      const std::function<bool(CsvRecord&)>& take);

@@ -6,10 +6,14 @@ Usage: check_results_html.py BURIMORA-CHECK FIXTURES-FOLDER
 For each folder of tests/fixtures/results (and an empty one) the real checker writes the page;
 the page must be well formed, Japanese, self-contained (no script, nothing fetched), and hold the
 table of students by quizzes and a bar chart for each quiz with missed questions, whose bars are
-as long as the counts say.
+as long as the counts say. Every attribute and every text of the page must hold what the records
+hold, shown as the text report shows it: the controls and the invisible and direction characters
+escaped. And the checker, short of memory, must say so and end with status 2, not abort.
 """
 import html.parser
 import os
+import re
+import resource
 import subprocess
 import sys
 import tempfile
@@ -17,6 +21,17 @@ import tempfile
 VOID = {"meta", "br", "rect", "hr", "img", "input", "link", "wbr"}
 FORBIDDEN_ELEMENTS = {"script", "link", "img", "iframe", "object", "embed", "base", "image",
                       "use", "foreignobject"}
+# Every attribute the page has; text that breaks out of an attribute's quotes makes others.
+ATTRIBUTES = {"lang", "charset", "class", "scope", "style", "xmlns", "width", "height", "viewbox",
+              "role", "aria-label", "x", "y", "text-anchor", "fill"}
+# The characters the text report escapes (check/printable_text.h).
+HIDDEN = re.compile("[\x00-\x1f\x7f-\x9f\u061c\u200b\u200e\u200f\u2028\u2029\ufeff"
+                    "\u202a-\u202e\u2066-\u2069]")
+
+
+def printable(text):
+    """The text as the text report shows it."""
+    return HIDDEN.sub(lambda m: "\\u%04X" % ord(m.group()), text)
 
 
 class Page(html.parser.HTMLParser):
@@ -33,12 +48,18 @@ class Page(html.parser.HTMLParser):
         self.svg_text = None
         self.style = ""
         self.in_style = False
+        self.labels = []  # the charts' aria-label
+        self.texts = []  # every text that is not only the page's own line breaks
 
     def handle_starttag(self, tag, attrs):
         attrs = dict(attrs)
         if tag in FORBIDDEN_ELEMENTS:
             self.faults.append("forbidden element <%s>" % tag)
         for name, value in attrs.items():
+            if name not in ATTRIBUTES:
+                self.faults.append("attribute %r on <%s>" % (name, tag))
+            if value is None or HIDDEN.search(value):
+                self.faults.append("attribute %s=%r not escaped" % (name, value))
             if name.startswith("on") or name in ("src", "href", "xlink:href") or (
                     value and "url(" in value):
                 self.faults.append("attribute %s=%r reaches out or runs code" % (name, value))
@@ -54,6 +75,7 @@ class Page(html.parser.HTMLParser):
             self.cell = ""
         if tag == "svg":
             self.charts.append([])
+            self.labels.append(attrs.get("aria-label"))
         if tag == "rect":
             self.charts[-1].append([int(attrs["width"]), []])
         if tag == "text" and self.stack and self.stack[-1] == "g":
@@ -90,6 +112,10 @@ class Page(html.parser.HTMLParser):
             self.pending = []
 
     def handle_data(self, data):
+        if data.strip("\n"):
+            self.texts.append(data)
+            if HIDDEN.search(data):
+                self.faults.append("text %r not escaped" % data)
         if self.in_style:
             self.style += data
         if self.cell is not None:
@@ -125,6 +151,22 @@ EXPECTED = {
     "": {"scores": None, "charts": [], "texts": ["記録 0 件"]},
 }
 
+# Names that look alike: reversed by U+202E, split by U+200B, and one with a Cyrillic а, which is
+# another letter and left as it is. Each must be a row of its own that looks different; the title
+# holds quotes and markup.
+HOSTILE_NAMES = sorted(["\u202eabc", "abc", "a\u200bbc", "\u0430bc"], key=lambda n: n.encode())
+HOSTILE_TITLE = "\"題\" <i>&'x'</i>"
+HOSTILE_QUESTION = "say \"hi\" <b>\u202e"
+EXPECTED["hostile-texts"] = {
+    "scores": [["名前", printable(HOSTILE_TITLE) + "q.txt"]] +
+              [[printable(name), "50／501 回"] for name in HOSTILE_NAMES],
+    "charts": [[[420, ["2 問目", "4 人"]]]],
+    "labels": [printable(HOSTILE_TITLE) + "：間違えた生徒の多い問題"],
+    "missed": [["問題", "間違えた生徒", "間違えた回数", "問題文"],
+               ["2 問目", "4 人", "4 回", printable(HOSTILE_QUESTION)]],
+    "texts": [],
+}
+
 
 def check(checker, folder, expected, work):
     page_file = os.path.join(work, "summary.html")
@@ -158,9 +200,45 @@ def check(checker, folder, expected, work):
     # Escaped text stays text: the question "<b>「生」</b>の読み" opens no element.
     if "missed" in expected and page.tables.get("missed") != expected["missed"]:
         faults.append("missed table %r" % page.tables.get("missed"))
-    if "<b>" in text:
+    if "labels" in expected and page.labels != expected["labels"]:
+        faults.append("chart labels %r" % page.labels)
+    if "<b>" in text or "<i>" in text:
         faults.append("unescaped text")
     return faults
+
+
+def baseline_memory(checker, folder):
+    """The least address space (in MiB, by 8) in which the checker summarizes an empty folder."""
+    for mib in range(8, 4096, 8):
+        limit = mib << 20
+        run = subprocess.run([checker, "--results", folder], stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL,
+                             preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_AS,
+                                                                   (limit, limit)))
+        if run.returncode == 0:
+            return mib
+    return None
+
+
+def check_memory_shortage(checker, header, work):
+    """A folder that needs more memory than there is: told plainly, status 2, no abort."""
+    empty = os.path.join(work, "empty")
+    base = baseline_memory(checker, empty)
+    if base is None:
+        return ["the checker does not run in any address space tried"]
+    folder = os.path.join(work, "large")
+    os.mkdir(folder)
+    # Within the bound on one file, but more than the 32 MiB the checker is given beyond its need.
+    with open(os.path.join(folder, "a@PC.csv"), "wb") as f:
+        f.write(header + b"\r\n" + b"x" * (60 << 20) + b"\r\n")
+    limit = (base + 32) << 20
+    run = subprocess.run([checker, "--results", folder], stdout=subprocess.DEVNULL,
+                         stderr=subprocess.PIPE,
+                         preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_AS, (limit, limit)))
+    told = "メモリが足りないため、結果のまとめを作れませんでした。"
+    if run.returncode != 2 or told not in run.stderr.decode("utf-8", "replace"):
+        return ["short of memory: status %d, %r" % (run.returncode, run.stderr[-300:])]
+    return []
 
 
 def main():
@@ -174,6 +252,11 @@ def main():
             for fault in check(checker, folder, expected, work):
                 print("%s: %s" % (name or "empty", fault))
                 failed = True
+        with open(os.path.join(fixtures, "one-student", "花子@PC-01.csv"), "rb") as f:
+            header = f.read().split(b"\r\n")[0]
+        for fault in check_memory_shortage(checker, header, work):
+            print("memory: %s" % fault)
+            failed = True
     return 1 if failed else 0
 
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 
@@ -8,6 +9,7 @@
 #include "check/quiz_check.h"
 #include "check/results_summary.h"
 #include "quiz/native_path.h"
+#include "results/csv_records.h"
 #include "results/result_csv.h"
 #include "support/temp_folder.h"
 
@@ -138,6 +140,7 @@ TEST(ResultsSummaryTest, ReadsTextsThatStartLikeFormulasAsTyped) {
     result.quizFile = "-quiz.txt";
     result.title = "@題";
     result.possiblePoints = 2;
+    result.questionCount = 2;
     result.missed = {{1, "+1"}, {2, "=2"}};
     const ResultsSummary summary = SummarizeResults(
         "f",
@@ -148,6 +151,162 @@ TEST(ResultsSummaryTest, ReadsTextsThatStartLikeFormulasAsTyped) {
     EXPECT_EQ(summary.quizzes[0].title, "@題");
     EXPECT_EQ(summary.quizzes[0].missed[0].text, "+1");
     EXPECT_EQ(summary.quizzes[0].missed[1].text, "=2");
+}
+
+// The clock the summaries below are read against.
+ResultsReading ReadingOn(std::chrono::sys_seconds now) {
+    ResultsReading reading;
+    reading.now = now;
+    return reading;
+}
+
+constexpr std::chrono::sys_days kToday = std::chrono::year(2026) / 4 / 10;
+
+QuizResult SoundResult() {
+    QuizResult result;
+    result.finished = "2026-04-09T10:15:00+09:00";
+    result.name = "花子";
+    result.quizFile = "kanji.txt";
+    result.title = "漢字";
+    result.points = 7;
+    result.possiblePoints = 9;
+    result.questionCount = 3;
+    result.missed = {{2, "二"}};
+    return result;
+}
+
+// What the program cannot have written is skipped and named, and takes no part in the figures;
+// what it can write, however odd, is read.
+TEST(ResultsSummaryTest, RecordsWithImpossibleValuesAreSkipped) {
+    enum { kFinished = 0, kPoints = 5, kPossible, kScore, kSeconds, kQuestions, kNumbers, kTexts };
+    const std::string noDate = "日時が読めません";
+    const std::string future = "日時が、まとめる時より 1 日以上先です";
+    const std::string badScore = "100点満点中の点が、得点と配点の合計に合いません";
+    const std::string badCount = "得点、配点の合計、時間か問題数が、ありえない数です";
+    const std::string badNumber = "間違えた問題の番号が読めません";
+    struct Case {
+        std::vector<std::pair<std::size_t, std::string>> changes;
+        std::string reason;  // empty when the record is read
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{{kScore, "1000"}}, badScore},
+        {{{kScore, "-50"}}, badScore},
+        {{{kScore, ""}}, badScore},
+        // Questions may be worth negative points: 5 and -4, with only the first answered right.
+        {{{kPoints, "5"}, {kPossible, "1"}, {kScore, "500"}}, ""},
+        {{{kPoints, "0"}, {kPossible, "0"}, {kScore, ""}}, ""},
+        {{{kPoints, "3000000000"}}, badCount},
+        {{{kSeconds, "-1"}}, badCount},
+        {{{kQuestions, "-1"}, {kNumbers, ""}, {kTexts, ""}}, badCount},
+        {{{kFinished, "2026-02-31T10:00:00+09:00"}}, noDate},
+        {{{kFinished, "2025-02-29T10:00:00+09:00"}}, noDate},
+        {{{kFinished, "1900-02-29T10:00:00+09:00"}}, noDate},
+        {{{kFinished, "2024-02-29T10:00:00+09:00"}}, ""},
+        {{{kFinished, "2000-02-29T10:00:00+09:00"}}, ""},
+        {{{kFinished, "2026-04-09T10:00:00+99:99"}}, noDate},
+        {{{kFinished, "2026-04-09T10:00:00+09:60"}}, noDate},
+        {{{kFinished, "2026-04-09T10:00:00-14:01"}}, noDate},
+        {{{kFinished, "2026-04-09T10:00:00+14:00"}}, ""},
+        {{{kFinished, "9999-04-09T10:00:00+09:00"}}, future},
+        {{{kFinished, "2026-04-11T00:00:01Z"}}, future},
+        {{{kFinished, "2026-04-10T23:59:59Z"}}, ""},  // a clock a little ahead
+        {{{kNumbers, "0"}}, badNumber},
+        {{{kNumbers, "4"}}, badNumber},  // of 3 questions
+        {{{kNumbers, "1 2 3 1"}, {kTexts, "一\n二\n三\n一"}},
+         "間違えた問題が問題数より多くあります"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> fields = ReadCsvRecords(ResultCsvLine(SoundResult()))[0].fields;
+        std::string line;
+        for (const auto& [column, value] : c.changes) fields.at(column) = value;
+        for (const std::string& field : fields) {
+            if (!line.empty()) line += ',';
+            line += CsvField(field);
+        }
+        SCOPED_TRACE(line);
+        const ResultsSummary summary = SummarizeResults(
+            "f", {{"a.csv", std::string(kUtf8ByteOrderMark) + ResultCsvHeader() + line + "\r\n"}},
+            ReadingOn(kToday));
+        EXPECT_EQ(summary.records, c.reason.empty() ? 1 : 0);
+        ASSERT_EQ(summary.skipped.size(), c.reason.empty() ? 0u : 1u);
+        if (!c.reason.empty()) {
+            EXPECT_EQ(summary.skipped[0].reason, c.reason);
+        }
+    }
+}
+
+// A record may name a question twice (a text edited by hand, or a broken one): it is still one
+// miss of that try.
+TEST(ResultsSummaryTest, AQuestionListedTwiceInOneRecordIsMissedOnce) {
+    QuizResult twice = SoundResult();
+    twice.missed = {{2, "二"}, {2, "二"}};
+    QuizResult again = SoundResult();
+    again.finished = "2026-04-09T11:00:00+09:00";
+    const ResultsSummary summary =
+        SummarizeResults("f",
+                         {{"a.csv", std::string(kUtf8ByteOrderMark) + ResultCsvHeader() +
+                                        ResultCsvLine(twice) + ResultCsvLine(again)}},
+                         ReadingOn(kToday));
+    ASSERT_EQ(summary.records, 2);
+    ASSERT_EQ(summary.quizzes.at(0).missed.size(), 1u);
+    EXPECT_EQ(summary.quizzes[0].missed[0].misses, 2);
+    EXPECT_EQ(summary.quizzes[0].missed[0].students, 1);
+}
+
+std::string SoundRecordFile(const std::string& name) {
+    QuizResult result = SoundResult();
+    result.name = name;
+    return std::string(kUtf8ByteOrderMark) + ResultCsvHeader() + ResultCsvLine(result);
+}
+
+// A record file that cannot be read is named and skipped, and the others are read: a folder
+// named .csv, and a file far larger than any class's records (sparse, so the test writes
+// nothing). The next summary, once the file can be read, takes it like any other.
+TEST(ResultsSummaryTest, RecordFilesThatCannotBeReadAreNamedAndSkipped) {
+    TempFolder temp;
+    temp.Write("a@PC.csv", SoundRecordFile("a"));
+    std::filesystem::create_directory(temp.Path() / "b@PC.csv");
+    const std::filesystem::path big = temp.Write("c@PC.csv", "");
+    std::filesystem::resize_file(big, kRecordFileBytes + 1);
+    const std::string folder = Utf8FromPath(temp.Path());
+    // The size the opened file has tells it before anything is read.
+    const std::string tooLarge = "64 MiB より大きいので、読みませんでした（" +
+                                 std::to_string(kRecordFileBytes + 1) +
+                                 " バイトあり、記録のファイルにしては大きすぎます）";
+
+    const Summary first = Check({"--json", "--results", folder});
+    EXPECT_EQ(first.status, 1);
+    const nlohmann::json firstReport = nlohmann::json::parse(first.out);
+    EXPECT_EQ(firstReport["records"], 1);
+    EXPECT_EQ(firstReport["skippedLines"], nlohmann::json::parse(R"([{"file": "b@PC.csv", "line": 0,
+                  "reason": "フォルダーなので、読みませんでした"},
+                  {"file": "c@PC.csv", "line": 0, "reason": ")" + tooLarge +
+                                                                 R"("}])"));
+
+    std::filesystem::remove(temp.Path() / "b@PC.csv");
+    temp.Write("b@PC.csv", SoundRecordFile("b"));
+    std::filesystem::resize_file(big, 0);
+    const Summary second = Check({"--json", "--results", folder});
+    EXPECT_EQ(second.status, 0);
+    const nlohmann::json secondReport = nlohmann::json::parse(second.out);
+    EXPECT_EQ(secondReport["records"], 2);
+    EXPECT_EQ(secondReport["files"], nlohmann::json::array({"a@PC.csv", "b@PC.csv"}));
+    EXPECT_EQ(secondReport["foreignFiles"], nlohmann::json::array({"c@PC.csv"}));  // now empty
+    EXPECT_EQ(secondReport["skippedLines"], nlohmann::json::array());
+}
+
+// A file of nothing but broken lines costs no more than one of records: the first lines are
+// named, the rest counted.
+TEST(ResultsSummaryTest, ManyBrokenLinesAreCountedNotAllNamed) {
+    std::string bytes = std::string(kUtf8ByteOrderMark) + ResultCsvHeader();
+    for (int i = 0; i < kNamedSkippedLines + 5; ++i) bytes += "x\r\n";
+    const ResultsSummary summary = SummarizeResults("f", {{"a.csv", bytes}}, ReadingOn(kToday));
+    EXPECT_EQ(summary.skippedCount, kNamedSkippedLines + 5);
+    ASSERT_EQ(summary.skipped.size(), static_cast<std::size_t>(kNamedSkippedLines) + 1);
+    EXPECT_EQ(summary.skipped.back().line, 0);
+    EXPECT_EQ(summary.skipped.back().reason,
+              "ほかにも 5 行、記録として読めない行があります（最初の 100 行だけを挙げました）");
 }
 
 TEST(ResultsSummaryTest, MisuseAndMissingFoldersAreErrors) {

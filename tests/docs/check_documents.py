@@ -182,12 +182,13 @@ def check_limits():
     total = size_words(constant("src/quiz/read_limits.h", "totalBytes"))
     window = size_words(constant("src/quiz/text_unit_source.h", "kWindowBytes"))
     unsaved = size_words(constant("src/play/result_recorder.h", "kMostUnsavedBytes"))
+    record_file = size_words(constant("src/check/results_summary.h", "kRecordFileBytes"))
     points = re.search(r"std::optional<std::(u?int\d+)_t> ParsePoints",
                        source_text("src/quiz/quiz_format.h")).group(1)
     bits = int(points.lstrip("uint"))
     low, high = (0, 2**bits - 1) if points.startswith("u") else (-2**(bits - 1), 2**(bits - 1) - 1)
     numbers = [str(questions), str(answers), str(low), str(high)]
-    required = {FORMAT_DOC: numbers + [line, total, window], RESULTS_DOC: [unsaved],
+    required = {FORMAT_DOC: numbers + [line, total, window], RESULTS_DOC: [unsaved, record_file],
                 GUIDE: numbers}
     for page in PROGRAM_PAGES:
         required[page] = numbers + [line, total, window]
@@ -197,7 +198,7 @@ def check_limits():
             if not re.search(rf"(?<![\w.-]){re.escape(fact)}(?!\w|\.\d)", text):
                 fault(document, f"leaves out the limit {fact}")
     # A size the documents give is one of the program's, not one it does not have.
-    sizes = {line, total, window, unsaved}
+    sizes = {line, total, window, unsaved, record_file}
     for document in [FORMAT_DOC, RESULTS_DOC, SETTINGS_DOC, GUIDE] + PROGRAM_PAGES + CHECKER_PAGES:
         for told in sorted(set(re.findall(r"\b\d+ [KM]iB\b", text_of(document))) - sizes):
             fault(document, f"gives a size of {told}, which is none of the program's limits")
