@@ -241,6 +241,12 @@ def check_memory_shortage(checker, header, work):
     return []
 
 
+def built_with_address_sanitizer(checker):
+    """AddressSanitizer reserves far more address space than any limit the check could set."""
+    with open(checker, "rb") as f:
+        return b"__asan_init" in f.read()
+
+
 def main():
     checker, fixtures = sys.argv[1], sys.argv[2]
     failed = False
@@ -254,6 +260,9 @@ def main():
                 failed = True
         with open(os.path.join(fixtures, "one-student", "花子@PC-01.csv"), "rb") as f:
             header = f.read().split(b"\r\n")[0]
+        if built_with_address_sanitizer(checker):
+            print("memory: not checked, the checker is built with AddressSanitizer")
+            return 1 if failed else 0
         for fault in check_memory_shortage(checker, header, work):
             print("memory: %s" % fault)
             failed = True
