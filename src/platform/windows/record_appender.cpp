@@ -1,67 +1,163 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/windows/extended_path.h"
 #include "platform/windows/windows_error.h"
 #include "quiz/native_path.h"
-#include "results/record_appender.h"
+#include "results/record_files.h"
 
 namespace {
 
-// Writes every byte; the handle appends only, so each write lands whole at the end.
-DWORD WriteAll(HANDLE file, std::string_view bytes) {
-    while (!bytes.empty()) {
-        DWORD written = 0;
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
-        if (!WriteFile(file, bytes.data(), chunk, &written, nullptr)) return GetLastError();
-        if (written == 0) return ERROR_DISK_FULL;
-        bytes.remove_prefix(written);
+std::string LastReason() { return WindowsErrorText(GetLastError()); }
+
+std::wstring NativeName(const std::string& path) { return ExtendedLengthPath(PathFromUtf8(path)); }
+
+class WindowsRecordFile : public RecordFile {
+public:
+    explicit WindowsRecordFile(HANDLE file) : file_(file) {}
+    ~WindowsRecordFile() override { Close(); }
+
+    std::string Size(std::uint64_t& size) override {
+        LARGE_INTEGER facts{};
+        if (!GetFileSizeEx(file_, &facts)) return LastReason();
+        size = static_cast<std::uint64_t>(facts.QuadPart);
+        return "";
     }
-    return ERROR_SUCCESS;
+
+    std::string ReadAt(std::uint64_t offset, std::size_t count, std::string& bytes) override {
+        bytes.assign(count, '\0');
+        std::size_t got = 0;
+        while (got < count) {
+            OVERLAPPED at{};
+            at.Offset = static_cast<DWORD>(offset + got);
+            at.OffsetHigh = static_cast<DWORD>((offset + got) >> 32);
+            DWORD read = 0;
+            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count - got, 1u << 30));
+            if (!ReadFile(file_, bytes.data() + got, chunk, &read, &at)) {
+                if (GetLastError() == ERROR_HANDLE_EOF) break;
+                return LastReason();
+            }
+            if (read == 0) break;
+            got += read;
+        }
+        bytes.resize(got);
+        return "";
+    }
+
+    // The handle appends only, so each write lands whole at the end.
+    std::string Append(std::string_view bytes) override {
+        while (!bytes.empty()) {
+            DWORD written = 0;
+            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+            if (!WriteFile(file_, bytes.data(), chunk, &written, nullptr)) return LastReason();
+            if (written == 0) return WindowsErrorText(ERROR_DISK_FULL);
+            bytes.remove_prefix(written);
+        }
+        return "";
+    }
+
+    std::string Flush() override { return FlushFileBuffers(file_) ? "" : LastReason(); }
+
+    std::string Close() override {
+        if (file_ == INVALID_HANDLE_VALUE) return "";
+        const HANDLE file = std::exchange(file_, INVALID_HANDLE_VALUE);
+        return CloseHandle(file) ? "" : LastReason();
+    }
+
+private:
+    HANDLE file_;
+};
+
+// A handle that is a file on a disk: a pipe, the console or another device under the name is
+// none, nor a folder.
+bool IsDiskFile(HANDLE file, NotAFileKind& kind) {
+    switch (GetFileType(file)) {
+        case FILE_TYPE_DISK:
+            break;
+        case FILE_TYPE_PIPE:
+            kind = NotAFileKind::Pipe;
+            return false;
+        case FILE_TYPE_CHAR:
+            kind = NotAFileKind::Device;
+            return false;
+        default:
+            kind = NotAFileKind::Other;
+            return false;
+    }
+    BY_HANDLE_FILE_INFORMATION facts{};
+    if (GetFileInformationByHandle(file, &facts) &&
+        (facts.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        kind = NotAFileKind::Folder;
+        return false;
+    }
+    return true;
 }
 
-// A file the program just made, or one left empty (a first write that failed), gets the header.
-bool IsNewOrEmpty(HANDLE file, bool created) {
-    if (created) return true;
-    LARGE_INTEGER size{};
-    // The size may be unreadable where a share grants writing only: the file is then not new.
-    return GetFileSizeEx(file, &size) && size.QuadPart == 0;
-}
-
-DWORD WriteAndFlush(HANDLE file, bool created, std::string_view start, std::string_view record) {
-    // One write for the whole record (and the header of a new file), so that it lands whole.
-    const std::string bytes = IsNewOrEmpty(file, created) ? std::string(start) + std::string(record)
-                                                          : std::string(record);
-    if (const DWORD error = WriteAll(file, bytes)) return error;
-    return FlushFileBuffers(file) ? ERROR_SUCCESS : GetLastError();
-}
-
-}  // namespace
-
-std::string AppendRecord(const std::string& folder, const std::string& fileName,
-                         std::string_view start, std::string_view record) {
-    const std::filesystem::path folderPath = PathFromUtf8(folder);
-    const std::wstring folderName = ExtendedLengthPath(folderPath);
-    if (!CreateDirectoryW(folderName.c_str(), nullptr)) {
-        // A folder that is there is used as it is: the root of a drive or of a share
-        // (\\server\share) answers "access denied" to being made, not "already exists".
+class WindowsRecordFiles : public RecordFiles {
+public:
+    FolderLook LookAtFolder(const std::string& folder, std::string& reason) override {
+        const DWORD attributes = GetFileAttributesW(NativeName(folder).c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES) {
+            return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? FolderLook::Folder
+                                                           : FolderLook::NotAFolder;
+        }
         const DWORD error = GetLastError();
-        const DWORD attributes = GetFileAttributesW(folderName.c_str());
-        if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
-            return WindowsErrorText(error);
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+            error == ERROR_BAD_NETPATH || error == ERROR_BAD_NET_NAME)
+            return FolderLook::Missing;
+        reason = WindowsErrorText(error);
+        return FolderLook::Unknown;
     }
+
+    std::string MakeFolder(const std::string& folder) override {
+        return CreateDirectoryW(NativeName(folder).c_str(), nullptr) ? "" : LastReason();
+    }
+
     // FILE_APPEND_DATA without FILE_WRITE_DATA: the system writes only at the end, never over
     // what is there. Others may read and append meanwhile (the teacher's summary, a second
     // window of the same student).
-    const HANDLE file = CreateFileW(ExtendedLengthPath(folderPath / PathFromUtf8(fileName)).c_str(),
-                                    FILE_APPEND_DATA | SYNCHRONIZE,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return WindowsErrorText(GetLastError());
-    const bool created = GetLastError() != ERROR_ALREADY_EXISTS;
-    DWORD error = WriteAndFlush(file, created, start, record);
-    if (!CloseHandle(file) && error == ERROR_SUCCESS) error = GetLastError();
-    return error == ERROR_SUCCESS ? std::string() : WindowsErrorText(error);
+    OpenedRecordFile Open(const std::string& folder, const std::string& fileName,
+                          OpenMode mode) override {
+        const std::wstring name = ExtendedLengthPath(PathFromUtf8(folder) / PathFromUtf8(fileName));
+        const HANDLE file =
+            CreateFileW(name.c_str(), FILE_READ_DATA | FILE_APPEND_DATA | SYNCHRONIZE,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                        mode == OpenMode::CreateNew ? CREATE_NEW : OPEN_EXISTING,
+                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return Refused(GetLastError(), name, mode);
+        NotAFileKind kind = NotAFileKind::Other;
+        if (!IsDiskFile(file, kind)) {
+            CloseHandle(file);
+            return {OpenAnswer::NotAFile, nullptr, kind, ""};
+        }
+        return {OpenAnswer::Opened, std::make_unique<WindowsRecordFile>(file), NotAFileKind::Other,
+                ""};
+    }
+
+private:
+    static OpenedRecordFile Refused(DWORD error, const std::wstring& name, OpenMode mode) {
+        if (mode == OpenMode::CreateNew &&
+            (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS))
+            return {OpenAnswer::AlreadyThere, nullptr, NotAFileKind::Other, ""};
+        if (mode == OpenMode::Existing && error == ERROR_FILE_NOT_FOUND)
+            return {OpenAnswer::Missing, nullptr, NotAFileKind::Other, ""};
+        // A folder opens only with FILE_FLAG_BACKUP_SEMANTICS; without it the answer is "access
+        // denied", which would hide what is there.
+        const DWORD attributes = GetFileAttributesW(name.c_str());
+        if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+            (attributes & FILE_ATTRIBUTE_DIRECTORY))
+            return {OpenAnswer::NotAFile, nullptr, NotAFileKind::Folder, ""};
+        return {OpenAnswer::Failed, nullptr, NotAFileKind::Other, WindowsErrorText(error)};
+    }
+};
+
+}  // namespace
+
+RecordFiles& SystemRecordFiles() {
+    static WindowsRecordFiles files;
+    return files;
 }
