@@ -16,9 +16,13 @@ std::string LastReason() { return WindowsErrorText(GetLastError()); }
 
 std::wstring NativeName(const std::string& path) { return ExtendedLengthPath(PathFromUtf8(path)); }
 
+// Two handles to one file: one that appends only, one that reads. A handle that may append and
+// nothing else has every write put at the end, whatever its position, by Windows and by Wine
+// alike; Wine puts a write of a handle that may also read at its position, so that a record
+// appended by another program meanwhile would be written over.
 class WindowsRecordFile : public RecordFile {
 public:
-    explicit WindowsRecordFile(HANDLE file) : file_(file) {}
+    WindowsRecordFile(HANDLE file, HANDLE reader) : file_(file), reader_(reader) {}
     ~WindowsRecordFile() override { Close(); }
 
     std::string Size(std::uint64_t& size) override {
@@ -37,7 +41,7 @@ public:
             at.OffsetHigh = static_cast<DWORD>((offset + got) >> 32);
             DWORD read = 0;
             const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count - got, 1u << 30));
-            if (!ReadFile(file_, bytes.data() + got, chunk, &read, &at)) {
+            if (!ReadFile(reader_, bytes.data() + got, chunk, &read, &at)) {
                 if (GetLastError() == ERROR_HANDLE_EOF) break;
                 return LastReason();
             }
@@ -48,8 +52,49 @@ public:
         return "";
     }
 
-    // The handle appends only, so each write lands whole at the end.
+    // The handle appends only, so each write lands whole at the end. Wine, and a Samba server,
+    // put an append at the end as it was when they looked, so that two programs appending at once
+    // may write one record over the other: the programs appending to one file take turns. A turn
+    // not had soon (a program that keeps it) is not waited for; Windows needs none.
     std::string Append(std::string_view bytes) override {
+        OVERLAPPED turn = TurnRange();
+        const bool taken = TakeTurn(turn);
+        const std::string reason = AppendAll(bytes);
+        if (taken) UnlockFileEx(reader_, 0, 1, 0, &turn);
+        return reason;
+    }
+
+    std::string Flush() override { return FlushFileBuffers(file_) ? "" : LastReason(); }
+
+    std::string Close() override {
+        if (file_ == INVALID_HANDLE_VALUE) return "";
+        CloseHandle(std::exchange(reader_, INVALID_HANDLE_VALUE));
+        const HANDLE file = std::exchange(file_, INVALID_HANDLE_VALUE);
+        return CloseHandle(file) ? "" : LastReason();
+    }
+
+private:
+    // A byte far beyond any end of a file, locked by the program whose turn it is.
+    static OVERLAPPED TurnRange() {
+        OVERLAPPED range{};
+        range.Offset = 0xFFFFFFFE;
+        range.OffsetHigh = 0x7FFFFFFF;
+        return range;
+    }
+
+    bool TakeTurn(OVERLAPPED& turn) {
+        constexpr int kTurnTries = 2000;  // about two seconds
+        for (int tries = 0; tries < kTurnTries; ++tries) {
+            if (LockFileEx(reader_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                           &turn))
+                return true;
+            if (GetLastError() != ERROR_LOCK_VIOLATION) return false;  // no locks there
+            Sleep(1);
+        }
+        return false;
+    }
+
+    std::string AppendAll(std::string_view bytes) {
         while (!bytes.empty()) {
             DWORD written = 0;
             const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
@@ -60,16 +105,8 @@ public:
         return "";
     }
 
-    std::string Flush() override { return FlushFileBuffers(file_) ? "" : LastReason(); }
-
-    std::string Close() override {
-        if (file_ == INVALID_HANDLE_VALUE) return "";
-        const HANDLE file = std::exchange(file_, INVALID_HANDLE_VALUE);
-        return CloseHandle(file) ? "" : LastReason();
-    }
-
-private:
     HANDLE file_;
+    HANDLE reader_;
 };
 
 // A handle that is a file on a disk: a pipe, the console or another device under the name is
@@ -119,7 +156,8 @@ public:
 
     // FILE_APPEND_DATA without FILE_WRITE_DATA: the system writes only at the end, never over
     // what is there. Others may read and append meanwhile (the teacher's summary, a second
-    // window of the same student).
+    // window of the same student). The reading handle is opened from the appending one, so
+    // that it is the same file even if the name was changed in between.
     OpenedRecordFile Open(const std::string& folder, const std::string& fileName,
                           OpenMode mode) override {
         const std::wstring name = ExtendedLengthPath(PathFromUtf8(folder) / PathFromUtf8(fileName));
@@ -134,8 +172,15 @@ public:
             CloseHandle(file);
             return {OpenAnswer::NotAFile, nullptr, kind, ""};
         }
-        return {OpenAnswer::Opened, std::make_unique<WindowsRecordFile>(file), NotAFileKind::Other,
-                ""};
+        const HANDLE reader = ReOpenFile(file, FILE_READ_DATA | SYNCHRONIZE,
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0);
+        if (reader == INVALID_HANDLE_VALUE) {
+            const DWORD error = GetLastError();
+            CloseHandle(file);
+            return {OpenAnswer::Failed, nullptr, NotAFileKind::Other, WindowsErrorText(error)};
+        }
+        return {OpenAnswer::Opened, std::make_unique<WindowsRecordFile>(file, reader),
+                NotAFileKind::Other, ""};
     }
 
 private:
