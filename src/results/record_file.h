@@ -11,6 +11,13 @@ class RecordFile {
 public:
     virtual ~RecordFile() = default;
 
+    // The programs writing to one file take turns, so that each reads what the others have
+    // finished writing, not a record halfway in. A turn not had within about two seconds is
+    // taken anyway: a program that keeps its turn must not stop the others. The turn ends with
+    // the file's closing at the latest.
+    virtual void TakeTurn() = 0;
+    virtual void EndTurn() = 0;
+
     virtual std::string Size(std::uint64_t& size) = 0;
     // Up to `count` bytes from `offset`; fewer where the file ends before.
     virtual std::string ReadAt(std::uint64_t offset, std::size_t count, std::string& bytes) = 0;

@@ -44,6 +44,35 @@ std::string WrittenAndFlushed(RecordFile& file, std::string_view bytes) {
     return reason.empty() ? closed : reason;
 }
 
+// What goes before a record so that it starts on a line of its own: nothing after a whole line.
+// After a line that a failed write cut short (a disk that filled up midway), its end, and first
+// the quote that closes a field it left open: the cut line stays one line, which the summary
+// names and skips, and the record is not read as more of that field. The program's records hold
+// CR LF only at their end, and a quote inside a field is doubled, so an odd count of quotes
+// since the last CR LF is a field left open.
+std::string LeadAfter(RecordFile& file, std::uint64_t size, std::string& lead) {
+    constexpr std::uint64_t kChunk = 64 * 1024;
+    std::size_t quotes = 0;
+    char next = 0;  // the byte after the one looked at
+    for (std::uint64_t end = size; end > 0;) {
+        const std::uint64_t begin = end > kChunk ? end - kChunk : 0;
+        std::string chunk;
+        if (std::string reason = file.ReadAt(begin, end - begin, chunk); !reason.empty())
+            return reason;
+        for (std::size_t i = chunk.size(); i-- > 0; next = chunk[i]) {
+            if (chunk[i] == '\r' && next == '\n') {
+                const bool whole = begin + i + 2 == size;
+                lead = whole ? "" : quotes % 2 == 1 ? "\"\r\n" : "\r\n";
+                return "";
+            }
+            if (chunk[i] == '"') ++quotes;
+        }
+        end = begin;
+    }
+    lead = "\r\n";  // no line end at all: the header always has one
+    return "";
+}
+
 std::string QuotedName(const std::string& fileName) { return "「" + fileName + "」"; }
 
 std::string KindName(NotAFileKind kind) {
@@ -111,14 +140,16 @@ std::string ResultFolder::ReadyFolder() const {
 }
 
 // A new file gets its header and the record in one write by the one program whose exclusive
-// create made it; every other program finds it there and appends as to any file.
+// create made it; every other program finds it there and appends as to any file, in its turn.
 std::string ResultFolder::AppendToFile(const std::string& fileName,
                                        const std::string& record) const {
     std::string reason;
     for (int tries = 0; tries < kOpenTries; ++tries) {
         OpenedRecordFile opened = files_.Open(folder_, fileName, OpenMode::CreateNew);
-        if (opened.answer == OpenAnswer::Opened)
+        if (opened.answer == OpenAnswer::Opened) {
+            opened.file->TakeTurn();
             return WrittenAndFlushed(*opened.file, FileStart() + record);
+        }
         if (opened.answer == OpenAnswer::AlreadyThere)
             opened = files_.Open(folder_, fileName, OpenMode::Existing);
         switch (opened.answer) {
@@ -142,6 +173,7 @@ std::string ResultFolder::AppendToExisting(RecordFile& file, const std::string& 
     std::string bytes;
     std::uint64_t size = 0;
     for (int look = 0;; ++look) {
+        file.TakeTurn();
         // The size after the start: another program may append meanwhile, and the file ends
         // no sooner than what was read.
         if (std::string reason = file.ReadAt(0, FileStart().size(), bytes); !reason.empty())
@@ -154,11 +186,11 @@ std::string ResultFolder::AppendToExisting(RecordFile& file, const std::string& 
             // A header cut short by a failed write is completed; nothing there is rewritten.
             return WrittenAndFlushed(file, FileStart().substr(bytes.size()) + record);
         }
+        // The turn is given up meanwhile, for the program that made the file to write its header.
+        file.EndTurn();
         std::this_thread::sleep_for(kBetweenHeaderLooks);
     }
-    // A record written partly (a disk that filled up midway) is left as it is, ended, so that
-    // this one starts on a line of its own instead of joining it.
-    std::string end;
-    if (std::string reason = file.ReadAt(size - 2, 2, end); !reason.empty()) return reason;
-    return WrittenAndFlushed(file, end == "\r\n" ? record : "\r\n" + record);
+    std::string lead;
+    if (std::string reason = LeadAfter(file, size, lead); !reason.empty()) return reason;
+    return WrittenAndFlushed(file, lead + record);
 }

@@ -63,6 +63,8 @@ class FaultyFile : public RecordFile {
 public:
     FaultyFile(std::unique_ptr<RecordFile> file, Fault fault)
         : file_(std::move(file)), fault_(fault) {}
+    void TakeTurn() override { file_->TakeTurn(); }
+    void EndTurn() override { file_->EndTurn(); }
     std::string Size(std::uint64_t& size) override { return file_->Size(size); }
     std::string ReadAt(std::uint64_t offset, std::size_t count, std::string& bytes) override {
         return file_->ReadAt(offset, count, bytes);
@@ -123,6 +125,9 @@ TEST(ResultFolderTest, ARecordStartsOnALineOfItsOwnAndNothingThereChanges) {
         {"whole lines", record, record + line},
         {"a line cut short", record + "2026-04-08,花", record + "2026-04-08,花\r\n" + line},
         {"a line ended by CR only", record + "x\r", record + "x\r\r\n" + line},
+        {"a line cut inside a quoted field", record + "x,\"a,\"\"b\nc",
+         record + "x,\"a,\"\"b\nc\"\r\n" + line},
+        {"a line cut after a quoted field", record + "x,\"a\",b", record + "x,\"a\",b\r\n" + line},
         {"only the header", kStart, kStart + line},
         {"the header without the mark", ResultCsvHeader(), ResultCsvHeader() + line},
         {"empty", "", kStart + line},
@@ -208,9 +213,10 @@ TEST(ResultFolderTest, AFolderUnderTheRecordsNameIsRefused) {
               NotAFileReason(ResultFileName("花子", "PC,01"), NotAFileKind::Folder));
 }
 
-// A disk that fills up halfway through a record leaves half a line: the next record starts on a
-// line of its own, so that the summary reads it (and the half line is one it names and skips).
-// A flush that fails is told as well.
+// A disk that fills up halfway through a record leaves half a line, here cut inside its last
+// (quoted) field: the next record starts on a line of its own, after the quote that closes that
+// field, so that the summary reads every record after it (and the half line is one it names and
+// skips). A flush that fails is told as well.
 TEST(ResultFolderTest, AWriteOrFlushThatFailsIsToldAndTheNextRecordStandsApart) {
     TempFolder temp;
     FaultyFiles files;
@@ -223,9 +229,16 @@ TEST(ResultFolderTest, AWriteOrFlushThatFailsIsToldAndTheNextRecordStandsApart) 
     files.fault = Fault::None;
     ASSERT_EQ(folder.Append(ResultOf("花子", 4)), "");
     const std::string second = ResultCsvLine(ResultOf("花子", 2));
-    EXPECT_EQ(FileBytes(StudentFile(temp.Path(), "花子")),
-              kStart + ResultCsvLine(ResultOf("花子", 1)) + second.substr(0, second.size() / 2) +
-                  "\r\n" + ResultCsvLine(ResultOf("花子", 3)) + ResultCsvLine(ResultOf("花子", 4)));
+    const std::string bytes = FileBytes(StudentFile(temp.Path(), "花子"));
+    EXPECT_EQ(bytes, kStart + ResultCsvLine(ResultOf("花子", 1)) +
+                         second.substr(0, second.size() / 2) + "\"\r\n" +
+                         ResultCsvLine(ResultOf("花子", 3)) + ResultCsvLine(ResultOf("花子", 4)));
+    const std::vector<CsvRecord> records = ReadCsvRecords(bytes);
+    ASSERT_EQ(records.size(), 5u);
+    for (const int try_ : {3, 4}) {
+        EXPECT_EQ(records[try_].fields,
+                  ReadCsvRecords(ResultCsvLine(ResultOf("花子", try_)))[0].fields);
+    }
 }
 
 // Programs that make the same new file at once (two windows of one student): one of them writes

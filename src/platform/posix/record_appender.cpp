@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +28,19 @@ class PosixRecordFile : public RecordFile {
 public:
     explicit PosixRecordFile(int fd) : fd_(fd) {}
     ~PosixRecordFile() override { Close(); }
+
+    // flock, not fcntl: its lock belongs to the open file, so that two windows of one program
+    // take turns too.
+    void TakeTurn() override {
+        constexpr int kTurnTries = 2000;
+        for (int tries = 0; tries < kTurnTries; ++tries) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+            if (errno != EWOULDBLOCK && errno != EINTR) return;  // no locks there
+            ::usleep(1000);
+        }
+    }
+
+    void EndTurn() override { ::flock(fd_, LOCK_UN); }
 
     std::string Size(std::uint64_t& size) override {
         struct stat facts {};

@@ -52,22 +52,45 @@ public:
         return "";
     }
 
-    // The handle appends only, so each write lands whole at the end. Wine, and a Samba server,
-    // put an append at the end as it was when they looked, so that two programs appending at once
-    // may write one record over the other: the programs appending to one file take turns. A turn
-    // not had soon (a program that keeps it) is not waited for; Windows needs none.
-    std::string Append(std::string_view bytes) override {
+    // Wine, and a Samba server, put an append at the end as it was when they looked, so that
+    // two programs appending at once could write one record over the other without the turns.
+    void TakeTurn() override {
+        constexpr int kTurnTries = 2000;  // about two seconds
         OVERLAPPED turn = TurnRange();
-        const bool taken = TakeTurn(turn);
-        const std::string reason = AppendAll(bytes);
-        if (taken) UnlockFileEx(reader_, 0, 1, 0, &turn);
-        return reason;
+        for (int tries = 0; tries < kTurnTries; ++tries) {
+            if (LockFileEx(reader_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                           &turn)) {
+                hasTurn_ = true;
+                return;
+            }
+            if (GetLastError() != ERROR_LOCK_VIOLATION) return;  // no locks there
+            Sleep(1);
+        }
+    }
+
+    void EndTurn() override {
+        if (!std::exchange(hasTurn_, false)) return;
+        OVERLAPPED turn = TurnRange();
+        UnlockFileEx(reader_, 0, 1, 0, &turn);
+    }
+
+    // The handle appends only, so each write lands whole at the end.
+    std::string Append(std::string_view bytes) override {
+        while (!bytes.empty()) {
+            DWORD written = 0;
+            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+            if (!WriteFile(file_, bytes.data(), chunk, &written, nullptr)) return LastReason();
+            if (written == 0) return WindowsErrorText(ERROR_DISK_FULL);
+            bytes.remove_prefix(written);
+        }
+        return "";
     }
 
     std::string Flush() override { return FlushFileBuffers(file_) ? "" : LastReason(); }
 
     std::string Close() override {
         if (file_ == INVALID_HANDLE_VALUE) return "";
+        EndTurn();
         CloseHandle(std::exchange(reader_, INVALID_HANDLE_VALUE));
         const HANDLE file = std::exchange(file_, INVALID_HANDLE_VALUE);
         return CloseHandle(file) ? "" : LastReason();
@@ -82,31 +105,9 @@ private:
         return range;
     }
 
-    bool TakeTurn(OVERLAPPED& turn) {
-        constexpr int kTurnTries = 2000;  // about two seconds
-        for (int tries = 0; tries < kTurnTries; ++tries) {
-            if (LockFileEx(reader_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
-                           &turn))
-                return true;
-            if (GetLastError() != ERROR_LOCK_VIOLATION) return false;  // no locks there
-            Sleep(1);
-        }
-        return false;
-    }
-
-    std::string AppendAll(std::string_view bytes) {
-        while (!bytes.empty()) {
-            DWORD written = 0;
-            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
-            if (!WriteFile(file_, bytes.data(), chunk, &written, nullptr)) return LastReason();
-            if (written == 0) return WindowsErrorText(ERROR_DISK_FULL);
-            bytes.remove_prefix(written);
-        }
-        return "";
-    }
-
     HANDLE file_;
     HANDLE reader_;
+    bool hasTurn_ = false;
 };
 
 // A handle that is a file on a disk: a pipe, the console or another device under the name is
