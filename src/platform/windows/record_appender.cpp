@@ -16,10 +16,9 @@ std::string LastReason() { return WindowsErrorText(GetLastError()); }
 
 std::wstring NativeName(const std::string& path) { return ExtendedLengthPath(PathFromUtf8(path)); }
 
-// Two handles to one file: one that appends only, one that reads. A handle that may append and
-// nothing else has every write put at the end, whatever its position, by Windows and by Wine
-// alike; Wine puts a write of a handle that may also read at its position, so that a record
-// appended by another program meanwhile would be written over.
+// Two handles to one file: one that appends only, one that reads. The appending handle keeps
+// FILE_APPEND_DATA as its only right to the data, the form in which every write goes to the end
+// whatever the handle's position; the reading one is opened from it (ReOpenFile).
 class WindowsRecordFile : public RecordFile {
 public:
     WindowsRecordFile(HANDLE file, HANDLE reader) : file_(file), reader_(reader) {}
