@@ -48,7 +48,7 @@ const std::filesystem::path& RecordFolder() {
     static TempFolder temp;
     static const std::filesystem::path folder = [] {
         const std::filesystem::path path = temp.Path() / "結果";
-        const ResultFolder writer(Utf8FromPath(path));
+        const ResultFolder writer(Utf8FromPath(path), MissingFolder::MakeLastPart);
         for (int s = 0; s < kStudents; ++s) {
             for (int q = 0; q < kQuizzes; ++q) {
                 for (int t = 0; t < kTries; ++t) writer.Append(ResultOf(s, q, t));

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "play/escape_expansion.h"
+#include "play/shortened_text.h"
 #include "results/quiz_result.h"
 #include "results/result_folder.h"
 #include "results/who_and_when.h"
@@ -22,47 +23,72 @@ std::vector<MissedQuestion> MissedQuestions(const QuizState& state) {
     return missed;
 }
 
-// About what a record holds in memory: its texts, and a little for the rest.
-std::size_t HeldBytes(const QuizResult& result) {
-    std::size_t bytes = 64 + result.finished.size() + result.name.size() + result.computer.size() +
-                        result.quizFile.size() + result.title.size();
-    for (const MissedQuestion& question : result.missed) bytes += 8 + question.text.size();
-    return bytes;
-}
-
 }  // namespace
 
 // The record waits in the program for the next finished quiz, so the box says so, and names the
 // folder, which is what the teacher has to look at.
 std::string RecordNotSavedNotice(const std::string& folder, const std::string& reason) {
-    return "結果を保存できませんでした。次の問題を終えたときに、もう一度保存します"
-           "（ブリモラを閉じると、保存できていない結果はなくなります）。\r\n"
-           "先生に知らせてください。\r\n\r\n保存先：" +
-           folder + "\r\n理由：" + reason;
+    const std::string notice =
+        "結果を保存できませんでした。次の問題を終えたときに、もう一度保存します"
+        "（ブリモラを閉じると、保存できていない結果はなくなります）。\r\n"
+        "先生に知らせてください。\r\n\r\n保存先：" +
+        folder + "\r\n理由：" + reason;
+    return WithPathShortened(notice, folder);
 }
 
-ResultRecorder::ResultRecorder(WallClock& clock, std::size_t mostUnsavedBytes)
-    : clock_(clock), mostUnsavedBytes_(mostUnsavedBytes) {}
+ResultRecorder::ResultRecorder(WallClock& clock, std::size_t mostUnsavedBytes, RecordFiles& files)
+    : clock_(clock), mostUnsavedBytes_(mostUnsavedBytes), files_(files) {}
 
 void ResultRecorder::NoteStart() { started_ = clock_.Now(); }
 
 std::string ResultRecorder::RecordFinishedQuiz(const QuizState& state) {
     if (state.ResultsFolder.empty()) return "";
-    KeepUnsaved(state.ResultsFolder, ResultOf(state));
+    // A folder given relative to the settings lies in the quiz folder's path as it was joined
+    // to it; only such a folder beside the quizzes is made when missing.
+    const bool besideTheQuizzes =
+        !state.QuizFolder.empty() && state.ResultsFolder.rfind(state.QuizFolder, 0) == 0;
+    KeepUnsaved(state.ResultsFolder,
+                besideTheQuizzes ? MissingFolder::MakeLastPart : MissingFolder::MustExist,
+                ResultOf(state));
     return WriteUnsaved();
 }
 
-void ResultRecorder::KeepUnsaved(std::string folder, QuizResult result) {
-    unsaved_.push_back({std::move(folder), std::move(result)});
-    std::size_t held = 0;
-    for (const UnsavedRecord& record : unsaved_) held += HeldBytes(record.result);
+// Every byte the record holds: its texts, the missed questions' too, its folder, and its own
+// size for the rest.
+std::size_t ResultRecorder::HeldBytes(const UnsavedRecord& record) {
+    const QuizResult& result = record.result;
+    std::size_t bytes = sizeof(UnsavedRecord) + record.folder.size() + result.finished.size() +
+                        result.name.size() + result.computer.size() + result.quizFile.size() +
+                        result.title.size();
+    for (const MissedQuestion& question : result.missed)
+        bytes += sizeof(MissedQuestion) + question.text.size();
+    return bytes;
+}
+
+void ResultRecorder::KeepUnsaved(std::string folder, MissingFolder missing, QuizResult result) {
+    auto waiting = std::find_if(waiting_.begin(), waiting_.end(),
+                                [&](const WaitingFolder& w) { return w.folder == folder; });
+    if (waiting == waiting_.end()) waiting = waiting_.insert(waiting_.end(), {folder, {}});
+    UnsavedRecord record{std::move(folder), missing, std::move(result), 0, finishedCount_++};
+    record.heldBytes = HeldBytes(record);
+    unsavedBytes_ += record.heldBytes;
+    ++unsavedCount_;
+    waiting->records.push_back(std::move(record));
     // The newest record always stays: it is the quiz just finished.
-    std::size_t dropped = 0;
-    while (held > mostUnsavedBytes_ && dropped + 1 < unsaved_.size()) {
-        held -= HeldBytes(unsaved_[dropped].result);
-        ++dropped;
+    while (unsavedBytes_ > mostUnsavedBytes_ && unsavedCount_ > 1) DropOldest();
+}
+
+// The oldest is at the front of one folder's records.
+void ResultRecorder::DropOldest() {
+    WaitingFolder* oldest = nullptr;
+    for (WaitingFolder& waiting : waiting_) {
+        if (waiting.records.empty()) continue;
+        if (!oldest || waiting.records.front().finishedAs < oldest->records.front().finishedAs)
+            oldest = &waiting;
     }
-    unsaved_.erase(unsaved_.begin(), unsaved_.begin() + static_cast<std::ptrdiff_t>(dropped));
+    unsavedBytes_ -= oldest->records.front().heldBytes;
+    --unsavedCount_;
+    oldest->records.pop_front();
 }
 
 QuizResult ResultRecorder::ResultOf(const QuizState& state) const {
@@ -83,25 +109,28 @@ QuizResult ResultRecorder::ResultOf(const QuizState& state) const {
     return result;
 }
 
-// Writes the unsaved records in the order the quizzes finished. Once a folder fails, its later
-// records wait too, so that each file keeps that order; another folder (one listed since) is
-// still tried. Returns the notice of the first failure, "" when every record was written.
+// Writes the unsaved records, each folder's in the order the quizzes finished. Once a folder
+// fails, its later records wait too, so that each file keeps that order; another folder (one
+// listed since) is still tried. Returns the notice of the first failure, "" when every record was
+// written.
 std::string ResultRecorder::WriteUnsaved() {
     std::string notice;
-    std::vector<std::string> failedFolders;
-    std::vector<UnsavedRecord> stillUnsaved;
-    for (UnsavedRecord& record : unsaved_) {
-        const bool folderFailed = std::find(failedFolders.begin(), failedFolders.end(),
-                                            record.folder) != failedFolders.end();
-        const std::string reason =
-            folderFailed ? "" : ResultFolder(record.folder).Append(record.result);
-        if (!folderFailed && reason.empty()) continue;
-        if (!folderFailed) {
-            failedFolders.push_back(record.folder);
-            if (notice.empty()) notice = RecordNotSavedNotice(record.folder, reason);
+    for (WaitingFolder& waiting : waiting_) {
+        while (!waiting.records.empty()) {
+            const UnsavedRecord& record = waiting.records.front();
+            const std::string reason =
+                ResultFolder(record.folder, record.missing, files_).Append(record.result);
+            if (!reason.empty()) {
+                if (notice.empty()) notice = RecordNotSavedNotice(record.folder, reason);
+                break;
+            }
+            unsavedBytes_ -= record.heldBytes;
+            --unsavedCount_;
+            waiting.records.pop_front();
         }
-        stillUnsaved.push_back(std::move(record));
     }
-    unsaved_ = std::move(stillUnsaved);
+    waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(),
+                                  [](const WaitingFolder& w) { return w.records.empty(); }),
+                   waiting_.end());
     return notice;
 }

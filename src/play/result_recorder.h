@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,9 +10,11 @@
 #include "play/quiz_state.h"
 #include "play/wall_clock.h"
 #include "results/quiz_result.h"
+#include "results/record_files.h"
+#include "results/result_folder.h"
 
 // The text of the box that tells that a finished quiz could not be recorded in `folder`, with the
-// system's reason.
+// reason; a long folder path is shortened, so that the reason is still seen.
 std::string RecordNotSavedNotice(const std::string& folder, const std::string& reason);
 
 // Records each finished quiz in the results folder the quiz folder's settings name, through the
@@ -21,10 +24,11 @@ std::string RecordNotSavedNotice(const std::string& folder, const std::string& r
 class ResultRecorder {
 public:
     // The records that wait for a folder away are held in memory, up to `mostUnsavedBytes` of
-    // their texts; beyond that the oldest give way, so that a folder away all day cannot take
-    // the program's memory.
+    // all they hold; beyond that the oldest give way, so that a folder away all day cannot take
+    // the program's memory. `files` is the system's but where a test stands in for it.
     static constexpr std::size_t kMostUnsavedBytes = 32 * 1024 * 1024;
-    explicit ResultRecorder(WallClock& clock, std::size_t mostUnsavedBytes = kMostUnsavedBytes);
+    explicit ResultRecorder(WallClock& clock, std::size_t mostUnsavedBytes = kMostUnsavedBytes,
+                            RecordFiles& files = SystemRecordFiles());
 
     // The name the student typed, kept until the program ends; the login name until then.
     void SetStudentName(std::string name) { studentName_ = std::move(name); }
@@ -40,16 +44,32 @@ public:
 private:
     struct UnsavedRecord {
         std::string folder;
+        MissingFolder missing;
         QuizResult result;
+        std::size_t heldBytes;     // all it holds, counted once as it is kept
+        std::uint64_t finishedAs;  // its place among the finished quizzes
+    };
+    // A folder's records that wait, in the order they finished, so that its files keep it.
+    struct WaitingFolder {
+        std::string folder;
+        std::deque<UnsavedRecord> records;
     };
 
+    static std::size_t HeldBytes(const UnsavedRecord& record);
     QuizResult ResultOf(const QuizState& state) const;
-    void KeepUnsaved(std::string folder, QuizResult result);
+    void KeepUnsaved(std::string folder, MissingFolder missing, QuizResult result);
+    void DropOldest();
     std::string WriteUnsaved();
 
     WallClock& clock_;
     std::size_t mostUnsavedBytes_;
-    std::vector<UnsavedRecord> unsaved_;
+    RecordFiles& files_;
+    // A few folders at most: one per quiz folder opened in the session.
+    std::vector<WaitingFolder> waiting_;
+    // Kept as records come and go, so that a finished quiz costs the same however many wait.
+    std::size_t unsavedBytes_ = 0;
+    std::size_t unsavedCount_ = 0;
+    std::uint64_t finishedCount_ = 0;
     std::chrono::system_clock::time_point started_;
     std::optional<std::string> studentName_;
 };

@@ -44,11 +44,12 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-// CON, PRN, AUX, NUL, COM0 to COM9 and LPT0 to LPT9 (also with ¹ ² ³), whatever follows a dot.
+// CON, PRN, AUX, NUL, CONIN$, CONOUT$, COM0 to COM9 and LPT0 to LPT9 (also with ¹ ² ³), in any
+// case, whatever follows a dot: Windows opens the device, or nothing, for any of them.
 bool IsReservedDeviceName(const std::string& name) {
     std::string stem = LoweredAscii(name.substr(0, name.find('.')));
     stem.erase(stem.find_last_not_of(' ') + 1);
-    for (const char* device : {"con", "prn", "aux", "nul"}) {
+    for (const char* device : {"con", "prn", "aux", "nul", "conin$", "conout$"}) {
         if (stem == device) return true;
     }
     if (stem.size() < 4) return false;

@@ -13,10 +13,12 @@
 
 #include "play/main_form.h"
 #include "play/result_recorder.h"
+#include "play/shortened_text.h"
 #include "quiz/native_path.h"
 #include "results/csv_records.h"
 #include "results/result_csv.h"
 #include "results/result_file_name.h"
+#include "results/result_folder.h"
 #include "results/who_and_when.h"
 #include "support/fake_window.h"
 #include "support/fixed_random.h"
@@ -210,26 +212,113 @@ TEST_F(QuizRecordingTest, AFailedWriteIsToldAndTheNextQuizTriesAgain) {
     EXPECT_EQ(BoxesWith("保存できません").size(), 1u);
 }
 
-// The records that wait for a folder away are held up to a bound: beyond it the oldest give way,
-// and the quiz just finished always stays.
-TEST_F(QuizRecordingTest, RecordsWaitingForAFolderAwayAreHeldUpToABound) {
-    folder.Write("結果", "a file where the folder should be");
-    auto state = std::make_unique<QuizState>();
-    state->ResultsFolder = Utf8FromPath(ResultsFolder());
-    state->QuizFile = "long.tst";
-    state->RecordCount = 1;
-    const std::string padding(1000, 'x');
-    ResultRecorder recorder(clock, 2500);  // room for two such records, not three
-    for (char quiz = '1'; quiz <= '5'; ++quiz) {
-        state->QuizTitle = std::string(1, quiz) + padding;
-        EXPECT_NE(recorder.RecordFinishedQuiz(*state), "");
+// A results folder given as an absolute path is a share or a drive: when it is away (a share
+// lost, leaving its mount point), the box tells that the folder is missing, no folder is made in
+// its place, and the record waits for it.
+TEST_F(QuizRecordingTest, AnAbsoluteFolderAwayIsToldAndNeverMade) {
+    TempFolder share;
+    const std::filesystem::path away = share.Path() / PathFromUtf8("結果");
+    Load("[results]\r\nfolder = " + Utf8FromPath(away) + "\r\n");
+    PickAndOk();
+    PlayTwoMissed();
+    ASSERT_EQ(BoxesWith("保存できません").size(), 1u);
+    EXPECT_NE(BoxesWith("保存できません")[0].text.find(FolderMissingReason()), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(away));
+
+    std::filesystem::create_directory(away);
+    PickAndOk();
+    PlayTwoMissed();
+    EXPECT_EQ(BoxesWith("保存できません").size(), 1u);
+    EXPECT_EQ(
+        ReadCsvRecords(FileBytes(away / PathFromUtf8(ResultFileName(LoginName(), ComputerName()))))
+            .size(),
+        3u);
+}
+
+class RecordsWaitingTest : public QuizRecordingTest {
+protected:
+    RecordsWaitingTest() {
+        folder.Write("結果", "a file where the folder should be");
+        state->QuizFolder = folder.WithSeparator();
+        state->ResultsFolder = state->QuizFolder + "結果";
+        state->QuizFile = "long.tst";
+        state->RecordCount = 1;
     }
+
+    // The titles of the records written, once the folder is back.
+    std::vector<std::string> TitlesWritten() {
+        std::vector<std::string> titles;
+        for (const CsvRecord& record : Records(LoginName())) titles.push_back(record.fields.at(4));
+        return titles;
+    }
+
+    std::unique_ptr<QuizState> state = std::make_unique<QuizState>();
+};
+
+// The records that wait for a folder away are held up to a bound on all they hold, whatever
+// holds it: beyond it the oldest give way, and the quiz just finished always stays.
+TEST_F(RecordsWaitingTest, AreHeldUpToABoundOnAllTheyHold) {
+    constexpr std::size_t kPadding = 10'000;
+    const std::size_t emptyMissed = kPadding / sizeof(MissedQuestion) + 1;
+    struct Case {
+        const char* where;
+        std::size_t titleBytes, missedTextBytes, missedCount;
+    };
+    const Case cases[] = {
+        {"title", kPadding, 0, 0},
+        {"a missed question's text", 0, kPadding, 1},
+        {"empty missed questions", 0, 0, emptyMissed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        folder.Write("結果", "a file where the folder should be");
+        state->Missed.clear();
+        for (std::size_t q = 1; q <= c.missedCount; ++q) {
+            state->Questions[static_cast<int>(q)].QuestionText =
+                std::string(c.missedTextBytes, 'x');
+            state->Missed.push_back(static_cast<std::int16_t>(q));
+        }
+        ResultRecorder recorder(clock, 2 * kPadding + kPadding / 2);  // room for two, not three
+        for (char quiz = '1'; quiz <= '5'; ++quiz) {
+            state->QuizTitle = std::string(1, quiz) + std::string(c.titleBytes, 'x');
+            EXPECT_NE(recorder.RecordFinishedQuiz(*state), "");
+        }
+        std::filesystem::remove(ResultsFolder());
+        state->QuizTitle = "6" + std::string(c.titleBytes, 'x');
+        EXPECT_EQ(recorder.RecordFinishedQuiz(*state), "");
+        EXPECT_EQ(TitlesWritten(),
+                  (std::vector<std::string>{"5" + std::string(c.titleBytes, 'x'),
+                                            "6" + std::string(c.titleBytes, 'x')}));
+        std::filesystem::remove_all(ResultsFolder());
+    }
+}
+
+// A record larger than the bound is still written: it is the quiz just finished. It gives way to
+// the next one only.
+TEST_F(RecordsWaitingTest, ARecordLargerThanTheBoundIsWrittenOrGivesWayToTheNext) {
+    ResultRecorder recorder(clock, 100);
+    state->QuizTitle = "1" + std::string(1000, 'x');
+    EXPECT_NE(recorder.RecordFinishedQuiz(*state), "");
+    state->QuizTitle = "2";
+    EXPECT_NE(recorder.RecordFinishedQuiz(*state), "");
     std::filesystem::remove(ResultsFolder());
-    state->QuizTitle = "6" + padding;
+    state->QuizTitle = "3" + std::string(1000, 'x');
     EXPECT_EQ(recorder.RecordFinishedQuiz(*state), "");
-    std::vector<std::string> titles;
-    for (const CsvRecord& record : Records(LoginName())) titles.push_back(record.fields.at(4));
-    EXPECT_EQ(titles, (std::vector<std::string>{"5" + padding, "6" + padding}));
+    EXPECT_EQ(TitlesWritten(), (std::vector<std::string>{"3" + std::string(1000, 'x')}));
+}
+
+// A folder path of any length leaves the reason in the box: the path is shortened as in every
+// other message, keeping its beginning and its end.
+TEST(RecordNotSavedNoticeTest, ALongFolderIsShortenedAndTheReasonStays) {
+    const std::string folder = "/mnt/" + std::string(60'000, 'a') + "/3年1組";
+    const std::string notice = RecordNotSavedNotice(folder, "理由の言葉");
+    EXPECT_LT(CharacterCount(notice), 1000u);
+    EXPECT_EQ(notice.substr(notice.size() - std::string("3年1組\r\n理由：理由の言葉").size()),
+              "3年1組\r\n理由：理由の言葉");
+    EXPECT_NE(notice.find("保存先：/mnt/aaa"), std::string::npos) << notice;
+    const std::string shortFolder = "/mnt/結果";
+    EXPECT_NE(RecordNotSavedNotice(shortFolder, "x").find("保存先：/mnt/結果\r\n理由：x"),
+              std::string::npos);
 }
 
 TEST_F(QuizRecordingTest, TheNameIsAskedOnceAndAnEmptyOneRefused) {

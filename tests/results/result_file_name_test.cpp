@@ -28,6 +28,12 @@ TEST(ResultFileNameTest, MakesNamesSafeOnEverySystem) {
         {"COM\xC2\xB9.b", "PC", "_COM\xC2\xB9.b@PC.csv"},
         {"COM10.b", "PC", "COM10.b@PC.csv"},
         {"aux.csv", "PC", "_aux.csv@PC.csv"},
+        {"COM0.a", "PC", "_COM0.a@PC.csv"},
+        {"lpt0. .z", "PC", "_lpt0. .z@PC.csv"},
+        {"LPT\xC2\xB3.c", "PC", "_LPT\xC2\xB3.c@PC.csv"},
+        {"CONIN$.x", "PC", "_CONIN$.x@PC.csv"},
+        {"Conout$ .txt", "PC", "_Conout$ .txt@PC.csv"},
+        {"conin$x.y", "PC", "conin$x.y@PC.csv"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <ctime>
+
+#include <chrono>
+#include <future>
 
 #include <filesystem>
 #include <fstream>
@@ -36,15 +43,52 @@ TEST(ResultFolderPosixTest, AReadOnlyFolderGivesTheSystemsReason) {
     result.computer = "PC";
     const std::string reasons = AsAnOrdinaryUser([&] {
         result.name = "太郎";  // a new file in the folder
-        std::string text = ResultFolder(Utf8FromPath(locked)).Append(result) + "\n";
+        std::string text =
+            ResultFolder(Utf8FromPath(locked), MissingFolder::MustExist).Append(result) + "\n";
         result.name = "花子";  // the student's own file, not writable
-        return text + ResultFolder(Utf8FromPath(locked)).Append(result);
+        return text + ResultFolder(Utf8FromPath(locked), MissingFolder::MustExist).Append(result);
     });
     std::filesystem::permissions(locked, std::filesystem::perms::all);
     EXPECT_EQ(reasons, "Permission denied\nPermission denied");
     std::ifstream in(locked / PathFromUtf8(ResultFileName("花子", "PC")), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
     EXPECT_FALSE(std::filesystem::exists(locked / PathFromUtf8(ResultFileName("太郎", "PC"))));
+}
+
+// Any student can leave a pipe or a link to a device under another student's file name. The
+// program neither waits on it nor writes into it: the record waits, and the reason names it.
+TEST(ResultFolderPosixTest, OnlyAFileOnADiskIsAppendedTo) {
+    struct Case {
+        const char* what;
+        NotAFileKind kind;
+    };
+    const Case cases[] = {{"pipe", NotAFileKind::Pipe}, {"device", NotAFileKind::Device}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder temp;
+        const std::string fileName = ResultFileName("花子", "PC");
+        const std::filesystem::path file = temp.Path() / PathFromUtf8(fileName);
+        if (c.kind == NotAFileKind::Pipe) {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0666), 0);
+        } else {
+            std::filesystem::create_symlink("/dev/null", file);
+        }
+        QuizResult result;
+        result.name = "花子";
+        result.computer = "PC";
+        auto appended = std::async(std::launch::async, [&] {
+            return ResultFolder(Utf8FromPath(temp.Path()), MissingFolder::MustExist).Append(result);
+        });
+        // A guard against a hang, not a measure of speed: a writer that waits on the pipe is let
+        // go by a reader, so that the test ends and fails.
+        if (appended.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+            ADD_FAILURE() << "the program waited on the " << c.what;
+            const int reader = ::open(file.c_str(), O_RDONLY | O_NONBLOCK);
+            appended.wait();
+            ::close(reader);
+        }
+        EXPECT_EQ(appended.get(), NotAFileReason(fileName, c.kind));
+    }
 }
 
 // The offset is the one of the time zone at that moment, summer time included, and its sign is
