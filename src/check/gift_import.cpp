@@ -195,6 +195,7 @@ ImportedQuiz ImportGift(const std::string& text) {
         }
         ImportedQuestion question;
         question.where = std::to_string(line) + " 行目";
+        question.order = line;
         std::string rest = trimmed;
         if (rest.rfind("::", 0) == 0) {
             const std::size_t close = FindUnescaped(rest, ":", 2);
@@ -207,7 +208,7 @@ ImportedQuiz ImportGift(const std::string& text) {
         const std::size_t open = FindUnescaped(rest, "{");
         const std::size_t close = open == std::string::npos ? open : FindUnescaped(rest, "}", open);
         if (open == std::string::npos || close == std::string::npos) {
-            quiz.skipped.push_back({question.where, "解答の { } がありません。"});
+            quiz.skipped.push_back({question.where, "解答の { } がありません。", line});
             continue;
         }
         const std::string before = Trimmed(WithoutFormatMarker(Trimmed(rest.substr(0, open))));
@@ -217,7 +218,7 @@ ImportedQuiz ImportGift(const std::string& text) {
         const std::string reason =
             FillAnswers(std::string_view(rest).substr(open + 1, close - open - 1), question);
         if (!reason.empty()) {
-            quiz.skipped.push_back({question.where, reason});
+            quiz.skipped.push_back({question.where, reason, line});
             continue;
         }
         quiz.questions.push_back(std::move(question));

@@ -7,6 +7,7 @@
 // A question as a spreadsheet or a learning platform gave it, before it is written as a quiz file.
 struct ImportedQuestion {
     std::string where;  // for messages: "3 行目", or the question's name
+    int order = 0;      // where it stands in the source: its line, or its number
     // The text as shown, with "\n" for each line break.
     std::string text;
     // Typed: the accepted answers (several become "a|b|c"). A list: the right answer first.
@@ -19,6 +20,7 @@ struct ImportedQuestion {
 struct SkippedQuestion {
     std::string where;
     std::string reason;
+    int order = 0;  // as ImportedQuestion's
 };
 
 struct ImportedQuiz {

@@ -179,8 +179,9 @@ ImportedQuiz ImportMoodleXml(std::string_view bytes) {
         }
         ImportedQuestion question;
         const std::string name = Trimmed(TextIn(element.Child("name")));
+        question.order = ++number;
         question.where =
-            std::to_string(++number) + " 問目" + (name.empty() ? "" : "「" + name + "」");
+            std::to_string(number) + " 問目" + (name.empty() ? "" : "「" + name + "」");
         if (type != "shortanswer" && type != "multichoice" && type != "truefalse") {
             quiz.skipped.push_back(
                 {question.where, "種類「" + type + "」の問題は取り込めません。"});
@@ -191,15 +192,16 @@ ImportedQuiz ImportMoodleXml(std::string_view bytes) {
             const std::optional<std::int16_t> points = ParsePoints(Trimmed(grade->text));
             if (!points) {
                 quiz.skipped.push_back(
-                    {question.where, "配点「" + Trimmed(grade->text) +
-                                         "」が整数（-32768～32767）ではありません。"});
+                    {question.where,
+                     "配点「" + Trimmed(grade->text) + "」が整数（-32768～32767）ではありません。",
+                     number});
                 continue;
             }
             question.points = *points;
         }
         const std::string reason = FillAnswers(element, type, question);
         if (!reason.empty()) {
-            quiz.skipped.push_back({question.where, reason});
+            quiz.skipped.push_back({question.where, reason, number});
             continue;
         }
         quiz.questions.push_back(std::move(question));

@@ -1,5 +1,6 @@
 #include "check/quiz_writer.h"
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 
@@ -159,13 +160,17 @@ void KeepWritableQuestions(ImportedQuiz& quiz) {
             reason = "配点の合計が扱える範囲（-32768～32767 点）を超えます。";
         }
         if (!reason.empty()) {
-            quiz.skipped.push_back({question.where, reason});
+            quiz.skipped.push_back({question.where, reason, question.order});
             continue;
         }
         total += question.points;
         kept.push_back(std::move(question));
     }
     quiz.questions = std::move(kept);
+    // In the source's order, whichever step skipped them.
+    std::stable_sort(
+        quiz.skipped.begin(), quiz.skipped.end(),
+        [](const SkippedQuestion& a, const SkippedQuestion& b) { return a.order < b.order; });
 }
 
 WrittenQuiz WriteQuizFile(const std::string& title,

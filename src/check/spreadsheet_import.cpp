@@ -140,6 +140,7 @@ std::optional<ImportedQuestion> QuestionOfRow(const Row& row, const std::vector<
                                               ImportedQuiz& quiz) {
     ImportedQuestion question;
     question.where = std::to_string(row.line) + " 行目";
+    question.order = row.line;
     std::string answer;
     std::vector<std::string> wrong;
     for (std::size_t i = 0; i < row.cells.size(); ++i) {
@@ -157,8 +158,8 @@ std::optional<ImportedQuestion> QuestionOfRow(const Row& row, const std::vector<
             const std::optional<std::int16_t> points = ParsePoints(cell);
             if (!points) {
                 quiz.skipped.push_back(
-                    {question.where,
-                     "配点「" + cell + "」が整数（-32768～32767）ではありません。"});
+                    {question.where, "配点「" + cell + "」が整数（-32768～32767）ではありません。",
+                     row.line});
                 return std::nullopt;
             }
             question.points = *points;
