@@ -137,12 +137,13 @@ INSTANTIATE_TEST_SUITE_P(Files, PlatformImportTest, testing::ValuesIn(kFiles),
                          });
 
 // A hostile document: an entity that would read a file of the system, or grow without bound.
-// Nothing of it may be expanded, and a document type is refused outright on both systems.
+// Nothing of it may be expanded, and a document type is refused outright on both systems: even
+// the question left without the entities ("Q") is not taken.
 TEST(MoodleXmlImport, RefusesADocumentTypeAndWritesNothing) {
     TempFolder folder;
     const auto source = folder.Write("hostile.xml", R"(<?xml version="1.0"?>
 <!DOCTYPE quiz [<!ENTITY secret SYSTEM "file:///etc/passwd"><!ENTITY a "aaaaaaaaaa">]>
-<quiz><question type="shortanswer"><questiontext><text>&secret;&a;</text></questiontext>
+<quiz><question type="shortanswer"><questiontext><text>Q&secret;&a;</text></questiontext>
 <answer fraction="100"><text>x</text></answer></question></quiz>)");
     const CheckerRun run = RunChecker({"--import", Utf8FromPath(source)});
     EXPECT_EQ(run.status, 2);
