@@ -77,8 +77,10 @@ const SheetCase kSheets[] = {
      "文字,1,,,,,,十\n"
      ",答えだけ,,,,,,\n"
      "問題だけ,,,,,,,\n",
+     // U+F8F3 shows as a backslash in a question text: the format has no way to write it.
+     "私用\uF8F3,1,,,,,,\n",
      {{"良い", {"1", "2"}, 2}},
-     {"2 行目", "4 行目", "5 行目", "6 行目", "7 行目"},
+     {"2 行目", "4 行目", "5 行目", "6 行目", "7 行目", "8 行目"},
      1,
      TextEncoding::Cp932},
     {"TextBeyondCodePage932IsWrittenInUtf8",
