@@ -76,7 +76,7 @@ const SheetCase kSheets[] = {
      "小数,1,,,,,,1.5\n"
      "文字,1,,,,,,十\n"
      ",答えだけ,,,,,,\n"
-     "問題だけ,,,,,,,\n",
+     "問題だけ,,,,,,,\n"
      // U+F8F3 shows as a backslash in a question text: the format has no way to write it.
      "私用\uF8F3,1,,,,,,\n",
      {{"良い", {"1", "2"}, 2}},
