@@ -70,7 +70,8 @@ const SheetCase kSheets[] = {
      0,
      TextEncoding::Cp932},
     {"MoreThanFiveAnswersAndBadPointsAreSkippedByLine",
-     "問題,正解,誤答,誤答,誤答,誤答,誤答,配点\n"
+     // With a mark: U+F8F3 (below) would have the file read as code page 932 without one.
+     "\xEF\xBB\xBF問題,正解,誤答,誤答,誤答,誤答,誤答,配点\n"
      "多すぎ,1,2,3,4,5,6,1\n"
      "良い,1,2,,,,,2\n"
      "小数,1,,,,,,1.5\n"
