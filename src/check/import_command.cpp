@@ -154,10 +154,22 @@ const char* KindName(SourceKind kind) {
     }
 }
 
-std::optional<std::string> ReadBytes(const std::filesystem::path& path) {
+// No word list comes near this; a bigger file is no source to read whole into memory.
+constexpr std::size_t kMaxSourceBytes = 64 * 1024 * 1024;
+
+std::optional<std::string> ReadBytes(const std::filesystem::path& path, std::string& fault) {
     std::ifstream in(path, std::ios::binary);
+    fault = "ファイルを読めません。";
     if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    char chunk[64 * 1024];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > kMaxSourceBytes) {
+            fault = "ファイルが大きすぎます（64MB までです）。";
+            return std::nullopt;
+        }
+    }
     if (in.bad()) return std::nullopt;
     return bytes;
 }
@@ -240,10 +252,11 @@ void WriteSkipped(const std::string& source, const ImportedQuiz& quiz, std::ostr
 
 int Import(const ImportArguments& read, std::ostream& out, std::ostream& err) {
     const std::filesystem::path source = PathFromUtf8(*read.source);
-    const std::optional<std::string> bytes = ReadBytes(source);
+    std::string fault;
+    const std::optional<std::string> bytes = ReadBytes(source, fault);
     if (!bytes) {
-        err << "burimora-check: " << PrintableText(ValidUtf8(*read.source))
-            << ": ファイルを読めません。\n";
+        err << "burimora-check: " << PrintableText(ValidUtf8(*read.source)) << ": " << fault
+            << "\n";
         return 2;
     }
     const SourceKind kind = KindOf(source, *bytes);

@@ -85,7 +85,8 @@ HRESULT ReadTree(IXmlReader& reader, std::vector<XmlElement>& open, XmlDocument&
 
 XmlDocument ParseXml(std::string_view bytes) {
     XmlDocument document;
-    HMODULE library = LoadLibraryW(L"xmllite.dll");
+    // From the system's folder only, never from beside the program or the current folder.
+    HMODULE library = LoadLibraryExW(L"xmllite.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     const auto create =
         library
             ? reinterpret_cast<CreateXmlReaderFunction>(GetProcAddress(library, "CreateXmlReader"))
