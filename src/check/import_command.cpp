@@ -213,14 +213,17 @@ void WriteImportReport(const std::string& source, const std::string& output, Sou
         for (const SkippedQuestion& item : quiz.skipped) {
             skipped.push_back({{"where", item.where}, {"reason", item.reason}});
         }
-        const nlohmann::json report = {{"source", ValidUtf8(source)},
-                                       {"output", ValidUtf8(output)},
-                                       {"format", KindName(kind)},
-                                       {"title", title},
-                                       {"encoding", EncodingName(encoding)},
-                                       {"taken", taken},
-                                       {"skipped", skipped},
-                                       {"alternatives", alternatives}};
+        const nlohmann::json report = {
+            {"source", ValidUtf8(source)},
+            {"output",
+             output.empty() ? nlohmann::json(nullptr) : nlohmann::json(ValidUtf8(output))},
+            {"format", KindName(kind)},
+            {"title", output.empty() ? nlohmann::json(nullptr) : nlohmann::json(title)},
+            {"encoding",
+             output.empty() ? nlohmann::json(nullptr) : nlohmann::json(EncodingName(encoding))},
+            {"taken", taken},
+            {"skipped", skipped},
+            {"alternatives", alternatives}};
         out << report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
         return;
     }
@@ -269,6 +272,8 @@ int Import(const ImportArguments& read, std::ostream& out, std::ostream& err) {
     KeepWritableQuestions(quiz);
     if (quiz.questions.empty()) {
         WriteSkipped(*read.source, quiz, err);
+        // Tools hear what was skipped too; no file, so no output or encoding.
+        if (read.json) WriteImportReport(*read.source, {}, kind, {}, quiz, {}, true, out);
         return 2;
     }
     const std::string title =

@@ -122,7 +122,10 @@ std::string PlainTextOfHtml(std::string_view html) {
         const char c = html[i];
         if (c == '<') {
             const std::size_t end = html.find('>', i);
-            if (end == std::string_view::npos) break;
+            if (end == std::string_view::npos) {
+                put("<");  // no tag: a sign in the text
+                continue;
+            }
             if (IsBreakTag(html.substr(i + 1, end - i - 1))) {
                 blank = false;
                 out += '\n';

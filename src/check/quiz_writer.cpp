@@ -110,7 +110,8 @@ std::string WritableTitle(const std::string& title) {
         const char c = title[i];
         if (c == '"') {
             out += "\xE2\x80\x9D";  // ” : a straight quote would end the quoted field
-        } else if (c == '\r' || c == '\n' || c == '\t') {
+        } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            // One line, and no NUL for the reader to warn of.
             out += ' ';
         } else {
             out += c;
@@ -132,8 +133,11 @@ std::string WhyNotWritable(const ImportedQuestion& question) {
         return "選択肢が " + std::to_string(question.answers.size()) +
                " 個あります。選択肢は正解を入れて 5 個までです。";
     }
+    // The program warns of a NUL wherever it reads one, and a window cuts the text there.
+    if (question.text.find('\0') != std::string::npos) return "問題文に NUL 文字があります。";
     for (const std::string& answer : question.answers) {
         if (answer.empty()) return "空の解答があります。";
+        if (answer.find('\0') != std::string::npos) return "解答に NUL 文字があります。";
         if (HasLineBreak(answer)) return "解答に改行があります。解答は 1 行で書きます。";
     }
     if (question.points < INT16_MIN || question.points > INT16_MAX) {

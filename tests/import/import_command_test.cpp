@@ -133,6 +133,10 @@ TEST(Import, NothingTakenWritesNothing) {
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("3 行目"), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "empty.tst"));
+    const nlohmann::json report = RunChecker({"--import", Utf8FromPath(source), "--json"}).Report();
+    EXPECT_EQ(report["output"], nullptr);
+    EXPECT_EQ(report["taken"], nlohmann::json::array());
+    EXPECT_EQ(report["skipped"].size(), 1u);
 }
 
 TEST(Import, SeveralAcceptedAnswersTellTheSettingNeeded) {

@@ -11,6 +11,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using Questions = std::vector<ReadBackQuestion>;
 
 std::string Utf16LeWithMark(std::string_view utf8) {
@@ -79,9 +80,11 @@ const SheetCase kSheets[] = {
      ",答えだけ,,,,,,\n"
      "問題だけ,,,,,,,\n"
      // U+F8F3 shows as a backslash in a question text: the format has no way to write it.
-     "私用\uF8F3,1,,,,,,\n",
+     "私用\uF8F3,1,,,,,,\n"
+     // A NUL, of which the program would warn.
+     "答えに,1\0,,,,,,\n"s,
      {{"良い", {"1", "2"}, 2}},
-     {"2 行目", "4 行目", "5 行目", "6 行目", "7 行目", "8 行目"},
+     {"2 行目", "4 行目", "5 行目", "6 行目", "7 行目", "8 行目", "9 行目"},
      1,
      TextEncoding::Cp932},
     {"TextBeyondCodePage932IsWrittenInUtf8",
