@@ -302,6 +302,11 @@ int Export(const ImportArguments& read, std::ostream& out, std::ostream& err) {
     const std::filesystem::path path = PathFromUtf8(file);
     auto table = std::make_unique<QuestionTable>();
     const QuizReadResult result = ReadQuizFile(path, *table);
+    if (result.outcome == ReadOutcome::Unopened) {
+        err << "burimora-check: " << PrintableText(ValidUtf8(file)) << ": "
+            << PrintableText(result.problems.back().message) << "\n";
+        return 2;
+    }
     if (result.outcome != ReadOutcome::Loaded) {
         err << "burimora-check: " << PrintableText(ValidUtf8(file))
             << ": ブリモラが読み込まない問題ファイルなので、書き出せません（burimora-check "

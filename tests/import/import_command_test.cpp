@@ -172,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"ExportWithoutQuiz", {"--export", "gift"}},
                     UsageCase{"ImportAndExport", {"--import", "a.csv", "--export", "gift", "q"}},
                     UsageCase{"UnknownOption", {"--import", "a.csv", "--fast"}},
-                    UsageCase{"MissingSourceFile", {"--import", "nowhere/none.csv"}}),
+                    UsageCase{"MissingSourceFile", {"--import", "nowhere/none.csv"}},
+                    UsageCase{"MissingQuiz", {"--export", "csv", "nowhere/none.tst"}}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
 TEST(ImportHelp, NamesTheNewOptionsAndThatGiftHasNoPoints) {
