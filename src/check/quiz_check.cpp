@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "check/import_command.h"
 #include "check/printable_text.h"
 #include "check/quiz_hints.h"
 #include "check/results_html.h"
@@ -29,15 +30,17 @@ const char* SeverityName(Severity severity) {
     return severity == Severity::Error ? "error" : "warning";
 }
 
-constexpr const char* kSynopsis =
-    "使い方: burimora-check [--json] [--] ファイル...\n"
-    "       burimora-check --results フォルダー [--json] [--html ファイル]\n"
-    "       burimora-check -h | --help\n"
-    "       burimora-check -v | --version\n";
+const std::string kSynopsis = std::string(
+                                  "使い方: burimora-check [--json] [--] ファイル...\n"
+                                  "       burimora-check --results フォルダー [--json] [--html "
+                                  "ファイル]\n") +
+                              kImportExportSynopsis +
+                              "       burimora-check -h | --help\n"
+                              "       burimora-check -v | --version\n";
 
 // The whole help, as the manual pages say it.
 std::string HelpText() {
-    return std::string(kSynopsis) +
+    return kSynopsis +
            "\n"
            "問題ファイルを、ブリモラが読むとおりに読んで確かめます。ファイルごとに、読み込めるか"
            "どうか、題名、文字コード、問題数と配点の合計、終わりの印を表示し、問題のあるところを"
@@ -56,7 +59,8 @@ std::string HelpText() {
            "生徒と問題ごとの回数、最高点、最後の点と、多くの生徒が間違えた問題をまとめます\n"
            "  --html ファイル\n"
            "                 --results のまとめを、ブラウザーで開いて印刷できる 1 つの HTML "
-           "ファイルにも書きます\n"
+           "ファイルにも書きます\n" +
+           kImportExportHelp +
            "  -h, --help     この説明を表示して終わります\n"
            "  -v, --version  版を表示して終わります（ファイルは読みません）\n"
            "  --             ここから後ろは、- で始まっていてもファイルの名前です\n"
@@ -70,7 +74,8 @@ std::string HelpText() {
            "  1  ブリモラが読み込まないファイルがあります（--results では、記録として読めない"
            "行がありました）\n"
            "  2  使い方の誤り、開けないファイルか最後まで読めないファイル（読み取りのエラー、"
-           "メモリ不足）、読めない結果のフォルダー、または結果を書き出せなかったとき\n";
+           "メモリ不足）、読めない結果のフォルダー、または結果を書き出せなかったとき\n" +
+           kImportExportStatus;
 }
 
 // A usage error: what is wrong, and how the checker is used.
@@ -529,6 +534,7 @@ int RunQuizCheck(const std::vector<std::string>& args, std::ostream& out, std::o
         out << "burimora-check " << kBurimoraVersion << "\n";
         return Finished(0, out, err);
     }
+    if (AsksForImportOrExport(args)) return Finished(RunImportOrExport(args, out, err), out, err);
     if (read.resultsFolder && read.fault.empty()) {
         return Finished(SummarizeResultsFolder(read, out, err), out, err);
     }

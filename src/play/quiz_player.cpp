@@ -6,9 +6,9 @@
 
 #include "play/answer_matching.h"
 #include "play/choosing.h"
-#include "play/escape_expansion.h"
 #include "play/form_design.h"
 #include "quiz/answer_box.h"
+#include "quiz/escape_expansion.h"
 #include "results/score_report.h"
 
 namespace {

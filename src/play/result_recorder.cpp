@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "play/escape_expansion.h"
 #include "play/shortened_text.h"
+#include "quiz/escape_expansion.h"
 #include "results/quiz_result.h"
 #include "results/result_folder.h"
 #include "results/who_and_when.h"

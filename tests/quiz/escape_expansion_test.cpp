@@ -1,4 +1,4 @@
-#include "play/escape_expansion.h"
+#include "quiz/escape_expansion.h"
 
 #include <gtest/gtest.h>
 

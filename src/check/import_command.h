@@ -1,0 +1,21 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// True when the command line asks for --import or --export (before any "--").
+bool AsksForImportOrExport(const std::vector<std::string>& args);
+
+// `burimora-check --import SOURCE [-o OUT] [--title TITLE] [--force] [--json]`: a quiz file from
+// a spreadsheet (CSV or tab-separated text), GIFT or Moodle XML. Returns 0 when every question
+// was taken, 1 when some were skipped, 2 for a usage error or when nothing was written.
+//
+// `burimora-check --export FORMAT QUIZ [-o OUT] [--force]`, FORMAT gift, moodle-xml or csv: the
+// quiz for a learning platform or a spreadsheet. Returns 0, or 2 when nothing was written.
+int RunImportOrExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The help's part on importing and exporting.
+extern const char* const kImportExportHelp;
+extern const char* const kImportExportSynopsis;
+extern const char* const kImportExportStatus;
