@@ -320,8 +320,9 @@ def check_signing(package, work):
         archive.extractall(zipped)
     extracted = work / "extracted"
     extracted.mkdir()
+    # In the folder, where msiextract also writes the icon, whatever -C says.
     subprocess.run(["msiextract", "-C", str(extracted), str(next(signed.glob("*.msi")))],
-                   check=True, capture_output=True)
+                   cwd=extracted, check=True, capture_output=True)
     files = [next(signed.glob("*.msi")), next(signed.glob("*-setup.exe")),
              *sorted(zipped.glob("*.exe")), *sorted(extracted.rglob("*.exe"))]
     expect(len(files) == 6, "the signed MSI, setup and the programs of the zip and the MSI",
