@@ -90,7 +90,7 @@ def check_tables(package, older_msi):
     expect(msi_property(msi, "ProductCode") != msi_property(older_msi, "ProductCode"),
            "each build has a ProductCode of its own")
     expect(msi_property(msi, "ProductName") == "ブリモラ", "the product is named ブリモラ")
-    expect("QUIZFOLDER" in msi_property(msi, "SecureCustomProperties").split(";"),
+    expect("QUIZFOLDER" in (msi_property(msi, "SecureCustomProperties") or "").split(";"),
            "QUIZFOLDER is passed to the installation that runs as the system")
     summary = subprocess.run(["msiinfo", "suminfo", str(msi)], capture_output=True, text=True,
                              check=True).stdout
