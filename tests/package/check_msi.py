@@ -10,7 +10,7 @@ own (WINEPREFIX, DISPLAY and the wineserver set up), with nothing installed:
   uninstall entry in HKLM, nothing in the user's registry or folders; the program started as the
   shortcut starts it, listing its own folder, or playing a whole quiz of the quiz folder;
 - an older MSI (built here with a lower version and a file the newer one has not) upgraded in
-  place: one uninstall entry, the newer files only, the quiz folder kept;
+  place: one uninstall entry, the newer files only, the quiz folder kept; and refused over it;
 - msiexec /x leaving the computer as it was;
 - tools/sign-windows through the packaging, with a throw-away certificate: every program and
   package signed, as osslsigncode verifies against the throw-away CA; unsigned without one.
@@ -273,6 +273,8 @@ def check_upgrade(package, older_msi, computer):
            "the older MSI installs")
     expect((w.unix_path(INSTALL_DIR) / "古い問題.tst").is_file(), "with its own file")
     expect(msiexec("/i", w.windows_path(package.msi)) == 0, "the newer MSI installs over it")
+    check_installed(package, computer, share)
+    expect(msiexec("/i", w.windows_path(older_msi)) != 0, "the older MSI refuses to downgrade it")
     check_installed(package, computer, share)
     expect(msiexec("/x", w.windows_path(package.msi)) == 0, "msiexec /x /qn removes it")
     computer.expect_unchanged("(after the upgrade, msiexec /x)")
