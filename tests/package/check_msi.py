@@ -161,7 +161,7 @@ def msiexec(*args):
 
 
 def installed_products():
-    """The uninstall entries that name the program: (key, exported text) pairs."""
+    """The uninstall entries named ブリモラ, each its key as regedit exports it."""
     text = w.reg_export(UNINSTALL)
     blocks = re.split(r"\n(?=\[)", text)
     return [block for block in blocks if '"DisplayName"="ブリモラ"' in block]
@@ -198,13 +198,12 @@ def check_installed(package, computer, quiz_folder):
     expect(folder_link.target.rstrip("\\") == shortcut_target(opened),
            f"問題フォルダーを開く opens {opened}", folder_link.target)
 
-    program = PROGRAM
     expect_value(rf"{CLASSES}\.tst", "", PROGID)
     expect_value(rf"{CLASSES}\.qz", "", PROGID)
     for ext in (".tst", ".qz"):
         expect_value(rf"{CLASSES}\{ext}\OpenWithProgids", PROGID, "")
-    expect_value(rf"{CLASSES}\{PROGID}\DefaultIcon", "", program + ",0")
-    expect_value(rf"{CLASSES}\{PROGID}\shell\open\command", "", f'"{program}" "%1"')
+    expect_value(rf"{CLASSES}\{PROGID}\DefaultIcon", "", PROGRAM + ",0")
+    expect_value(rf"{CLASSES}\{PROGID}\shell\open\command", "", f'"{PROGRAM}" "%1"')
     expect('@="ブリモラの問題ファイル"' in w.reg_export(rf"HKEY_LOCAL_MACHINE\Software\Classes\{PROGID}"),
            "the quiz-file type has its Japanese name")
     products = installed_products()
