@@ -45,6 +45,10 @@ SetCompressor /SOLID lzma
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
+; Signed once made, the uninstaller before it is packed, when tools/sign-windows has a certificate
+; (it does nothing without one). makensis runs commands in the script's folder.
+!uninstfinalize '"../../tools/sign-windows" "%1"' = 0
+!finalize '"../../tools/sign-windows" "%1"' = 0
 InstallDir "$LOCALAPPDATA\Programs\Burimora"
 ; Installing again goes to where the first installation went.
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
