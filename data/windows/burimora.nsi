@@ -1,7 +1,9 @@
 ; The Windows installer: a 64-bit, per-user installation without administrator rights into
 ; %LOCALAPPDATA%\Programs\Burimora, Start-menu shortcuts to the program and to its folder, quiz
 ; files (.tst, .qz) opening in ブリモラ, and an entry in Settings > Apps whose uninstaller takes
-; away exactly what was written, and reports truly whether it did.
+; away exactly what was written, and reports truly whether it did. The example quizzes are the
+; teacher's once installed: installing again (an update) neither brings back one they deleted nor
+; overwrites one they changed, and uninstalling takes away only those still as installed.
 ;
 ; Built by tools/package-windows, which defines:
 ;   VERSION       the program's version, as in project(VERSION)
@@ -31,6 +33,12 @@ SetCompressor /SOLID lzma
 !define CLASSES "Software\Classes"
 !define UNINSTALL_PARENT_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall"
 !define UNINSTALL_KEY "${UNINSTALL_PARENT_KEY}\Burimora"
+; The example quizzes installed, one value each (their size and last-write time as installed), with
+; the folder as the default value. Unlike the uninstall entry, it outlives an update.
+!define PRODUCT_KEY "Software\Burimora"
+!define EXAMPLES_KEY "${PRODUCT_KEY}\InstalledExamples"
+; Windows' own command for editing text, as its text-file type has it.
+!define EDIT_COMMAND '"%SystemRoot%\system32\notepad.exe" "%1"'
 !define SHORTCUT_FOLDER "$SMPROGRAMS\${PRODUCT}"
 !define SHORTCUT "${SHORTCUT_FOLDER}\${PRODUCT}.lnk"
 !define FOLDER_SHORTCUT "${SHORTCUT_FOLDER}\問題フォルダーを開く.lnk"
@@ -64,15 +72,23 @@ VIAddVersionKey /LANG=1041 "LegalCopyright" "Copyright 2026 ${PUBLISHER} (MIT Li
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM}"
 !define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\お読みください.txt"
+; The language file has "Readme" here, and half-width katakana on the uninstall button.
+!define MUI_FINISHPAGE_SHOWREADME_TEXT "「お読みください」を開く(&S)"
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
 
+; The language file's own texts speak of system files and restarting, which this installer has none
+; of, and the uninstaller's is not good Japanese.
+!define WELCOME "$(^NameDA) を、いま使っているユーザーのためにインストールします。"
+!define MUI_WELCOMEPAGE_TEXT "${WELCOME}管理者の権限は要りません。$\r$\n$\r$\n$_CLICK"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "$(^NameDA) を次のフォルダーからアンインストールします。 $_CLICK"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Japanese"
+UninstallButtonText "アンインストール(&U)"
 
 !include "${FILES_NSH}"
 
@@ -82,6 +98,10 @@ Var Window
 Var Tries
 Var Folder
 Var CreatedTop
+Var PreviousCreatedTop
+Var StampedFile
+Var Stamp
+Var Recorded
 
 ; Makes ブリモラ open the files ending in EXT. Whatever opened them before for this user is kept
 ; in the uninstall key and put back by the uninstaller, so that installing and uninstalling
@@ -199,6 +219,60 @@ Var CreatedTop
 !insertmacro FolderFunctions ""
 !insertmacro FolderFunctions "un."
 
+!macro StampFunctions UN
+    ; $Stamp: the size and last-write time of the file $StampedFile, which tell whether it is still as
+    ; installed (the teacher's editor writes a new time); empty when it cannot be read.
+    Function ${UN}ReadStamp
+        ClearErrors
+        GetFileTime "$StampedFile" $R2 $R3
+        FileOpen $R4 "$StampedFile" r
+        ${If} ${Errors}
+            StrCpy $Stamp ""
+            Return
+        ${EndIf}
+        FileSeek $R4 0 END $R5
+        FileClose $R4
+        StrCpy $Stamp "$R5 $R2 $R3"
+    FunctionEnd
+!macroend
+!insertmacro StampFunctions ""
+!insertmacro StampFunctions "un."
+
+; Installs the example NAME from SOURCE only when it was never installed into this folder and no
+; file of that name is there (a quiz the teacher made), and records it as installed.
+!macro InstallExample NAME SOURCE
+    ReadRegStr $Recorded HKCU "${EXAMPLES_KEY}" "${NAME}"
+    ${If} $Recorded == ""
+    ${AndIfNot} ${FileExists} "$INSTDIR\${NAME}"
+        File "/oname=${NAME}" "${SOURCE}"
+        StrCpy $StampedFile "$INSTDIR\${NAME}"
+        Call ReadStamp
+        WriteRegStr HKCU "${EXAMPLES_KEY}" "${NAME}" "$Stamp"
+    ${EndIf}
+!macroend
+
+; Takes away the example NAME only when it is still as installed.
+!macro RemoveExample NAME
+    ReadRegStr $Recorded HKCU "${EXAMPLES_KEY}" "${NAME}"
+    StrCpy $StampedFile "$INSTDIR\${NAME}"
+    Call un.ReadStamp
+    ${If} $Recorded != ""
+    ${AndIf} $Recorded == $Stamp
+        Delete "$INSTDIR\${NAME}"
+    ${EndIf}
+!macroend
+
+; The examples once per installation folder: records of another folder (an update given another
+; /D=) are dropped, and that folder's examples left to the teacher.
+Function InstallExamplesOnce
+    ReadRegStr $Recorded HKCU "${EXAMPLES_KEY}" ""
+    ${If} $Recorded != "$INSTDIR"
+        DeleteRegKey HKCU "${EXAMPLES_KEY}"
+    ${EndIf}
+    WriteRegStr HKCU "${EXAMPLES_KEY}" "" "$INSTDIR"
+    !insertmacro InstallExamples
+FunctionEnd
+
 ; An earlier installation is taken away by its own uninstaller first, so that files it had and
 ; this version has not do not stay behind, and its association backup is put back before this
 ; installation makes its own.
@@ -220,6 +294,7 @@ Function RemovePreviousInstallation
         StrCpy $Folder "$0"
         StrCpy $CreatedTop "$2"
         Call CheckCreatedTop
+        StrCpy $PreviousCreatedTop $CreatedTop
         ${If} $CreatedTop != ""
             ${Do}
                 ${GetParent} "$Folder" $Folder
@@ -252,9 +327,17 @@ Section
     ; After the earlier installation has gone with the folders it had made, which this one then
     ; makes again. The uninstaller takes them away when they are empty.
     Call FindCreatedParentFolders
+    ; The folders that the earlier installation made stay when they hold the examples it kept, and
+    ; are still the installer's to take away when empty.
+    ${If} $CreatedTop == ""
+        StrCpy $CreatedTop $PreviousCreatedTop
+        StrCpy $Folder "$INSTDIR"
+        Call CheckCreatedTop
+    ${EndIf}
 
     SetOutPath "$INSTDIR"
     !insertmacro InstallFiles
+    Call InstallExamplesOnce
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
     SetShellVarContext current
@@ -269,6 +352,9 @@ Section
     WriteRegStr HKCU "${CLASSES}\${PROGID}" "" "${PRODUCT}の問題ファイル"
     WriteRegStr HKCU "${CLASSES}\${PROGID}\DefaultIcon" "" "$INSTDIR\${PROGRAM},0"
     WriteRegStr HKCU "${CLASSES}\${PROGID}\shell\open\command" "" '"$INSTDIR\${PROGRAM}" "%1"'
+    ; Quiz files are text that teachers write: 「編集」 beside 「開く」 opens one in Notepad.
+    WriteRegStr HKCU "${CLASSES}\${PROGID}\shell\edit" "" "編集"
+    WriteRegExpandStr HKCU "${CLASSES}\${PROGID}\shell\edit\command" "" '${EDIT_COMMAND}'
     !insertmacro Associate ".tst"
     !insertmacro Associate ".qz"
 
@@ -346,6 +432,13 @@ Section Uninstall
     ${Loop}
 
     !insertmacro RemoveFiles
+    ; An update keeps the examples as the teacher has them, and their records.
+    ${GetOptions} $CMDLINE "${UPDATE_OPTION}" $0
+    ${If} ${Errors}
+        !insertmacro RemoveExamples
+        DeleteRegKey HKCU "${EXAMPLES_KEY}"
+        DeleteRegKey /ifnosubkeys /ifnovalues HKCU "${PRODUCT_KEY}"
+    ${EndIf}
     ; Goes now when this runs from the copy in %TEMP%; when it runs in place, once it has ended.
     Delete "$INSTDIR\${UNINSTALLER}"
     Delete "${SHORTCUT}"
