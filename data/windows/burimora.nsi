@@ -102,6 +102,9 @@ Var PreviousCreatedTop
 Var StampedFile
 Var Stamp
 Var Recorded
+Var OtherFile
+Var Same
+Var Unrecorded
 
 ; Makes ブリモラ open the files ending in EXT. Whatever opened them before for this user is kept
 ; in the uninstall key and put back by the uninstaller, so that installing and uninstalling
@@ -220,8 +223,8 @@ Var Recorded
 !insertmacro FolderFunctions "un."
 
 !macro StampFunctions UN
-    ; $Stamp: the size and last-write time of the file $StampedFile, which tell whether it is still as
-    ; installed (the teacher's editor writes a new time); empty when it cannot be read.
+    ; $Stamp: the size and last-write time of the file $StampedFile, which tell whether it is
+    ; still as installed (the teacher's editor writes a new time); empty when it cannot be read.
     Function ${UN}ReadStamp
         ClearErrors
         GetFileTime "$StampedFile" $R2 $R3
@@ -252,7 +255,7 @@ Var Recorded
 !macroend
 
 ; Takes away the example NAME only when it is still as installed.
-!macro RemoveExample NAME
+!macro RemoveExample NAME SOURCE
     ReadRegStr $Recorded HKCU "${EXAMPLES_KEY}" "${NAME}"
     StrCpy $StampedFile "$INSTDIR\${NAME}"
     Call un.ReadStamp
@@ -270,8 +273,69 @@ Function InstallExamplesOnce
         DeleteRegKey HKCU "${EXAMPLES_KEY}"
     ${EndIf}
     WriteRegStr HKCU "${EXAMPLES_KEY}" "" "$INSTDIR"
-    !insertmacro InstallExamples
+    !insertmacro ForEachExample InstallExample
 FunctionEnd
+
+; $Same: 1 when the files $StampedFile and $OtherFile hold the same bytes, else 0.
+Function SameFiles
+    StrCpy $Same 0
+    ClearErrors
+    FileOpen $R6 "$StampedFile" r
+    ${If} ${Errors}
+        Return
+    ${EndIf}
+    FileOpen $R7 "$OtherFile" r
+    ${IfNot} ${Errors}
+        ${Do}
+            ClearErrors
+            FileReadByte $R6 $R8
+            ${If} ${Errors}
+                ClearErrors
+                FileReadByte $R7 $R9
+                ${IfThen} ${Errors} ${|} StrCpy $Same 1 ${|}
+                ${ExitDo}
+            ${EndIf}
+            FileReadByte $R7 $R9
+            ${If} ${Errors}
+            ${OrIf} $R8 <> $R9
+                ${ExitDo}
+            ${EndIf}
+        ${Loop}
+        FileClose $R7
+    ${EndIf}
+    FileClose $R6
+FunctionEnd
+
+; An installation made before the examples were recorded has an uninstaller that deletes them all,
+; also when it runs for an update: while it runs, each example there is set aside in the folder
+; $0 under another name, then put back.
+!macro SetAsideExample NAME SOURCE
+    ${If} ${FileExists} "$0\${NAME}"
+        Rename "$0\${NAME}" "$0\${NAME}.keep"
+    ${EndIf}
+!macroend
+
+; Put back, an example is recorded as installed when it holds what this installer would write, so
+; that uninstalling takes it away; otherwise (changed by the teacher, or deleted) as never to be
+; written nor taken away, "-" being no file's stamp.
+!macro PutBackExample NAME SOURCE
+    ${If} ${FileExists} "$0\${NAME}.keep"
+        Rename "$0\${NAME}.keep" "$0\${NAME}"
+        File "/oname=$PLUGINSDIR\example" "${SOURCE}"
+        StrCpy $StampedFile "$0\${NAME}"
+        StrCpy $OtherFile "$PLUGINSDIR\example"
+        Call SameFiles
+        Delete "$PLUGINSDIR\example"
+    ${Else}
+        StrCpy $Same 0
+    ${EndIf}
+    ${If} $Same = 1
+        Call ReadStamp
+        WriteRegStr HKCU "${EXAMPLES_KEY}" "${NAME}" "$Stamp"
+    ${Else}
+        WriteRegStr HKCU "${EXAMPLES_KEY}" "${NAME}" "-"
+    ${EndIf}
+!macroend
 
 ; An earlier installation is taken away by its own uninstaller first, so that files it had and
 ; this version has not do not stay behind, and its association backup is put back before this
@@ -282,9 +346,24 @@ Function RemovePreviousInstallation
     ${If} $0 != ""
     ${AndIf} ${FileExists} "$0\${UNINSTALLER}"
         DetailPrint "以前のバージョンを削除しています: $0"
+        ReadRegStr $Recorded HKCU "${EXAMPLES_KEY}" ""
+        ${If} $Recorded == ""
+            StrCpy $Unrecorded 1
+            InitPluginsDir
+            !insertmacro ForEachExample SetAsideExample
+        ${EndIf}
         ; _?= runs the uninstaller in place, so that it has finished when ExecWait returns.
         ExecWait '"$0\${UNINSTALLER}" /S ${UPDATE_OPTION} _?=$0' $1
+        ${If} $Unrecorded = 1
+            WriteRegStr HKCU "${EXAMPLES_KEY}" "" "$0"
+            !insertmacro ForEachExample PutBackExample
+        ${EndIf}
         ${If} $1 != 0
+            ; The earlier installation stays, with its own uninstaller.
+            ${If} $Unrecorded = 1
+                DeleteRegKey HKCU "${EXAMPLES_KEY}"
+                DeleteRegKey /ifnosubkeys /ifnovalues HKCU "${PRODUCT_KEY}"
+            ${EndIf}
             MessageBox MB_ICONSTOP "以前のバージョンを削除できませんでした。" /SD IDOK
             Abort
         ${EndIf}
@@ -435,7 +514,7 @@ Section Uninstall
     ; An update keeps the examples as the teacher has them, and their records.
     ${GetOptions} $CMDLINE "${UPDATE_OPTION}" $0
     ${If} ${Errors}
-        !insertmacro RemoveExamples
+        !insertmacro ForEachExample RemoveExample
         DeleteRegKey HKCU "${EXAMPLES_KEY}"
         DeleteRegKey /ifnosubkeys /ifnovalues HKCU "${PRODUCT_KEY}"
     ${EndIf}

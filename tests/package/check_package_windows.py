@@ -11,7 +11,9 @@ prefix of its own (WINEPREFIX, DISPLAY and the wineserver set up), with nothing 
   staying so through installing again and uninstalling (windows_package.installation);
 - the installer and the uninstaller around a running ブリモラ, one that will not close, the
   shortcut to the program's folder, %TEMP% and nested folders, and every page of both in
-  Japanese (windows_package.around_user).
+  Japanese (windows_package.around_user);
+- an installation by an earlier installer, whose uninstaller deletes every example, updated by
+  this one: the examples the teacher deleted or edited stay so (windows_package.installation).
 Any failure ends it with status 1 and says why.
 """
 import argparse
@@ -22,7 +24,7 @@ from pathlib import Path
 
 from windows_package import zip_contents
 from windows_package.around_user import Setup, check_around_user
-from windows_package.installation import check_installation
+from windows_package.installation import check_installation, check_update_from_earlier
 from windows_package.wine import CheckFailed
 
 SOURCE_DIR = Path(__file__).resolve().parents[2]
@@ -62,6 +64,8 @@ def run(args, work):
     print("-- the installation, the association and the uninstallation")
     check_installation(package, setup)
     check_around_user(setup)
+    print("-- updating an earlier installer's installation")
+    check_update_from_earlier(package, setup, args.earlier_setup)
 
 
 def main():
@@ -71,6 +75,7 @@ def main():
     parser.add_argument("read_file_list_exe")
     parser.add_argument("stubborn_window_exe")
     parser.add_argument("press_button_exe")
+    parser.add_argument("earlier_setup")
     args = parser.parse_args()
     try:
         with tempfile.TemporaryDirectory() as work:

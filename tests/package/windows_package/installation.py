@@ -250,7 +250,8 @@ def change_examples(installation, examples):
 
 def check_examples_kept_as_changed(installation, deleted, edited, when):
     expect(not (installation.dir / deleted).exists(), f"{when}, the deleted {deleted} stays away")
-    expect((installation.dir / TEMPLATE).read_bytes() == edited,
+    template = installation.dir / TEMPLATE
+    expect(template.is_file() and template.read_bytes() == edited,
            f"{when}, the edited {TEMPLATE} is as the teacher left it")
 
 
@@ -299,3 +300,26 @@ def check_installation(package, setup):
     check_association(installation)
     check_uninstalled(installation, before)
     check_keeps_users_own(installation, package.examples)
+
+
+def check_update_from_earlier(package, setup, earlier_setup):
+    """An installation by an earlier package, whose uninstaller deletes every example also when
+    run for an update, updated by this one: the examples the teacher deleted stay away and the
+    edited template stays as edited; uninstalled, the examples as installed go, and the edited
+    template stays."""
+    installation = Installation(package, setup)
+    expect(w.wine(earlier_setup, "/S").returncode == 0, "the earlier package installed silently")
+    deleted, edited = change_examples(installation, package.examples)
+    installation.install("update of the earlier package's")
+    check_examples_kept_as_changed(installation, deleted, edited,
+                                   "updated from the earlier package")
+    others = [example.name for example in package.examples
+              if example.name not in (deleted, TEMPLATE)]
+    expect(all((installation.dir / name).is_file() for name in others),
+           "the other examples are there: " + " ".join(others))
+    installation.uninstall()
+    left = os.listdir(installation.dir)
+    expect(left == [TEMPLATE], f"uninstalled, only the edited {TEMPLATE} stays", left)
+    expect(not w.key_exists(r"HKCU\Software\Burimora"), r"HKCU\Software\Burimora is gone")
+    (installation.dir / TEMPLATE).unlink()
+    installation.dir.rmdir()
