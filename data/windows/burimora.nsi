@@ -1,7 +1,9 @@
 ; The Windows installer: a 64-bit, per-user installation without administrator rights into
 ; %LOCALAPPDATA%\Programs\Burimora, Start-menu shortcuts to the program and to its folder, quiz
 ; files (.tst, .qz) opening in ブリモラ, and an entry in Settings > Apps whose uninstaller takes
-; away exactly what was written, and reports truly whether it did.
+; away exactly what was written, and reports truly whether it did. The example quizzes are the
+; teacher's once installed: installing again (an update) neither brings back one they deleted nor
+; overwrites one they changed, and uninstalling takes away only those still as installed.
 ;
 ; Built by tools/package-windows, which defines:
 ;   VERSION       the program's version, as in project(VERSION)
@@ -31,6 +33,12 @@ SetCompressor /SOLID lzma
 !define CLASSES "Software\Classes"
 !define UNINSTALL_PARENT_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall"
 !define UNINSTALL_KEY "${UNINSTALL_PARENT_KEY}\Burimora"
+; The example quizzes installed, one value each (their size and last-write time as installed), with
+; the folder as the default value. Unlike the uninstall entry, it outlives an update.
+!define PRODUCT_KEY "Software\Burimora"
+!define EXAMPLES_KEY "${PRODUCT_KEY}\InstalledExamples"
+; Windows' own command for editing text, as its text-file type has it.
+!define EDIT_COMMAND '"%SystemRoot%\system32\notepad.exe" "%1"'
 !define SHORTCUT_FOLDER "$SMPROGRAMS\${PRODUCT}"
 !define SHORTCUT "${SHORTCUT_FOLDER}\${PRODUCT}.lnk"
 !define FOLDER_SHORTCUT "${SHORTCUT_FOLDER}\問題フォルダーを開く.lnk"
@@ -68,15 +76,23 @@ VIAddVersionKey /LANG=1041 "LegalCopyright" "Copyright 2026 ${PUBLISHER} (MIT Li
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM}"
 !define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\お読みください.txt"
+; The language file has "Readme" here, and half-width katakana on the uninstall button.
+!define MUI_FINISHPAGE_SHOWREADME_TEXT "「お読みください」を開く(&S)"
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
 
+; The language file's own texts speak of system files and restarting, which this installer has none
+; of, and the uninstaller's is not good Japanese.
+!define WELCOME "$(^NameDA) を、いま使っているユーザーのためにインストールします。"
+!define MUI_WELCOMEPAGE_TEXT "${WELCOME}管理者の権限は要りません。$\r$\n$\r$\n$_CLICK"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "$(^NameDA) を次のフォルダーからアンインストールします。 $_CLICK"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Japanese"
+UninstallButtonText "アンインストール(&U)"
 
 !include "${FILES_NSH}"
 
@@ -86,6 +102,13 @@ Var Window
 Var Tries
 Var Folder
 Var CreatedTop
+Var PreviousCreatedTop
+Var StampedFile
+Var Stamp
+Var Recorded
+Var OtherFile
+Var Same
+Var Unrecorded
 
 ; Makes ブリモラ open the files ending in EXT. Whatever opened them before for this user is kept
 ; in the uninstall key and put back by the uninstaller, so that installing and uninstalling
@@ -203,6 +226,121 @@ Var CreatedTop
 !insertmacro FolderFunctions ""
 !insertmacro FolderFunctions "un."
 
+!macro StampFunctions UN
+    ; $Stamp: the size and last-write time of the file $StampedFile, which tell whether it is
+    ; still as installed (the teacher's editor writes a new time); empty when it cannot be read.
+    Function ${UN}ReadStamp
+        ClearErrors
+        GetFileTime "$StampedFile" $R2 $R3
+        FileOpen $R4 "$StampedFile" r
+        ${If} ${Errors}
+            StrCpy $Stamp ""
+            Return
+        ${EndIf}
+        FileSeek $R4 0 END $R5
+        FileClose $R4
+        StrCpy $Stamp "$R5 $R2 $R3"
+    FunctionEnd
+!macroend
+!insertmacro StampFunctions ""
+!insertmacro StampFunctions "un."
+
+; Installs the example NAME from SOURCE only when it was never installed into this folder and no
+; file of that name is there (a quiz the teacher made), and records it as installed.
+!macro InstallExample NAME SOURCE
+    ReadRegStr $Recorded HKCU "${EXAMPLES_KEY}" "${NAME}"
+    ${If} $Recorded == ""
+    ${AndIfNot} ${FileExists} "$INSTDIR\${NAME}"
+        File "/oname=${NAME}" "${SOURCE}"
+        StrCpy $StampedFile "$INSTDIR\${NAME}"
+        Call ReadStamp
+        WriteRegStr HKCU "${EXAMPLES_KEY}" "${NAME}" "$Stamp"
+    ${EndIf}
+!macroend
+
+; Takes away the example NAME only when it is still as installed.
+!macro RemoveExample NAME SOURCE
+    ReadRegStr $Recorded HKCU "${EXAMPLES_KEY}" "${NAME}"
+    StrCpy $StampedFile "$INSTDIR\${NAME}"
+    Call un.ReadStamp
+    ${If} $Recorded != ""
+    ${AndIf} $Recorded == $Stamp
+        Delete "$INSTDIR\${NAME}"
+    ${EndIf}
+!macroend
+
+; The examples once per installation folder: records of another folder (an update given another
+; /D=) are dropped, and that folder's examples left to the teacher.
+Function InstallExamplesOnce
+    ReadRegStr $Recorded HKCU "${EXAMPLES_KEY}" ""
+    ${If} $Recorded != "$INSTDIR"
+        DeleteRegKey HKCU "${EXAMPLES_KEY}"
+    ${EndIf}
+    WriteRegStr HKCU "${EXAMPLES_KEY}" "" "$INSTDIR"
+    !insertmacro ForEachExample InstallExample
+FunctionEnd
+
+; $Same: 1 when the files $StampedFile and $OtherFile hold the same bytes, else 0.
+Function SameFiles
+    StrCpy $Same 0
+    ClearErrors
+    FileOpen $R6 "$StampedFile" r
+    ${If} ${Errors}
+        Return
+    ${EndIf}
+    FileOpen $R7 "$OtherFile" r
+    ${IfNot} ${Errors}
+        ${Do}
+            ClearErrors
+            FileReadByte $R6 $R8
+            ${If} ${Errors}
+                ClearErrors
+                FileReadByte $R7 $R9
+                ${IfThen} ${Errors} ${|} StrCpy $Same 1 ${|}
+                ${ExitDo}
+            ${EndIf}
+            FileReadByte $R7 $R9
+            ${If} ${Errors}
+            ${OrIf} $R8 <> $R9
+                ${ExitDo}
+            ${EndIf}
+        ${Loop}
+        FileClose $R7
+    ${EndIf}
+    FileClose $R6
+FunctionEnd
+
+; An installation made before the examples were recorded has an uninstaller that deletes them all,
+; also when it runs for an update: while it runs, each example there is set aside in the folder
+; $0 under another name, then put back.
+!macro SetAsideExample NAME SOURCE
+    ${If} ${FileExists} "$0\${NAME}"
+        Rename "$0\${NAME}" "$0\${NAME}.keep"
+    ${EndIf}
+!macroend
+
+; Put back, an example is recorded as installed when it holds what this installer would write, so
+; that uninstalling takes it away; otherwise (changed by the teacher, or deleted) as never to be
+; written nor taken away, "-" being no file's stamp.
+!macro PutBackExample NAME SOURCE
+    ${If} ${FileExists} "$0\${NAME}.keep"
+        Rename "$0\${NAME}.keep" "$0\${NAME}"
+        File "/oname=$PLUGINSDIR\example" "${SOURCE}"
+        StrCpy $StampedFile "$0\${NAME}"
+        StrCpy $OtherFile "$PLUGINSDIR\example"
+        Call SameFiles
+        Delete "$PLUGINSDIR\example"
+    ${Else}
+        StrCpy $Same 0
+    ${EndIf}
+    ${If} $Same = 1
+        Call ReadStamp
+        WriteRegStr HKCU "${EXAMPLES_KEY}" "${NAME}" "$Stamp"
+    ${Else}
+        WriteRegStr HKCU "${EXAMPLES_KEY}" "${NAME}" "-"
+    ${EndIf}
+!macroend
+
 ; An earlier installation is taken away by its own uninstaller first, so that files it had and
 ; this version has not do not stay behind, and its association backup is put back before this
 ; installation makes its own.
@@ -212,9 +350,24 @@ Function RemovePreviousInstallation
     ${If} $0 != ""
     ${AndIf} ${FileExists} "$0\${UNINSTALLER}"
         DetailPrint "以前のバージョンを削除しています: $0"
+        ReadRegStr $Recorded HKCU "${EXAMPLES_KEY}" ""
+        ${If} $Recorded == ""
+            StrCpy $Unrecorded 1
+            InitPluginsDir
+            !insertmacro ForEachExample SetAsideExample
+        ${EndIf}
         ; _?= runs the uninstaller in place, so that it has finished when ExecWait returns.
         ExecWait '"$0\${UNINSTALLER}" /S ${UPDATE_OPTION} _?=$0' $1
+        ${If} $Unrecorded = 1
+            WriteRegStr HKCU "${EXAMPLES_KEY}" "" "$0"
+            !insertmacro ForEachExample PutBackExample
+        ${EndIf}
         ${If} $1 != 0
+            ; The earlier installation stays, with its own uninstaller.
+            ${If} $Unrecorded = 1
+                DeleteRegKey HKCU "${EXAMPLES_KEY}"
+                DeleteRegKey /ifnosubkeys /ifnovalues HKCU "${PRODUCT_KEY}"
+            ${EndIf}
             MessageBox MB_ICONSTOP "以前のバージョンを削除できませんでした。" /SD IDOK
             Abort
         ${EndIf}
@@ -224,6 +377,7 @@ Function RemovePreviousInstallation
         StrCpy $Folder "$0"
         StrCpy $CreatedTop "$2"
         Call CheckCreatedTop
+        StrCpy $PreviousCreatedTop $CreatedTop
         ${If} $CreatedTop != ""
             ${Do}
                 ${GetParent} "$Folder" $Folder
@@ -256,9 +410,17 @@ Section
     ; After the earlier installation has gone with the folders it had made, which this one then
     ; makes again. The uninstaller takes them away when they are empty.
     Call FindCreatedParentFolders
+    ; The folders that the earlier installation made stay when they hold the examples it kept, and
+    ; are still the installer's to take away when empty.
+    ${If} $CreatedTop == ""
+        StrCpy $CreatedTop $PreviousCreatedTop
+        StrCpy $Folder "$INSTDIR"
+        Call CheckCreatedTop
+    ${EndIf}
 
     SetOutPath "$INSTDIR"
     !insertmacro InstallFiles
+    Call InstallExamplesOnce
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
     SetShellVarContext current
@@ -273,6 +435,9 @@ Section
     WriteRegStr HKCU "${CLASSES}\${PROGID}" "" "${PRODUCT}の問題ファイル"
     WriteRegStr HKCU "${CLASSES}\${PROGID}\DefaultIcon" "" "$INSTDIR\${PROGRAM},0"
     WriteRegStr HKCU "${CLASSES}\${PROGID}\shell\open\command" "" '"$INSTDIR\${PROGRAM}" "%1"'
+    ; Quiz files are text that teachers write: 「編集」 beside 「開く」 opens one in Notepad.
+    WriteRegStr HKCU "${CLASSES}\${PROGID}\shell\edit" "" "編集"
+    WriteRegExpandStr HKCU "${CLASSES}\${PROGID}\shell\edit\command" "" '${EDIT_COMMAND}'
     !insertmacro Associate ".tst"
     !insertmacro Associate ".qz"
 
@@ -350,6 +515,13 @@ Section Uninstall
     ${Loop}
 
     !insertmacro RemoveFiles
+    ; An update keeps the examples as the teacher has them, and their records.
+    ${GetOptions} $CMDLINE "${UPDATE_OPTION}" $0
+    ${If} ${Errors}
+        !insertmacro ForEachExample RemoveExample
+        DeleteRegKey HKCU "${EXAMPLES_KEY}"
+        DeleteRegKey /ifnosubkeys /ifnovalues HKCU "${PRODUCT_KEY}"
+    ${EndIf}
     ; Goes now when this runs from the copy in %TEMP%; when it runs in place, once it has ended.
     Delete "$INSTDIR\${UNINSTALLER}"
     Delete "${SHORTCUT}"

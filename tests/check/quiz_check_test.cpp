@@ -38,8 +38,8 @@ TEST(QuizCheck, JsonOfTheWorldCapitalsExample) {
     EXPECT_EQ(report["problems"], nlohmann::json::array());
 }
 
-// The template for teachers is UTF-8 without a byte-order mark, as today's editors save it: its
-// Japanese text alone must make it read as UTF-8, and its notes after the end marker stay unread.
+// The template for teachers is UTF-8 with a byte-order mark, which older Notepads need to open it
+// as UTF-8: the mark must not reach the title, and its notes after the end marker stay unread.
 TEST(QuizCheck, TheUtf8TemplateReadsAsUtf8WithoutProblems) {
     const std::string file = std::string(BURIMORA_EXAMPLES) + "/ひな形_UTF-8.tst";
     std::ostringstream out, err;

@@ -3,13 +3,17 @@
 
 tools/check-package-windows builds the packages and the helper programs, and runs this in a Wine
 prefix of its own (WINEPREFIX, DISPLAY and the wineserver set up), with nothing installed:
-- the zip: exactly the expected files, the README and the licence as Notepad reads them, the same
-  bytes when packed again, and its checker reading the examples under Wine;
-- the installer: installed silently twice, its files, shortcut and registry keys, a quiz file
-  opened through its association, and the uninstallation leaving the user's registry and
-  folders as they were (windows_package.installation);
+- the zip: exactly the expected files, the README, the licence and the template as Notepad reads
+  them, the same bytes when packed again, and its checker reading the examples under Wine;
+- the installer: installed silently twice, its files, shortcut and registry keys (the quiz files'
+  open and edit verbs), a quiz file opened through its association, the uninstallation leaving
+  the user's registry and folders as they were, and the examples a teacher deleted or edited
+  staying so through installing again and uninstalling (windows_package.installation);
 - the installer and the uninstaller around a running ブリモラ, one that will not close, the
-  shortcut to the program's folder, %TEMP% and nested folders (windows_package.around_user).
+  shortcut to the program's folder, %TEMP% and nested folders, and every page of both in
+  Japanese (windows_package.around_user);
+- an installation by an earlier installer, whose uninstaller deletes every example, updated by
+  this one: the examples the teacher deleted or edited stay so (windows_package.installation).
 Any failure ends it with status 1 and says why.
 """
 import argparse
@@ -20,7 +24,7 @@ from pathlib import Path
 
 from windows_package import zip_contents
 from windows_package.around_user import Setup, check_around_user
-from windows_package.installation import check_installation
+from windows_package.installation import check_installation, check_update_from_earlier
 from windows_package.wine import CheckFailed
 
 SOURCE_DIR = Path(__file__).resolve().parents[2]
@@ -44,6 +48,7 @@ def run(args, work):
     steps = [
         ("the names", lambda: zip_contents.check_names(package)),
         ("the zip", lambda: zip_contents.check_archive(package)),
+        ("the template", lambda: zip_contents.check_template(package)),
         ("the programs", lambda: zip_contents.check_programs(package)),
         ("the README", lambda: zip_contents.check_readme(package, SOURCE_DIR)),
         ("the licence", lambda: zip_contents.check_license(package, SOURCE_DIR)),
@@ -59,6 +64,8 @@ def run(args, work):
     print("-- the installation, the association and the uninstallation")
     check_installation(package, setup)
     check_around_user(setup)
+    print("-- updating an earlier installer's installation")
+    check_update_from_earlier(package, setup, args.earlier_setup)
 
 
 def main():
@@ -68,6 +75,7 @@ def main():
     parser.add_argument("read_file_list_exe")
     parser.add_argument("stubborn_window_exe")
     parser.add_argument("press_button_exe")
+    parser.add_argument("earlier_setup")
     args = parser.parse_args()
     try:
         with tempfile.TemporaryDirectory() as work:

@@ -6,7 +6,8 @@
 - the interactive uninstaller asks to close it, with Retry and Cancel (press-button.exe answers);
 - the quiet uninstall command ends when the uninstallation has ended, leaves nothing in %TEMP%,
   and takes away the folders above the installation that the installer made, and only those;
-- uninstall.exe /S run by hand leaves nothing in %TEMP% either, once it has ended.
+- uninstall.exe /S run by hand leaves nothing in %TEMP% either, once it has ended;
+- every page of the installer and the uninstaller, walked as a teacher does, is in Japanese.
 """
 import re
 import subprocess
@@ -55,6 +56,21 @@ class Setup:
         if left:
             raise CheckFailed(f"the uninstallation left in %TEMP%: {left}")
         return status
+
+    def press(self, button, text=""):
+        """Answers the setup's window with button (press-button.exe); the dialog's texts."""
+        out = wine(self.press_button, str(button), *([text] if text else []))
+        if out.returncode != 0:
+            raise CheckFailed(f"no setup window with button {button} {text}")
+        return out.stdout.decode("utf-8", "replace")
+
+    def interactive_uninstaller(self):
+        """The uninstall entry's UninstallString, run as Settings runs it."""
+        command = reg_value(UNINSTALL_KEY, "UninstallString")
+        match = re.match(r'^"([^"]+)" (_\?=\S+)$', command or "")
+        expect(match is not None, f"the uninstall command runs in place: {command}")
+        return subprocess.Popen(["wine", match.group(1), match.group(2)],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def start_program(self, folder):
         program = subprocess.Popen(["wine", folder + r"\burimora.exe"],
@@ -129,20 +145,7 @@ def check_asking_to_close(setup):
     expect(setup.install() == 0, "installed silently")
     folder = unix_path(setup.default_dir)
     installed = files_under(folder)
-    command = reg_value(UNINSTALL_KEY, "UninstallString")
-    match = re.match(r'^"([^"]+)" (_\?=\S+)$', command or "")
-    expect(match is not None, f"the uninstall command runs in place: {command}")
-
-    def uninstaller():
-        return subprocess.Popen(["wine", match.group(1), match.group(2)],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-    def press(button, text=""):
-        out = wine(setup.press_button, str(button), *([text] if text else []))
-        if out.returncode != 0:
-            raise CheckFailed(f"no setup window with button {button} {text}")
-        return out.stdout.decode("utf-8", "replace")
-
+    uninstaller, press = setup.interactive_uninstaller, setup.press
     ask = "終了してから「再試行」"
     stubborn = setup.start_stubborn()
     try:
@@ -203,8 +206,45 @@ def check_nested_folders(setup):
     (drive / "kept").rmdir()
 
 
+def english_words(texts):
+    """The words in Latin letters of a setup's texts, but for the keys named on buttons ("次へ(&N)"),
+    file paths and the units of sizes (MB). (A static control showing an image has for its text
+    the image's resource number, after U+FFFF.)"""
+    found = []
+    for text in (text for text in texts if not text.startswith("\uffff")):
+        text = re.sub(r"\(&[A-Z]\)", "", text)
+        found += [word for word in re.findall(r"\S*[A-Za-z]+\S*", text)
+                  if "\\" not in word and word not in ("B", "KB", "MB", "GB")]
+    return found
+
+
+def check_pages_in_japanese(setup):
+    """The installer and the uninstaller, opened as a teacher opens them, through each of their
+    pages: every text, page and button, is Japanese."""
+    texts = []
+    installer = subprocess.Popen(["wine", setup.setup_exe], stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+    # Each page is known by its heading; the last page's run box (checked) starts ブリモラ.
+    for heading in ("セットアップへようこそ", "インストール先の選択", "セットアップの完了"):
+        texts += setup.press(1, heading).splitlines()
+    expect(installer.wait(LIMIT) == 0, "the installer, page by page, installs")
+    expect(wine(setup.read_file_list).returncode == 0, "the last page started ブリモラ")
+    wine("taskkill", "/im", "burimora.exe")
+    expect(wait_until(lambda: not wine_processes(r"\\burimora\.exe"), 10), "ブリモラ closed")
+    uninstaller = setup.interactive_uninstaller()
+    for heading in ("のアンインストール", "アンインストールの完了"):
+        texts += setup.press(1, heading).splitlines()
+    expect(uninstaller.wait(LIMIT) == 0, "the uninstaller, page by page, uninstalls")
+    print("\n".join(texts))
+    expect(not english_words(texts), "every text of the setup's pages is Japanese",
+           english_words(texts))
+    expect(wait_until(lambda: not unix_path(setup.default_dir).exists(), 60),
+           "the installation's folder is gone")
+
+
 def check_around_user(setup):
     for check in (check_shortcuts, check_running_program, check_stubborn_program,
-                  check_asking_to_close, check_uninstall_by_hand, check_nested_folders):
+                  check_asking_to_close, check_uninstall_by_hand, check_nested_folders,
+                  check_pages_in_japanese):
         print(f"-- {check.__name__}")
         check(setup)

@@ -3,7 +3,8 @@ shortcut and the registry keys; a .tst file opened through its association (wine
 program started with it as its argument and its window (read through window messages) listing the
 file's folder with the file picked; then the silent uninstall, which must leave the user's
 registry and folders as they were before, with the association the user had before put back and
-the user's own quiz file kept."""
+the user's own quiz file kept; and the example quizzes the teacher's once installed: installing
+again neither brings back one deleted nor overwrites one changed, and uninstalling keeps it."""
 import difflib
 import fnmatch
 import os
@@ -15,10 +16,12 @@ from pathlib import Path
 from . import wine as w
 from .around_user import UNINSTALL_KEY
 from .wine import expect, reg_value, wait_until
-from .zip_contents import expected_files
+from .zip_contents import TEMPLATE, expected_files
 
 CLASSES = r"HKCU\Software\Classes"
 PROGID = "Burimora.QuizFile"
+# Windows' own command for editing a text file.
+EDIT_COMMAND = r'"%SystemRoot%\system32\notepad.exe" "%1"'
 
 
 def expect_value(key, name, expected):
@@ -135,6 +138,12 @@ def check_registry(installation):
     expect_value(rf"{CLASSES}\{PROGID}\shell\open\command", "", f'"{program}" "%1"')
     expect('@="ブリモラの問題ファイル"' in exported(rf"{CLASSES}\{PROGID}").splitlines(),
            "the quiz-file type has its Japanese name")
+    # 「編集」 beside 「開く」: the quiz file in Notepad, which Windows has where the command says.
+    expect_value(rf"{CLASSES}\{PROGID}\shell\edit\command", "", EDIT_COMMAND)
+    expect('@="編集"' in exported(rf"{CLASSES}\{PROGID}\shell\edit").splitlines(),
+           "the edit verb is named 編集")
+    notepad = EDIT_COMMAND.split('"')[1].replace("%SystemRoot%", w.windows_env("SystemRoot"))
+    expect(w.unix_path(notepad).is_file(), f"{notepad} is there")
     expect_value(UNINSTALL_KEY, "DisplayVersion", version)
     expect_value(UNINSTALL_KEY, "DisplayIcon", program + ",0")
     expect_value(UNINSTALL_KEY, "InstallLocation", folder)
@@ -229,22 +238,52 @@ def check_uninstalled(installation, before):
     expect_value(CLASSES + r"\.qz", "", "Other.QuizFile")
 
 
+def change_examples(installation, examples):
+    """The teacher deletes an example and edits the template; what the template then holds."""
+    deleted = next(example.name for example in examples if example.name != TEMPLATE)
+    (installation.dir / deleted).unlink()
+    template = installation.dir / TEMPLATE
+    edited = template.read_bytes() + "先生が書き足した行\r\n".encode()
+    template.write_bytes(edited)
+    return deleted, edited
+
+
+def check_examples_kept_as_changed(installation, deleted, edited, when):
+    expect(not (installation.dir / deleted).exists(), f"{when}, the deleted {deleted} stays away")
+    template = installation.dir / TEMPLATE
+    expect(template.is_file() and template.read_bytes() == edited,
+           f"{when}, the edited {TEMPLATE} is as the teacher left it")
+
+
 def check_keeps_users_own(installation, examples):
-    """Uninstalling keeps what the user made or chose."""
+    """Installing again and uninstalling keep what the user made, changed or chose."""
     installation.install("next")
+    deleted, edited = change_examples(installation, examples)
+    installation.install("update")
+    check_examples_kept_as_changed(installation, deleted, edited, "installed again")
     user_quiz = installation.dir / "自分の問題.tst"
     shutil.copyfile(examples[0], user_quiz)
     # The user gives .tst files to another program after installing.
     w.reg_set(CLASSES + r"\.tst", "", "Later.Choice")
     installation.uninstall()
-    left = os.listdir(installation.dir)
-    expect(left == [user_quiz.name], f"the uninstaller leaves {user_quiz.name} alone", left)
+    left = sorted(os.listdir(installation.dir), key=os.fsencode)
+    kept = sorted([user_quiz.name, TEMPLATE], key=os.fsencode)
+    expect(left == kept, "the uninstaller leaves the user's quiz and edited template alone", left)
+    # Installed afresh over them (the examples come again), the edited template is neither
+    # overwritten nor taken away after.
+    installation.install("fresh")
+    expect((installation.dir / TEMPLATE).read_bytes() == edited,
+           f"installed afresh, the edited {TEMPLATE} is as the teacher left it")
+    installation.uninstall()
+    left = sorted(os.listdir(installation.dir), key=os.fsencode)
+    expect(left == kept, "uninstalled again, the user's quiz and template stay", left)
+    (installation.dir / TEMPLATE).unlink()
     expect_value(CLASSES + r"\.tst", "", "Later.Choice")
     expect_value(CLASSES + r"\.qz", "", "Other.QuizFile")
     for ext in (".tst", ".qz"):
         expect(reg_value(rf"{CLASSES}\{ext}\OpenWithProgids", PROGID) is None,
                f"{ext} no longer lists {PROGID}")
-    for key in (rf"{CLASSES}\{PROGID}", UNINSTALL_KEY):
+    for key in (rf"{CLASSES}\{PROGID}", UNINSTALL_KEY, r"HKCU\Software\Burimora"):
         expect(not w.key_exists(key), f"{key} is gone")
     expect(not installation.shortcut.exists(), "the shortcut is gone")
     user_quiz.unlink()
@@ -261,3 +300,26 @@ def check_installation(package, setup):
     check_association(installation)
     check_uninstalled(installation, before)
     check_keeps_users_own(installation, package.examples)
+
+
+def check_update_from_earlier(package, setup, earlier_setup):
+    """An installation by an earlier package, whose uninstaller deletes every example also when
+    run for an update, updated by this one: the examples the teacher deleted stay away and the
+    edited template stays as edited; uninstalled, the examples as installed go, and the edited
+    template stays."""
+    installation = Installation(package, setup)
+    expect(w.wine(earlier_setup, "/S").returncode == 0, "the earlier package installed silently")
+    deleted, edited = change_examples(installation, package.examples)
+    installation.install("update of the earlier package's")
+    check_examples_kept_as_changed(installation, deleted, edited,
+                                   "updated from the earlier package")
+    others = [example.name for example in package.examples
+              if example.name not in (deleted, TEMPLATE)]
+    expect(all((installation.dir / name).is_file() for name in others),
+           "the other examples are there: " + " ".join(others))
+    installation.uninstall()
+    left = os.listdir(installation.dir)
+    expect(left == [TEMPLATE], f"uninstalled, only the edited {TEMPLATE} stays", left)
+    expect(not w.key_exists(r"HKCU\Software\Burimora"), r"HKCU\Software\Burimora is gone")
+    (installation.dir / TEMPLATE).unlink()
+    installation.dir.rmdir()

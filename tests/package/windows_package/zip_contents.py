@@ -11,6 +11,8 @@ from pathlib import Path
 from .wine import expect, wine_text
 
 README = "お読みください.txt"
+# The example that teachers copy into quizzes of their own.
+TEMPLATE = "ひな形_UTF-8.tst"
 
 
 def expected_files(package):
@@ -49,6 +51,13 @@ def check_archive(package):
     for example in package.examples:
         expect((package.unpacked / example.name).read_bytes() == example.read_bytes(),
                f"the zip's {example.name} is its source")
+
+
+def check_template(package):
+    """The template begins with a UTF-8 byte-order mark, which older Notepads need to open it as
+    UTF-8 rather than in the ANSI code page."""
+    data = (package.unpacked / TEMPLATE).read_bytes()
+    expect(data.startswith(b"\xef\xbb\xbf"), f"{TEMPLATE} begins with EF BB BF", data[:3].hex())
 
 
 def pe_kind(file):
