@@ -46,7 +46,9 @@ void WriteQuiz(const std::filesystem::path& file, std::uintmax_t minBytes, bool 
 void WriteLongQuestionQuiz(const std::filesystem::path& file) {
     std::ofstream out(file, std::ios::binary);
     std::string text;
-    while (text.size() < 19'000) text += Cp932("日本でいちばん高い山はどれでしょう。");
+    // 300 sentences: 10,800 bytes here, 16,200 as UTF-8, so that 1000 of them stay within the
+    // 16 MiB the reader takes from one file and the file is read to its end.
+    while (text.size() < 10'800) text += Cp932("日本でいちばん高い山はどれでしょう。");
     out << Cp932("長い問題\r\n");
     for (int n = 1; n <= 1000; ++n) out << "1,10\r\n" << text << "\r\n" << Cp932("ふじさん\r\n");
     out << "[END]\r\n";

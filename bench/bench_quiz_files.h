@@ -24,8 +24,8 @@ public:
     // The same 1000 questions followed by many more, about 100 MB in all.
     static constexpr const char* kHuge = "huge.tst";
     static constexpr std::uintmax_t kHugeBytes = 100'000'000;
-    // 1000 questions of about 19 KB each, which the reader refuses at its limit on the text a
-    // file may hold, far down the file.
+    // 1000 questions of about 11 KB each, 11 MB in all: as UTF-8 just within the reader's limit
+    // on the text a file may hold, so that the whole file is read.
     static constexpr const char* kLongQuestions = "long_questions.tst";
 
 private:

@@ -58,8 +58,8 @@ void BM_CheckQuizFile(benchmark::State& state, const char* name) {
     const std::filesystem::path file = BenchQuizFiles::Get().Folder() / name;
     for (auto _ : state) {
         std::ostringstream out, err;
-        if (RunQuizCheck({file.string()}, out, err) != 1) {
-            state.SkipWithError("the checker did not refuse the file");
+        if (RunQuizCheck({file.string()}, out, err) != 0) {
+            state.SkipWithError("the checker did not take the whole file");
             break;
         }
         benchmark::DoNotOptimize(out);

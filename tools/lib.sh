@@ -37,17 +37,31 @@ wait_for_display() {
 # frame and no focus. Its process is $window_manager; stop_window_manager ends it.
 window_manager=
 start_window_manager() {
-    local log=$1 i
+    local log=$1 i running id
     shift
     wait_for_display
+    # A window manager that has ended leaves the property naming its window, which ended with it:
+    # on a display used again, only a property set anew, naming a window that exists, tells that
+    # this openbox manages. One still running is not this one (which then ends at start).
+    running=$(supporting_wm_window) || xprop -root -remove _NET_SUPPORTING_WM_CHECK 2>/dev/null || true
     openbox --sm-disable "$@" >"$log" 2>&1 &
     window_manager=$!
     for ((i = 0; i < 200; i++)); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        id=$(supporting_wm_window) && [[ $id != "$running" ]] && return 0
         kill -0 "$window_manager" 2>/dev/null || fail "openbox ended at start: $(cat "$log")"
         sleep 0.05
     done
     fail "openbox did not start: $(cat "$log")"
+}
+
+# Prints the window that the root window's _NET_SUPPORTING_WM_CHECK names, if it exists and names
+# itself as well, as a running window manager keeps it; fails otherwise.
+supporting_wm_window() {
+    local id
+    id=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null |
+        sed -n 's/.*window id # \(0x[0-9a-f]*\)$/\1/p')
+    [[ -n $id && $(xprop -id "$id" _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id # $id" ]] &&
+        echo "$id"
 }
 
 stop_window_manager() {

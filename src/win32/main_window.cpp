@@ -45,6 +45,14 @@ bool IsRepeatOfEnter(const MSG& message) {
 int WidthOf(const RECT& rect) { return rect.right - rect.left; }
 int HeightOf(const RECT& rect) { return rect.bottom - rect.top; }
 
+// The window's outer size at a DPI when its inside has the design size.
+SIZE FirstOuterSize(UINT dpi) {
+    RECT outer{0, 0, TwipsToPixels(kDesignClientWidth, static_cast<int>(dpi)),
+               TwipsToPixels(kDesignClientHeight, static_cast<int>(dpi))};
+    AdjustWindowRectExForDpi(&outer, kWindowStyle, FALSE, 0, dpi);
+    return {WidthOf(outer), HeightOf(outer)};
+}
+
 std::string WindowText(HWND window) {
     const int length = GetWindowTextLengthW(window);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -71,9 +79,12 @@ bool MainWindow::RegisterWindowClass(HINSTANCE instance) {
 }
 
 MainWindow::MainWindow(HINSTANCE instance, const std::string& quizFolder, RandomSource& random) {
+    // Made at its first size for the system's DPI, which is the window's unless it opens on a
+    // monitor of another: each resize moves every control, at a cost under Wine.
+    const SIZE first = FirstOuterSize(GetDpiForSystem());
     const HWND created = CreateWindowExW(0, kMainWindowClass, Widen(kChoosingCaption).c_str(),
-                                         kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                         CW_USEDEFAULT, nullptr, nullptr, instance, this);
+                                         kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, first.cx,
+                                         first.cy, nullptr, nullptr, instance, this);
     if (!created) {
         // The handle WM_NCCREATE gave may be gone already.
         creationError_ = GetLastError();
@@ -240,11 +251,15 @@ void MainWindow::ApplyDpi(UINT dpi) {
 }
 
 void MainWindow::SetFirstSize() {
-    RECT outer{0, 0, ToPixels(kDesignClientWidth), ToPixels(kDesignClientHeight)};
-    AdjustWindowRectExForDpi(&outer, kWindowStyle, FALSE, 0, dpi_);
-    // The resize lays the window out, keeping the smallest outer size.
-    ResizeOuter(WidthOf(outer), HeightOf(outer));
-    LayOutForm(*this);
+    const SIZE outer = FirstOuterSize(dpi_);
+    // A resize lays the window out, keeping the smallest outer size; only a window made at that
+    // size already (see the constructor) is laid out here. Each layout moves every control, which
+    // under Wine costs milliseconds of the start.
+    const RECT before = OuterRect();
+    if (WidthOf(before) != outer.cx || HeightOf(before) != outer.cy)
+        ResizeOuter(outer.cx, outer.cy);
+    const RECT after = OuterRect();
+    if (WidthOf(before) == WidthOf(after) && HeightOf(before) == HeightOf(after)) LayOutForm(*this);
 }
 
 void MainWindow::PickFile(const std::string& name) {

@@ -24,9 +24,9 @@ SIZE LaidOutSize(const std::wstring& text, HFONT font, int width) {
 }
 
 // Where a message box on the owner's screen may lie, and what it puts around its text.
-class BoxRoom {
+class ScreenRoom {
 public:
-    explicit BoxRoom(HWND owner)
+    explicit ScreenRoom(HWND owner)
         : dpi_(std::max<UINT>(GetDpiForWindow(owner), USER_DEFAULT_SCREEN_DPI)), font_(dpi_) {
         MONITORINFO monitor{};
         monitor.cbSize = sizeof monitor;
@@ -43,12 +43,15 @@ public:
         iconHeight_ = GetSystemMetricsForDpi(SM_CYICON, dpi_);
     }
 
-    // Whether the box holding the text lies within the work area, OK and frame included.
-    bool Holds(const std::wstring& text) const {
+    // Whether the box holding the text lies within the work area, OK and frame included, and
+    // how tall the box is.
+    BoxMeasure Measure(const std::wstring& text) const {
         const SIZE size = LaidOutSize(text, font_.Handle(), WrapWidth());
-        return size.cx + aroundWidth_ <= Width() &&
-               std::max<int>(size.cy, iconHeight_) + aroundHeight_ <= Height();
+        const int height = std::max<int>(size.cy, iconHeight_) + aroundHeight_;
+        return {size.cx + aroundWidth_ <= Width() && height <= Height(), height};
     }
+    // The height the box may take, and what a line of its text adds.
+    BoxRoom Room() const { return {Height(), font_.TextHeight()}; }
 
 private:
     // Generous for every system's boxes: room is better left over than missing.
@@ -73,13 +76,16 @@ private:
 // As much of the text as a message box shows on the owner's screen with its frame, icon and OK
 // button.
 std::wstring FittedToScreen(const std::string& text, HWND owner) {
-    const BoxRoom room(owner);
+    const ScreenRoom room(owner);
     auto shown = [&](std::size_t characters) {
         return Widen(Shortened(text, {characters, kBoxShownLength.lines}));
     };
-    return shown(
-        MostThatFits(std::min(CharacterCount(text), kBoxShownLength.characters),
-                     [&](std::size_t characters) { return room.Holds(shown(characters)); }));
+    const std::size_t upper = std::min(CharacterCount(text), kBoxShownLength.characters);
+    std::wstring whole = shown(upper);
+    const std::size_t most =
+        MostThatFits(upper, room.Measure(whole), room.Room(),
+                     [&](std::size_t characters) { return room.Measure(shown(characters)); });
+    return most == upper ? whole : shown(most);
 }
 
 }  // namespace
@@ -100,11 +106,13 @@ std::string WithPathFitted(const std::string& message, const std::string& path, 
     if (path.empty() || message.find(path) == std::string::npos) return message;
     // A path has few places for the box to wrap at, if any: a path as wide as the screen would
     // leave the box only its beginning to show.
-    const BoxRoom room(owner);
+    const ScreenRoom room(owner);
     auto withPathOf = [&](std::size_t characters) {
         return WithPathShortened(message, path, characters);
     };
-    return withPathOf(MostThatFits(
-        std::min(CharacterCount(path), kPathShownLength.characters),
-        [&](std::size_t characters) { return room.Holds(Widen(withPathOf(characters))); }));
+    auto measure = [&](std::size_t characters) {
+        return room.Measure(Widen(withPathOf(characters)));
+    };
+    const std::size_t upper = std::min(CharacterCount(path), kPathShownLength.characters);
+    return withPathOf(MostThatFits(upper, measure(upper), room.Room(), measure));
 }

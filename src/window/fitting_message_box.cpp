@@ -24,6 +24,7 @@ void FittingMessageBox::Ask(const std::string& wholeText, const QString& title) 
     wholeText_ = wholeText;
     setWindowTitle(title);
     setText(ShownText(wholeText_, kBoxShownLength));
+    shownCharacters_ = std::min(CharacterCount(wholeText_), kBoxShownLength.characters);
     exec();
 }
 
@@ -115,14 +116,21 @@ bool FittingMessageBox::FitToScreen() {
 }
 
 void FittingMessageBox::CutTextToHeight(QSize room) {
-    // The box grows with its text: each length tried is laid out in the box and measured.
+    // The box grows with its text: each length tried is laid out in the box and measured, the
+    // text shown now (too tall, as its box is) being the first.
     auto shownText = [this](std::size_t characters) {
         return ShownText(wholeText_, {characters, kBoxShownLength.lines});
     };
-    const std::size_t upper = std::min(CharacterCount(wholeText_), kBoxShownLength.characters);
-    const std::size_t most = MostThatFits(upper, [&](std::size_t characters) {
-        SetTextWithin(shownText(characters), room);
-        return height() <= room.height();
-    });
-    SetTextWithin(shownText(most), room);
+    const std::size_t most =
+        MostThatFits(shownCharacters_, {false, height()},
+                     {room.height(), fontMetrics().lineSpacing()}, [&](std::size_t characters) {
+                         ShowCharacters(shownText(characters), characters, room);
+                         return BoxMeasure{height() <= room.height(), height()};
+                     });
+    if (most != shownCharacters_) ShowCharacters(shownText(most), most, room);
+}
+
+void FittingMessageBox::ShowCharacters(const QString& text, std::size_t characters, QSize room) {
+    SetTextWithin(text, room);
+    shownCharacters_ = characters;
 }

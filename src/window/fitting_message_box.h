@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QSize>
 #include <QString>
+#include <cstddef>
 #include <string>
 
 // A message box as the window shows every message: an icon, a plain text, a title and one OK
@@ -41,6 +42,10 @@ private:
     bool FitToScreen();
     // Shortens the text further, as little as the box needs to be no taller than the room.
     void CutTextToHeight(QSize room);
+    // Shows the text, the whole text shortened to `characters`, within the room.
+    void ShowCharacters(const QString& text, std::size_t characters, QSize room);
 
     std::string wholeText_;
+    // How many of the whole text's characters the box shows now.
+    std::size_t shownCharacters_ = 0;
 };
