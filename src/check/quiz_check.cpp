@@ -190,7 +190,8 @@ int CheckFile(const std::string& file, bool json, std::ostream& out) {
     SayMissingFilePlainly(result);
     if (result.outcome == ReadOutcome::Loaded)
         NoteAnswersTooLongToType(result, *questions, result.problems);
-    const std::vector<QuizHint> hints = QuizFileHints(path, result);
+    std::vector<QuizHint> hints = QuizFileHints(path, result);
+    AddBlankEndedAnswerHints(result, *questions, hints);
     WriteReport(file, result, *questions, hints, json, out);
     switch (result.outcome) {
         case ReadOutcome::Loaded:
