@@ -19,7 +19,8 @@ std::wstring Quoted(std::filesystem::path path) {
     return L"\"" + path.make_preferred().wstring() + L"\"";
 }
 
-// The checker, or a command line running it, in a new console with nothing inherited.
+// The checker, or a command line running it, in a new console with nothing inherited; in a job
+// of its own, so that nothing it started is left behind when a test fails.
 class CheckerInItsConsole {
 public:
     explicit CheckerInItsConsole(std::wstring command, HANDLE output = nullptr) {
@@ -30,14 +31,21 @@ public:
             startup.hStdOutput = output;
             startup.hStdError = output;
         }
-        started_ = CreateProcessW(nullptr, command.data(), nullptr, nullptr, output != nullptr,
-                                  CREATE_NEW_CONSOLE, nullptr, nullptr, &startup, &process_);
+        job_ = CreateJobObjectW(nullptr, nullptr);
+        started_ = job_ && CreateProcessW(nullptr, command.data(), nullptr, nullptr,
+                                          output != nullptr, CREATE_NEW_CONSOLE | CREATE_SUSPENDED,
+                                          nullptr, nullptr, &startup, &process_);
+        if (!started_) return;
+        AssignProcessToJobObject(job_, process_.hProcess);
+        ResumeThread(process_.hThread);
     }
     ~CheckerInItsConsole() {
-        if (!started_) return;
-        if (!HasEnded()) TerminateProcess(process_.hProcess, 99);  // never left behind
-        CloseHandle(process_.hThread);
-        CloseHandle(process_.hProcess);
+        if (started_) {
+            TerminateJobObject(job_, 99);  // what is still running: never left behind
+            CloseHandle(process_.hThread);
+            CloseHandle(process_.hProcess);
+        }
+        if (job_) CloseHandle(job_);
     }
     CheckerInItsConsole(const CheckerInItsConsole&) = delete;
     CheckerInItsConsole& operator=(const CheckerInItsConsole&) = delete;
@@ -61,6 +69,7 @@ public:
             ReadConsoleOutputCharacterW(output, text.data(), static_cast<DWORD>(text.size()),
                                         COORD{0, 0}, &read);
             text.resize(read);
+            text.erase(text.find_last_not_of(L' ') + 1);  // the empty rest of the buffer
         });
         return text;
     }
@@ -103,6 +112,7 @@ private:
         FreeConsole();
     }
 
+    HANDLE job_ = nullptr;
     PROCESS_INFORMATION process_{};
     bool started_ = false;
 };
