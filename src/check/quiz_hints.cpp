@@ -143,9 +143,7 @@ QuizHint InputMethodCommaHint(int line, const std::string& text, const FullWidth
     std::string message = "「" + Quoted(Trimmed(text)) +
                           "」: 答えの数と配点の間は半角のコンマ「,」で区切ります。「" + head.comma +
                           "」ではありません。";
-    message += "「" + head.ascii +
-               "」のように書いてください。このままでは数として読まれないので、エラーがこの行より"
-               "後ろで見つかることがあります。";
+    message += "「" + head.ascii + "」のように書いてください。このままでは数として読まれません。";
     return QuizHint{line, message};
 }
 
@@ -317,15 +315,21 @@ std::optional<QuizHint> BlankEndedAnswerHint(int line, const std::string& answer
     if (start) where += std::string("始めに") + start->name;
     if (start && end) where += "、";
     if (end) where += std::string("終わりに") + end->name;
-    std::string message = "入力する問題の解答の行「" + Quoted(answer) + "」の" + where +
-                          "があります。メモ帳などでは見えませんが、生徒がそこまで同じに打たないと"
-                          "正解になりません。消してください。";
+    std::string message =
+        "入力する問題の解答の行「" + Quoted(answer) + "」の" + where + "があります。";
     // The checker does not know the folder's settings: what lenient_answers forgives is said.
     const EndBlank* tab = &kEndBlanks[2];
-    message += (start == tab || end == tab)
-                   ? "タブは、設定ファイルで lenient_answers = yes にしても無視されません。"
-                   : "設定ファイルで lenient_answers = yes にしたフォルダーでは、端の空白は"
-                     "無視されます。";
+    if (start == tab || end == tab) {
+        message +=
+            "タブは解答欄ではふつう打てない（次の欄に移る）ので、この問題にはほとんど"
+            "正解できません。消してください。設定ファイルで lenient_answers = yes にしても、"
+            "タブは無視されません。";
+    } else {
+        message +=
+            "メモ帳などでは見えませんが、生徒がその空白まで打たないと正解になりません。"
+            "消してください。設定ファイルで lenient_answers = yes にしたフォルダーでは、"
+            "端の空白は無視されます。";
+    }
     return QuizHint{line, message};
 }
 

@@ -267,13 +267,13 @@ TEST_P(BlankEndedAnswerTest, IsHintedAtOnItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, BlankEndedAnswerTest,
-    testing::Values(BlankCase{"NoBlanks", "東京 都", ""},
-                    BlankCase{"SpaceAtTheEnd", "東京 ", "「東京 」の終わりに半角スペース"},
-                    BlankCase{"IdeographicSpaceAtTheStart", "\u3000東京", "始めに全角スペース"},
-                    BlankCase{"BothEnds", " 東京\u3000",
-                              "始めに半角スペース、終わりに全角スペース"},
-                    BlankCase{"LenientAnswersForgivesSpaces", "東京 ", "lenient_answers = yes"},
-                    BlankCase{"ButNotATab", "東京\t", "タブは、設定ファイルで lenient_answers"}),
+    testing::Values(
+        BlankCase{"NoBlanks", "東京 都", ""},
+        BlankCase{"SpaceAtTheEnd", "東京 ", "「東京 」の終わりに半角スペース"},
+        BlankCase{"IdeographicSpaceAtTheStart", "\u3000東京", "始めに全角スペース"},
+        BlankCase{"BothEnds", " 東京\u3000", "始めに半角スペース、終わりに全角スペース"},
+        BlankCase{"LenientAnswersForgivesSpaces", "東京 ", "lenient_answers = yes"},
+        BlankCase{"ButNotATab", "東京\t", "lenient_answers = yes にしても、タブは無視されません"}),
     [](const testing::TestParamInfo<BlankCase>& info) { return info.param.name; });
 
 }  // namespace
