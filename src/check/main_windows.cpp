@@ -22,5 +22,7 @@ int wmain(int argc, wchar_t** argv) {
     std::ostream err(&errBuffer);
     const int status = RunQuizCheck(args, out, err);
     err.flush();
+    // Started from Explorer, the console would close with the report unread.
+    WaitForAKeyIfTheConsoleIsOwn(out, outBuffer);
     return status;
 }

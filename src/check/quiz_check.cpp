@@ -195,7 +195,8 @@ int CheckFile(const std::string& file, bool json, std::ostream& out) {
     SayMissingFilePlainly(result);
     if (result.outcome == ReadOutcome::Loaded)
         NoteAnswersTooLongToType(result, *questions, result.problems);
-    const std::vector<QuizHint> hints = QuizFileHints(path, result);
+    std::vector<QuizHint> hints = QuizFileHints(path, result);
+    AddBlankEndedAnswerHints(result, *questions, hints);
     WriteReport(file, result, *questions, hints, json, out);
     switch (result.outcome) {
         case ReadOutcome::Loaded:
@@ -325,7 +326,9 @@ nlohmann::json SettingsReportJson(const std::string& file, const SettingsReadRes
     // The settings as the program would play the folder's quizzes.
     report["practice"] = {{"retry_missed", result.practice.retryMissed},
                           {"lenient_answers", result.practice.lenientAnswers},
-                          {"ignore_case", result.practice.ignoreCase}};
+                          {"ignore_case", result.practice.ignoreCase},
+                          {"alternatives", result.practice.alternatives},
+                          {"kana", result.practice.kana}};
     // The folder as written (null when none is set: nothing is recorded).
     const std::string& folder = result.results.folder;
     report["results"] = {
@@ -347,7 +350,9 @@ std::string SettingsReportText(const std::string& file, const SettingsReadResult
         text << "  文字コード: " << EncodingWords(result.encoding) << "\n";
         text << "  [practice] retry_missed = " << YesNo(result.practice.retryMissed)
              << ", lenient_answers = " << YesNo(result.practice.lenientAnswers)
-             << ", ignore_case = " << YesNo(result.practice.ignoreCase) << "\n";
+             << ", ignore_case = " << YesNo(result.practice.ignoreCase)
+             << ", alternatives = " << YesNo(result.practice.alternatives)
+             << ", kana = " << YesNo(result.practice.kana) << "\n";
         text << "  [results] folder = "
              << (result.results.folder.empty() ? "（なし：記録しません）"
                                                : PrintableText(ValidUtf8(result.results.folder)))

@@ -19,10 +19,15 @@ constexpr std::size_t kMaxExampleBytes = 60;
 
 constexpr char32_t kFullWidthDigitZero = U'０';
 constexpr char32_t kFullWidthDigitNine = U'９';
-constexpr char32_t kFullWidthComma = U'，';
 constexpr char32_t kFullWidthPlus = U'＋';
 constexpr char32_t kFullWidthMinus = U'－';
 constexpr char32_t kIdeographicSpace = U'　';
+
+// The commas an input method gives where the ASCII comma of a head belongs: the ideographic
+// comma 「、」 and its half-width form, the full-width comma 「，」 and the small forms of both.
+bool IsInputMethodComma(char32_t point) {
+    return point == U'、' || point == U'，' || point == U'､' || point == U'﹐' || point == U'﹑';
+}
 
 bool IsAsciiBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -90,6 +95,8 @@ std::optional<QuizHint> TitleCommaHint(const std::vector<std::string>& lines) {
 struct FullWidthHead {
     int numbers = 0;    // runs of digits
     std::string ascii;  // the same numbers as they must be written, "1,10"
+    bool fullWidthDigits = false;
+    std::string comma;  // the first comma of an input method's, as written; empty for none
 };
 
 std::optional<FullWidthHead> ReadFullWidthHead(const std::string& line) {
@@ -105,6 +112,7 @@ std::optional<FullWidthHead> ReadFullWidthHead(const std::string& line) {
             inNumber = true;
             anyDigit = true;
             fullWidth = fullWidth || fullWidthDigit;
+            head.fullWidthDigits = head.fullWidthDigits || fullWidthDigit;
             head.ascii +=
                 static_cast<char>(fullWidthDigit ? point - kFullWidthDigitZero + U'0' : point);
             continue;
@@ -116,7 +124,10 @@ std::optional<FullWidthHead> ReadFullWidthHead(const std::string& line) {
             ++head.numbers;  // counted with the digits that follow it
             head.ascii += (point == U'+' || point == kFullWidthPlus) ? '+' : '-';
             inNumber = true;
-        } else if (point == kFullWidthComma || point == kIdeographicSpace) {
+        } else if (IsInputMethodComma(point)) {
+            fullWidth = true;
+            if (head.comma.empty()) AppendUtf8(point, head.comma);
+        } else if (point == kIdeographicSpace) {
             fullWidth = true;
         } else if (point != U',' && point != U' ' && point != U'\t') {
             return std::nullopt;
@@ -126,7 +137,20 @@ std::optional<FullWidthHead> ReadFullWidthHead(const std::string& line) {
     return head;
 }
 
+// A head that is right but for its comma: the comma is what to mend, and is named. (With
+// full-width digits too, the hint on full-width characters says all that is wrong.)
+QuizHint InputMethodCommaHint(int line, const std::string& text, const FullWidthHead& head) {
+    std::string message = "「" + Quoted(Trimmed(text)) +
+                          "」: 答えの数と配点の間は半角のコンマ「,」で区切ります。「" + head.comma +
+                          "」ではありません。";
+    message += "「" + head.ascii + "」のように書いてください。このままでは数として読まれません。";
+    return QuizHint{line, message};
+}
+
 QuizHint FullWidthHeadHint(int line, const std::string& text, const FullWidthHead& head) {
+    if (!head.comma.empty() && !head.fullWidthDigits && head.numbers >= 2) {
+        return InputMethodCommaHint(line, text, head);
+    }
     std::string message =
         "「" + Quoted(Trimmed(text)) +
         "」に全角の数字か記号があります。解答の行数と配点は、半角の数字と半角のコンマで「" +
@@ -158,7 +182,7 @@ bool HoldsText(const std::string& line) {
                                 (point >= kFullWidthDigitZero && point <= kFullWidthDigitNine) ||
                                 point == U'+' || point == U'-' || point == U'.' || point == U',' ||
                                 point == U' ' || point == U'\t' || point == kFullWidthPlus ||
-                                point == kFullWidthMinus || point == kFullWidthComma ||
+                                point == kFullWidthMinus || IsInputMethodComma(point) ||
                                 point == kIdeographicSpace;
         if (!numberLike) return true;
     }
@@ -256,4 +280,71 @@ std::vector<QuizHint> QuizFileHints(const std::filesystem::path& path,
     if (!opened.bytes) return {};
     std::istream in(opened.bytes.get());
     return FindQuizHints(ReadQuizLines(in, HintedLines(result)), result);
+}
+
+namespace {
+
+// The blanks a student can hardly type at an end of an answer: the ASCII space, U+3000 and the
+// tab (which moves the focus out of the answer box instead).
+struct EndBlank {
+    std::string_view bytes;
+    const char* name;
+};
+constexpr EndBlank kEndBlanks[] = {
+    {" ", "半角スペース"}, {"\u3000", "全角スペース"}, {"\t", "タブ"}};
+
+const EndBlank* BlankAtStart(std::string_view text) {
+    for (const EndBlank& blank : kEndBlanks) {
+        if (text.starts_with(blank.bytes)) return &blank;
+    }
+    return nullptr;
+}
+
+const EndBlank* BlankAtEnd(std::string_view text) {
+    for (const EndBlank& blank : kEndBlanks) {
+        if (text.ends_with(blank.bytes)) return &blank;
+    }
+    return nullptr;
+}
+
+std::optional<QuizHint> BlankEndedAnswerHint(int line, const std::string& answer) {
+    const EndBlank* start = BlankAtStart(answer);
+    const EndBlank* end = BlankAtEnd(answer);
+    if (!start && !end) return std::nullopt;
+    std::string where;
+    if (start) where += std::string("始めに") + start->name;
+    if (start && end) where += "、";
+    if (end) where += std::string("終わりに") + end->name;
+    std::string message =
+        "入力する問題の解答の行「" + Quoted(answer) + "」の" + where + "があります。";
+    // The checker does not know the folder's settings: what lenient_answers forgives is said.
+    const EndBlank* tab = &kEndBlanks[2];
+    if (start == tab || end == tab) {
+        message +=
+            "タブは解答欄ではふつう打てない（次の欄に移る）ので、この問題にはほとんど"
+            "正解できません。消してください。設定ファイルで lenient_answers = yes にしても、"
+            "タブは無視されません。";
+    } else {
+        message +=
+            "メモ帳などでは見えませんが、生徒がその空白まで打たないと正解になりません。"
+            "消してください。設定ファイルで lenient_answers = yes にしたフォルダーでは、"
+            "端の空白は無視されます。";
+    }
+    return QuizHint{line, message};
+}
+
+}  // namespace
+
+void AddBlankEndedAnswerHints(const QuizReadResult& result, const QuestionTable& questions,
+                              std::vector<QuizHint>& hints) {
+    for (std::size_t q = 0; q < result.questionLines.size(); ++q) {
+        const QuestionRecord& record = questions[static_cast<int>(q) + 1];
+        if (record.ChoiceCount != 1) continue;
+        auto hint = BlankEndedAnswerHint(result.firstAnswerLines[q], record.Choices[1]);
+        if (!hint) continue;
+        const auto place =
+            std::find_if(hints.begin(), hints.end(),
+                         [line = hint->line](const QuizHint& h) { return h.line > line; });
+        hints.insert(place, std::move(*hint));
+    }
 }

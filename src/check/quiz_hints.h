@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "quiz/question_table.h"
 #include "quiz/quiz_file_reader.h"
 
 // A hint for a quiz author: the line of a common mistake and what to write instead. The mistake
@@ -19,7 +20,8 @@ struct QuizHint {
 //  - an ASCII comma in the title, which ends the title there and leaves the rest of the line to
 //    be read as the first question's head;
 //  - a head written in full-width digits or with a full-width comma (「１，１０」), which holds no
-//    number for the program, so that the points are read from the line after it;
+//    number for the program, so that the points are read from the line after it; a head that is
+//    wrong only in its comma (「1、5」, the input method's) has that comma named;
 //  - text on a head's line (「問題1」), which the refusal names as a line not of the form
 //    "answers,points".
 // A file that looks like UTF-16 without a byte-order mark gets none: its refusal says why.
@@ -40,3 +42,10 @@ std::vector<std::string> ReadQuizLines(std::istream& in, const std::set<int>& wa
 // The hints for a quiz file that was read into `result`: reads the lines it needs again.
 std::vector<QuizHint> QuizFileHints(const std::filesystem::path& path,
                                     const QuizReadResult& result);
+
+// Adds to `hints`, in line order, one for each typed question whose answer line starts or ends
+// in a blank (a space, U+3000 or a tab): unseen in an editor, and hardly typed by a student, it
+// leaves the question unanswerable. The checker does not know the folder's settings, so it is
+// told always, saying what lenient_answers forgives.
+void AddBlankEndedAnswerHints(const QuizReadResult& result, const QuestionTable& questions,
+                              std::vector<QuizHint>& hints);

@@ -83,3 +83,33 @@ std::size_t WholeCharactersLength(std::string_view utf8) {
     }
     return size;
 }
+
+bool ShouldWaitForAKey(bool outputIsConsole, unsigned long consoleProcesses) {
+    return outputIsConsole && consoleProcesses == 1;
+}
+
+namespace {
+
+// Waits until a key goes down in the console (the mouse and resizing do not count).
+void ReadOneKey(HANDLE input) {
+    INPUT_RECORD record{};
+    DWORD read = 0;
+    while (ReadConsoleInputW(input, &record, 1, &read) && read == 1) {
+        if (record.EventType == KEY_EVENT && record.Event.KeyEvent.bKeyDown) return;
+    }
+}
+
+}  // namespace
+
+void WaitForAKeyIfTheConsoleIsOwn(std::ostream& out, const WindowsOutput& outBuffer) {
+    DWORD processes[2];
+    const DWORD count = GetConsoleProcessList(processes, 2);
+    if (!ShouldWaitForAKey(outBuffer.IsConsole(), count)) return;
+    out << "\n何かキーを押すと閉じます。" << std::flush;
+    const HANDLE input =
+        CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
+    if (input == INVALID_HANDLE_VALUE) return;
+    ReadOneKey(input);
+    CloseHandle(input);
+}

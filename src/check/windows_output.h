@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <ostream>
 #include <streambuf>
 #include <string_view>
 
@@ -35,3 +36,14 @@ private:
 // How many bytes at the start of `utf8` end on a character's boundary: all of them unless the
 // text ends inside a character, which a console write must leave for the next one.
 std::size_t WholeCharactersLength(std::string_view utf8);
+
+// True when the checker should wait for a key before it ends: its standard output is a console,
+// and that console was made for it alone (`consoleProcesses`, what GetConsoleProcessList counts,
+// is 1), as when it is started from Explorer by a double-click or with files dropped on it. Such
+// a console closes with the process, before its report could be read; from a prompt the console
+// is the prompt's too, and the checker ends as it always has.
+bool ShouldWaitForAKey(bool outputIsConsole, unsigned long consoleProcesses);
+
+// Asks for a key in Japanese on `out` and waits for one, read from the console's own input (not
+// standard input, which may be redirected), when ShouldWaitForAKey says so for `outBuffer`.
+void WaitForAKeyIfTheConsoleIsOwn(std::ostream& out, const WindowsOutput& outBuffer);

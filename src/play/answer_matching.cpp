@@ -1,5 +1,7 @@
 #include "play/answer_matching.h"
 
+#include <algorithm>
+
 #include "play/unicode_forms.h"
 #include "quiz/answer_box.h"
 
@@ -36,24 +38,56 @@ std::string EvenedSpaces(std::string_view text) {
     return evened;
 }
 
+bool AnySetting(const PracticeSettings& practice) {
+    return practice.lenientAnswers || practice.ignoreCase || practice.kana;
+}
+
+bool IsAcceptedAnswer(const std::string& typed, std::string_view answer,
+                      const PracticeSettings& practice) {
+    if (!AnySetting(practice)) return typed == answer;
+    return ComparedAnswer(typed, practice) == ComparedAnswer(answer, practice);
+}
+
+bool CanAnswerBeTyped(std::string_view answer, const PracticeSettings& practice) {
+    if (FitsTheAnswerBox(answer)) return true;
+    const std::string compared = ComparedAnswer(answer, practice);
+    return FitsTheAnswerBox(compared) && IsAcceptedAnswer(compared, answer, practice);
+}
+
 }  // namespace
 
 std::string ComparedAnswer(std::string_view text, const PracticeSettings& practice) {
     std::string compared(text);
     if (practice.lenientAnswers) compared = EvenedSpaces(NfkcForm(compared));
+    if (practice.kana) compared = HiraganaForm(compared);
     if (practice.ignoreCase) compared = CaseFolded(compared);
     return compared;
 }
 
+std::vector<std::string_view> AcceptedAnswers(std::string_view answerLine,
+                                              const PracticeSettings& practice) {
+    if (!practice.alternatives) return {answerLine};
+    std::vector<std::string_view> answers;
+    for (std::size_t start = 0; start <= answerLine.size();) {
+        const std::size_t bar = std::min(answerLine.find('|', start), answerLine.size());
+        const std::string_view part = answerLine.substr(start, bar - start);
+        if (!ComparedAnswer(part, practice).empty()) answers.push_back(part);
+        start = bar + 1;
+    }
+    if (answers.empty()) answers.push_back(answerLine);
+    return answers;
+}
+
 bool TypedAnswerMatches(const std::string& typed, const std::string& answerLine,
                         const PracticeSettings& practice) {
-    if (!practice.lenientAnswers && !practice.ignoreCase) return typed == answerLine;
-    return ComparedAnswer(typed, practice) == ComparedAnswer(answerLine, practice);
+    const std::vector<std::string_view> answers = AcceptedAnswers(answerLine, practice);
+    return std::any_of(answers.begin(), answers.end(), [&](std::string_view answer) {
+        return IsAcceptedAnswer(typed, answer, practice);
+    });
 }
 
 bool CanBeTyped(std::string_view answerLine, const PracticeSettings& practice) {
-    if (FitsTheAnswerBox(answerLine)) return true;
-    const std::string compared = ComparedAnswer(answerLine, practice);
-    return FitsTheAnswerBox(compared) &&
-           TypedAnswerMatches(compared, std::string(answerLine), practice);
+    const std::vector<std::string_view> answers = AcceptedAnswers(answerLine, practice);
+    return std::any_of(answers.begin(), answers.end(),
+                       [&](std::string_view answer) { return CanAnswerBeTyped(answer, practice); });
 }

@@ -109,8 +109,11 @@ bool QuizPlayer::IsAnswerRight(const QuestionRecord& r) const {
 
 bool QuizPlayer::TellJudgement(const QuestionRecord& r, bool correct) {
     if (correct) return ShowQuizNotice(kCorrectNotice);
-    return window_.ShowMessage(WrongAnswerNotice(r.Choices[0]), state_.QuizTitle,
-                               MessageIcon::Stop);
+    // A typed question's line may hold several accepted answers: the box names the first.
+    const std::string answer = r.ChoiceCount != 1
+                                   ? r.Choices[0]
+                                   : std::string(AcceptedAnswers(r.Choices[0], state_.Practice)[0]);
+    return window_.ShowMessage(WrongAnswerNotice(answer), state_.QuizTitle, MessageIcon::Stop);
 }
 
 // A typed question whose answer line cannot be typed into the answer box would be missed in

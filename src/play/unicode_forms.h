@@ -14,3 +14,7 @@ std::string NfkcForm(std::string_view utf8);
 
 // Letter case folded away, so that texts differing only in case compare equal.
 std::string CaseFolded(std::string_view utf8);
+
+// Katakana as hiragana (モミジ as もみじ), so that the two kana compare equal; every other
+// character, half-width katakana among them, stays as it is.
+std::string HiraganaForm(std::string_view utf8);

@@ -147,6 +147,8 @@ private:
         if (name == "retry_missed") setting = &result_.practice.retryMissed;
         if (name == "lenient_answers") setting = &result_.practice.lenientAnswers;
         if (name == "ignore_case") setting = &result_.practice.ignoreCase;
+        if (name == "alternatives") setting = &result_.practice.alternatives;
+        if (name == "kana") setting = &result_.practice.kana;
         if (!setting) return Problem(line, Severity::Error, UnknownKeyMessage(key, *section_));
         SetYesNo(line, key, value, *setting);
     }

@@ -20,7 +20,9 @@ inline const std::string kSettingsFileName = "burimora.ini";
 struct PracticeSettings {
     bool retryMissed = false;     // missed questions are asked again until answered right
     bool lenientAnswers = false;  // typed answers are compared after NFKC and with spaces evened
-    bool ignoreCase = false;      // with lenientAnswers: letter case does not count
+    bool ignoreCase = false;      // letter case does not count in typed answers
+    bool alternatives = false;    // "|" parts a typed question's answer line into accepted answers
+    bool kana = false;            // hiragana and katakana count as the same in typed answers
 };
 
 // Where the results of finished quizzes go, from the [results] section. Without a folder nothing

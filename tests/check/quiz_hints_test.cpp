@@ -183,6 +183,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {"地理", "1,10", "Q", "A", "", "1,10", "Q2", "A2", "[END]"},
                  {},
                  ""},
+        // The input method's commas: the comma is what to mend, and is named.
+        HintCase{"IdeographicComma",
+                 {"地理", "1、5", "Q", "A", "[END]"},
+                 {2},
+                 "半角のコンマ「,」で区切ります。「、」ではありません。「1,5」"},
+        HintCase{"FullWidthCommaBetweenAsciiDigits",
+                 {"地理", "1，10", "Q", "A", "[END]"},
+                 {2},
+                 "「，」ではありません。「1,10」"},
+        HintCase{"IdeographicCommaAndFullWidthDigits",
+                 {"地理", "２、１０", "Q", "Q2", "A", "[END]"},
+                 {2},
+                 "半角の数字と半角のコンマで「2,10」"},
+        HintCase{"HalfWidthIdeographicComma", {"地理", "1､5", "Q", "A", "[END]"}, {2}, "「､」"},
         HintCase{"BothMistakes",
                  {"地理, 初級", "１，１０", "日本の首都は？", "東京", "[END]"},
                  {1, 2},
@@ -222,5 +236,44 @@ TEST(QuizHints, AnAnswerTooLongForTheAnswerBoxIsWarnedOf) {
     EXPECT_NE(text.str().find("\n  8 行目 注意: " + warning + "\n"), std::string::npos)
         << text.str();
 }
+
+struct BlankCase {
+    const char* name;
+    std::string answerLine;
+    const char* hintPart;  // empty when no hint is due
+};
+
+void PrintTo(const BlankCase& c, std::ostream* os) { *os << c.name; }
+
+class BlankEndedAnswerTest : public testing::TestWithParam<BlankCase> {};
+
+// A typed answer with a blank at an end looks right in an editor and can hardly be typed: its
+// line is hinted at in a file that otherwise loads; a list's lines are picked, not typed.
+TEST_P(BlankEndedAnswerTest, IsHintedAtOnItsLine) {
+    const BlankCase& c = GetParam();
+    TempFolder folder;
+    const auto file = folder.Write("blank.tst", QuizLines({"T", "2,1", "Q", "東京 ", "大阪", "1,1",
+                                                           "Q", c.answerLine, "[end]"}));
+    const nlohmann::json report = JsonReport(file.string());
+    EXPECT_EQ(report["ok"], true);
+    const bool due = *c.hintPart != '\0';
+    ASSERT_EQ(Lines(report["hints"]), due ? std::vector<int>{8} : std::vector<int>{})
+        << report.dump(1);
+    if (due) {
+        const std::string hint = report["hints"][0]["message"];
+        EXPECT_NE(hint.find(c.hintPart), std::string::npos) << hint;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, BlankEndedAnswerTest,
+    testing::Values(
+        BlankCase{"NoBlanks", "東京 都", ""},
+        BlankCase{"SpaceAtTheEnd", "東京 ", "「東京 」の終わりに半角スペース"},
+        BlankCase{"IdeographicSpaceAtTheStart", "\u3000東京", "始めに全角スペース"},
+        BlankCase{"BothEnds", " 東京\u3000", "始めに半角スペース、終わりに全角スペース"},
+        BlankCase{"LenientAnswersForgivesSpaces", "東京 ", "lenient_answers = yes"},
+        BlankCase{"ButNotATab", "東京\t", "lenient_answers = yes にしても、タブは無視されません"}),
+    [](const testing::TestParamInfo<BlankCase>& info) { return info.param.name; });
 
 }  // namespace

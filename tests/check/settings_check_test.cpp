@@ -15,19 +15,22 @@ namespace {
 TEST(SettingsCheck, AGoodFileShowsItsSettings) {
     TempFolder folder;
     const std::string file =
-        folder.Write("burimora.ini", "\xEF\xBB\xBF[practice]\r\nretry_missed = yes\r\n").string();
+        folder
+            .Write("burimora.ini", "\xEF\xBB\xBF[practice]\r\nretry_missed = yes\r\nkana = yes\r\n")
+            .string();
     std::ostringstream out, text, err;
     EXPECT_EQ(RunQuizCheck({"--json", file}, out, err), 0);
     EXPECT_EQ(JsonLines(out.str()).at(0), nlohmann::json::parse(R"json({
         "file": )json" + nlohmann::json(file).dump() + R"json(, "kind": "settings", "ok": true,
         "encoding": "utf-8", "problems": [],
-        "practice": {"retry_missed": true, "lenient_answers": false, "ignore_case": false},
+        "practice": {"retry_missed": true, "lenient_answers": false, "ignore_case": false,
+                     "alternatives": false, "kana": true},
         "results": {"folder": null, "ask_name": false}})json"));
     EXPECT_EQ(RunQuizCheck({file}, text, err), 0);
     EXPECT_EQ(text.str(), file +
                               ": 設定ファイルとして読めます\n  文字コード: UTF-8\n"
                               "  [practice] retry_missed = yes, lenient_answers = no, "
-                              "ignore_case = no\n"
+                              "ignore_case = no, alternatives = no, kana = yes\n"
                               "  [results] folder = （なし：記録しません）, ask_name = no\n");
 }
 

@@ -26,6 +26,15 @@ TEST(WindowsOutput, AConsoleWriteEndsOnACharactersBoundary) {
     for (const auto& [text, whole] : cases) EXPECT_EQ(WholeCharactersLength(text), whole) << text;
 }
 
+// Only a console made for the checker alone closes with it: from a prompt (the prompt shares the
+// console) or with the output in a file or a pipe, nothing waits.
+TEST(WindowsOutput, WaitsForAKeyOnlyInAConsoleOfItsOwn) {
+    EXPECT_TRUE(ShouldWaitForAKey(true, 1));
+    EXPECT_FALSE(ShouldWaitForAKey(true, 2)) << "started from a prompt";
+    EXPECT_FALSE(ShouldWaitForAKey(true, 0)) << "no console list to be had";
+    EXPECT_FALSE(ShouldWaitForAKey(false, 1)) << "the report goes to a file or a pipe";
+}
+
 std::string ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

@@ -42,6 +42,9 @@ const MatchCase kCases[] = {
     {"AnotherWord", "Kyoto", "Tokyo", false, false, false},
     {"HiraganaIsNotKatakana", "とうきょう", "トウキョウ", false, false, false},
     {"EmptyAgainstSpaces", "", "\u3000", false, true, true},
+    // Without alternatives a bar is a character like any other.
+    {"BarIsAnOrdinaryCharacter", "もみじ|モミジ", "もみじ|モミジ", true, true, true},
+    {"BarPartsAreNoAnswers", "もみじ", "もみじ|モミジ", false, false, false},
 };
 
 class AnswerMatchingTest : public testing::TestWithParam<MatchCase> {};
@@ -57,6 +60,57 @@ TEST_P(AnswerMatchingTest, MatchesUnderEachSetting) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, AnswerMatchingTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<MatchCase>& info) {
+                             return info.param.name;
+                         });
+
+struct NewSettingCase {
+    const char* name;
+    std::string typed;
+    std::string answerLine;
+    PracticeSettings practice;
+    bool right;
+};
+
+void PrintTo(const NewSettingCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr PracticeSettings kAlternatives{.alternatives = true};
+constexpr PracticeSettings kKana{.kana = true};
+constexpr PracticeSettings kLenientKana{.lenientAnswers = true, .kana = true};
+constexpr PracticeSettings kAlternativesLenient{.lenientAnswers = true, .alternatives = true};
+constexpr PracticeSettings kKanaIgnoreCase{.ignoreCase = true, .kana = true};
+
+const NewSettingCase kNewSettingCases[] = {
+    {"FirstAlternative", "もみじ", "もみじ|モミジ|紅葉", kAlternatives, true},
+    {"LastAlternative", "紅葉", "もみじ|モミジ|紅葉", kAlternatives, true},
+    {"NoAlternative", "かえで", "もみじ|モミジ|紅葉", kAlternatives, false},
+    {"TheWholeLineIsNoAlternative", "もみじ|モミジ", "もみじ|モミジ", kAlternatives, false},
+    {"AlternativesKeepTheirSpaces", "モミジ", "もみじ | モミジ", kAlternatives, false},
+    {"AnEmptyPartAcceptsNothing", "", "もみじ|", kAlternatives, false},
+    {"ASpacesPartAcceptsNothingWhenLenient", "", "もみじ|\u3000", kAlternativesLenient, false},
+    {"ABarAloneIsTheAnswer", "|", "|", kAlternatives, true},
+    {"AnEmptyLineIsStillTheAnswer", "", "", kAlternatives, true},
+    {"EachAlternativeIsLenient", "ﾓﾐｼﾞ", "紅葉| モミジ ", kAlternativesLenient, true},
+    {"HiraganaForKatakana", "もみじ", "モミジ", kKana, true},
+    {"KatakanaForHiragana", "ラーメン", "らーめん", kKana, true},
+    {"KanaIsStillAnotherWord", "もみじ", "カエデ", kKana, false},
+    {"KanaAloneKeepsWidth", "Ｔｏｋｙｏ", "Tokyo", kKana, false},
+    {"KanaAloneKeepsSpaces", " もみじ", "モミジ", kKana, false},
+    {"KanaAloneKeepsLetterCase", "tokyoタワー", "Tokyoたわー", kKana, false},
+    // NFKC comes first, making half-width katakana katakana, which kana then makes hiragana.
+    {"HalfWidthKatakanaWithLenientAnswers", "ﾓﾐｼﾞ", "もみじ", kLenientKana, true},
+    {"HalfWidthVoicedMarksWithLenientAnswers", "どいつ", "ﾄﾞｲﾂ", kLenientKana, true},
+    {"KanaWithIgnoreCase", "tokyoタワー", "Tokyoたわー", kKanaIgnoreCase, true},
+};
+
+class NewSettingsTest : public testing::TestWithParam<NewSettingCase> {};
+
+TEST_P(NewSettingsTest, JudgesTypedAnswers) {
+    const NewSettingCase& c = GetParam();
+    EXPECT_EQ(TypedAnswerMatches(c.typed, c.answerLine, c.practice), c.right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, NewSettingsTest, testing::ValuesIn(kNewSettingCases),
+                         [](const testing::TestParamInfo<NewSettingCase>& info) {
                              return info.param.name;
                          });
 
@@ -99,6 +153,37 @@ TEST(LenientQuizTest, TypedAnswersAreForgivenAndPicksAreNot) {
     EXPECT_EQ(window.boxes[2].text, "残念！　正解は、\n\"Tokyo\"でした。");
     EXPECT_EQ(window.boxes[3].text, "残念！　正解は、\n\"New York\"でした。");
     EXPECT_EQ(form.State().Score, 1);
+}
+
+// In the window, with alternatives and kana: any accepted answer is right, the wrong box names
+// the first, and a pick from the list is still compared exactly with the right line.
+TEST(AlternativesQuizTest, AnyAcceptedAnswerIsRightAndTheBoxNamesTheFirst) {
+    TempFolder folder;
+    folder.Write("burimora.ini", Cp932("[practice]\r\nalternatives = yes\r\nkana = yes\r\n"));
+    folder.Write("q.tst",
+                 QuizLines({"題", "1,1", "秋の葉は？", "もみじ|紅葉", "1,1", "春は？", "桜|さくら",
+                            "1,1", "麺は？", "らーめん", "2,1", "どれ？", "A|B", "A", "[end]"}));
+    FakeWindow window;
+    FixedRandom random{{0.9}};
+    MainForm form(window, random, folder.WithSeparator());
+    form.OnLoad();
+    window.selectedFile = "q.tst";
+    form.OnFileSelected();
+    form.OnOk();
+    window.answerText = "紅葉";
+    form.OnOk();
+    window.answerText = "梅";
+    form.OnOk();
+    window.answerText = "ラーメン";
+    form.OnOk();
+    window.selectedChoice = 1;  // "A", one of the parts of the right line
+    form.OnOk();
+    ASSERT_EQ(window.boxes.size(), 5u);
+    EXPECT_EQ(window.boxes[0].text, "正解です！");
+    EXPECT_EQ(window.boxes[1].text, "残念！　正解は、\n\"桜\"でした。");
+    EXPECT_EQ(window.boxes[2].text, "正解です！");
+    EXPECT_EQ(window.boxes[3].text, "残念！　正解は、\n\"A|B\"でした。");
+    EXPECT_EQ(form.State().Score, 2);
 }
 
 }  // namespace

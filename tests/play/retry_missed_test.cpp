@@ -186,6 +186,7 @@ struct UntypableCase {
     std::string answerLine;
     bool lenient;
     bool askedAgain;
+    bool alternatives = false;
 };
 
 void PrintTo(const UntypableCase& c, std::ostream* os) { *os << c.name; }
@@ -202,6 +203,13 @@ const UntypableCase kUntypableCases[] = {
     // Lenient answers even the spaces out: "a b" is typed and judged right.
     {"LongOnlyInSpacesThatLenientAnswersEven", "a" + kLongSpaces + "b", true, true},
     {"LongInSpacesWithoutLenientAnswers", "a" + kLongSpaces + "b", false, false},
+    // With alternatives, one answer that can be typed is enough.
+    {"OneAlternativeFits", std::string(kAnswerBoxCapacity + 1, 'a') + "|Rome", false, true, true},
+    {"OneAlternativeWithoutNul", "Ro\0me|Rome"s, false, true, true},
+    {"NoAlternativeFits", "Ro\0me|"s + std::string(kAnswerBoxCapacity + 1, 'a'), false, false,
+     true},
+    {"TheWholeLineWithoutAlternatives", std::string(kAnswerBoxCapacity + 1, 'a') + "|Rome", false,
+     false},
 };
 
 class UntypableAnswerTest : public RetryMissedTest,
@@ -211,10 +219,12 @@ class UntypableAnswerTest : public RetryMissedTest,
 // rounds would never end: its question is not asked again, though it counts as missed.
 TEST_P(UntypableAnswerTest, IsLeftOutOfTheRetryRounds) {
     const UntypableCase& c = GetParam();
-    const std::string settings = kRetrySettings + (c.lenient ? "lenient_answers = yes\r\n" : "");
+    const std::string settings = kRetrySettings + (c.lenient ? "lenient_answers = yes\r\n" : "") +
+                                 (c.alternatives ? "alternatives = yes\r\n" : "");
     Start(true, Utf8Quiz({"Long", "1,2", "Q1", "Paris", "1,3", "Q2", c.answerLine, "[end]"}),
           settings);
     ASSERT_EQ(State().Practice.lenientAnswers, c.lenient);
+    ASSERT_EQ(State().Practice.alternatives, c.alternatives);
     Type("x");
     Type("x");
     EXPECT_EQ(State().Score, 0);

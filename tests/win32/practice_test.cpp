@@ -91,6 +91,34 @@ TEST_F(PracticeTest, MissedQuestionsComeBackAndTypedAnswersAreForgiven) {
     ExpectChoosing();
 }
 
+// Several accepted answers and kana: the box names the first answer of the line, and in the
+// round after it the second, typed in katakana, is right.
+TEST_F(PracticeTest, AnyAcceptedAnswerInEitherKanaIsRight) {
+    const Quiz autumn{"秋", {{"秋に赤くなる葉は？", 10, {"紅葉|もみじ"}}}};
+    folder_.Write("autumn.tst", autumn);
+    folder_.WriteLines("burimora.ini",
+                       {"[practice]", "retry_missed = yes", "alternatives = yes", "kana = yes"});
+    Start();
+    StartQuiz("autumn.tst");
+    for (const char* typed : {"かえで", "モミジ"}) {
+        ASSERT_TRUE(WaitUntil([&] { return program_->Focus() == AnswerBox(); }));
+        program_->Type(AnswerBox(), typed);
+        program_->Click(OkButton());
+        if (std::string(typed) == "かえで") {
+            EXPECT_EQ(AnswerNextBox(),
+                      (SeenBox{autumn.title, "残念！　正解は、\n\"紅葉\"でした。"}));
+            EXPECT_EQ(AnswerNextBox(),
+                      (SeenBox{kApplicationTitle,
+                               "あなたの得点は、\r\nトータル：0点\r\n100点満点中：0点"}));
+            EXPECT_EQ(AnswerNextBox(),
+                      (SeenBox{autumn.title, "間違えた 1 問を、もう一度出題します。"}));
+        }
+    }
+    EXPECT_EQ(AnswerNextBox(), (SeenBox{autumn.title, "正解です！"}));
+    EXPECT_EQ(AnswerNextBox(), (SeenBox{autumn.title, "間違えた問題に、全部正解しました。"}));
+    ExpectChoosing();
+}
+
 // The box takes as much as the program counts on when it leaves an answer out of the rounds.
 TEST_F(PracticeTest, TheAnswerBoxTakesWhatTheProgramCountsOn) {
     folder_.Write("geography.tst", kGeography);

@@ -69,6 +69,29 @@ TEST_F(PracticeWindowTest, MissedQuestionsComeBackAndTypedAnswersAreForgiven) {
     EXPECT_EQ(window->Form().State().Score, 10);
 }
 
+// Several accepted answers and kana: the box names the first answer of the line, and in the
+// round after it the second, typed in katakana, is right.
+TEST_F(PracticeWindowTest, AnyAcceptedAnswerInEitherKanaIsRight) {
+    folder.Write("burimora.ini",
+                 "[practice]\r\nretry_missed = yes\r\nalternatives = yes\r\nkana = yes\r\n");
+    WriteQuiz("秋.tst", {"秋", "1,10", "秋に赤くなる葉は？", "紅葉|もみじ", "[END]"});
+    OpenWindow();
+    BoxAnswerer answerer;
+    ClickFile("秋.tst");
+    ClickOk();
+    ASSERT_TRUE(AnswerBox()->isVisible());
+    Type(AnswerBox(), "かえで");
+    PressReturn(AnswerBox());
+    ASSERT_EQ(answerer.boxes.size(), 3u);
+    ASSERT_TRUE(AnswerBox()->isVisible());
+    Type(AnswerBox(), "モミジ");
+    PressReturn(AnswerBox());
+    EXPECT_EQ(Texts(answerer), QStringList({"残念！　正解は、\n\"紅葉\"でした。",
+                                            "あなたの得点は、\nトータル：0点\n100点満点中：0点",
+                                            "間違えた 1 問を、もう一度出題します。", "正解です！",
+                                            "間違えた問題に、全部正解しました。"}));
+}
+
 // The box takes as much as the program counts on when it leaves an answer out of the rounds.
 TEST_F(PracticeWindowTest, TheAnswerBoxTakesWhatTheProgramCountsOn) {
     WriteGeography();

@@ -2,7 +2,10 @@
 
 #include <unicode/unorm2.h>
 #include <unicode/ustring.h>
+#include <unicode/utrans.h>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -75,4 +78,46 @@ std::string CaseFolded(std::string_view utf8) {
             return u_strFoldCase(result.data(), static_cast<int32_t>(result.size()), source.data(),
                                  static_cast<int32_t>(source.size()), U_FOLD_CASE_DEFAULT, &error);
         });
+}
+
+namespace {
+
+struct TransliteratorCloser {
+    void operator()(UTransliterator* transliterator) const { utrans_close(transliterator); }
+};
+using Transliterator = std::unique_ptr<UTransliterator, TransliteratorCloser>;
+
+// ICU's own Katakana-Hiragana, kept to the full-width katakana: its rules would turn half-width
+// katakana into hiragana too, which Windows leaves to NFKC; the two systems judge alike.
+// Opened once for each thread, since opening one parses its rules and using one changes it.
+UTransliterator* KatakanaToHiragana() {
+    thread_local const Transliterator transliterator = [] {
+        const std::u16string id = u"[\\u30A1-\\u30F6\\u30FD\\u30FE] Katakana-Hiragana";
+        UErrorCode status = U_ZERO_ERROR;
+        UTransliterator* opened = utrans_openU(id.data(), static_cast<int32_t>(id.size()),
+                                               UTRANS_FORWARD, nullptr, 0, nullptr, &status);
+        return Transliterator(U_SUCCESS(status) ? opened : nullptr);
+    }();
+    return transliterator.get();
+}
+
+}  // namespace
+
+std::string HiraganaForm(std::string_view utf8) {
+    UTransliterator* transliterator = KatakanaToHiragana();
+    if (!transliterator) return std::string(utf8);
+    return Converted(utf8, [transliterator](const std::u16string& source, std::u16string& result,
+                                            UErrorCode& error) {
+        // The transliterator works in place: the text is copied in, with room to grow.
+        const auto capacity = static_cast<int32_t>(result.size());
+        auto length = static_cast<int32_t>(source.size());
+        if (capacity < length) {
+            error = U_BUFFER_OVERFLOW_ERROR;
+            return length;
+        }
+        std::copy(source.begin(), source.end(), result.begin());
+        int32_t limit = length;
+        utrans_transUChars(transliterator, result.data(), &length, capacity, 0, &limit, &error);
+        return length;
+    });
 }

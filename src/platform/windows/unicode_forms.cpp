@@ -41,3 +41,10 @@ std::string CaseFolded(std::string_view utf8) {
                              static_cast<int>(source.size()), result, size, nullptr, nullptr, 0);
     });
 }
+
+std::string HiraganaForm(std::string_view utf8) {
+    return Converted(utf8, [](const std::wstring& source, wchar_t* result, int size) {
+        return LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_HIRAGANA, source.data(),
+                             static_cast<int>(source.size()), result, size, nullptr, nullptr, 0);
+    });
+}
