@@ -431,13 +431,8 @@ ResultsSummary ReadResultsFolder(const std::string& folder, std::error_code& err
     // Every entry named .csv, not only the regular files: a folder, a device or a pipe of that
     // name is named as skipped, so that the teacher sees what a student put there.
     std::vector<std::string> names;
-    FolderFiles(
-        folder,
-        [&](const std::string& name) {
-            if (IsCsvName(name)) names.push_back(name);
-            return false;
-        },
-        error);
+    for (FolderEntry& entry : FolderEntries(folder, IsCsvName, error))
+        names.push_back(std::move(entry.name));
     if (error) return {};
     // Sorted, so that the summary is the same whatever order the system lists the folder in.
     std::sort(names.begin(), names.end());

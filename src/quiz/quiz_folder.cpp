@@ -59,20 +59,19 @@ bool ComesFirstAsSettingsFile(const std::string& a, const std::string& b) {
 
 SettingsFileChoice FindSettingsFile(const std::string& folder) {
     std::error_code error;
-    std::vector<std::string> entries = FolderEntries(folder, IsSettingsFileNameInAnyCase, error);
-    const std::vector<std::string> files = FolderFiles(folder, IsSettingsFileNameInAnyCase, error);
-    std::sort(entries.begin(), entries.end(), ComesFirstAsSettingsFile);
-    auto isFile = [&files](const std::string& name) {
-        return std::find(files.begin(), files.end(), name) != files.end();
-    };
+    std::vector<FolderEntry> entries = FolderEntries(folder, IsSettingsFileNameInAnyCase, error);
+    std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
+        return ComesFirstAsSettingsFile(a.name, b.name);
+    });
     SettingsFileChoice choice{kSettingsFileName, {}};
     // A regular file counts before anything else of the name; where there is none, the first
     // entry is read all the same, and what stands there is told.
-    const auto read =
-        files.empty() ? entries.begin() : std::find_if(entries.begin(), entries.end(), isFile);
-    if (read != entries.end()) choice.name = *read;
+    auto read = std::find_if(entries.begin(), entries.end(),
+                             [](const FolderEntry& entry) { return entry.regularFile; });
+    if (read == entries.end()) read = entries.begin();
+    if (read != entries.end()) choice.name = read->name;
     for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-        if (entry != read) choice.passedOver.push_back({*entry, isFile(*entry)});
+        if (entry != read) choice.passedOver.push_back({entry->name, entry->regularFile});
     }
     return choice;
 }

@@ -18,10 +18,6 @@ bool IsRegularFile(const std::filesystem::path& folder, const WIN32_FIND_DATAW& 
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-}  // namespace
-
-namespace {
-
 // Calls `take` with each entry of the folder, in the order the system gives them.
 void ForEachEntry(const std::filesystem::path& path,
                   const std::function<void(const WIN32_FIND_DATAW&)>& take,
@@ -59,31 +55,19 @@ bool IsDotEntry(const std::string& name) { return name == "." || name == ".."; }
 
 }  // namespace
 
-std::vector<std::string> FolderFiles(const std::string& folder,
-                                     const std::function<bool(const std::string&)>& wanted,
-                                     std::error_code& error) {
-    std::vector<std::string> names;
+std::vector<FolderEntry> FolderEntries(const std::string& folder,
+                                       const std::function<bool(const std::string&)>& wanted,
+                                       std::error_code& error) {
+    std::vector<FolderEntry> found;
     const std::filesystem::path path = PathFromUtf8(folder);
     ForEachEntry(
         path,
         [&](const WIN32_FIND_DATAW& entry) {
             std::string name = EntryName(entry);
-            if (wanted(name) && IsRegularFile(path, entry)) names.push_back(std::move(name));
+            if (IsDotEntry(name) || !wanted(name)) return;
+            const bool regularFile = IsRegularFile(path, entry);
+            found.push_back({std::move(name), regularFile});
         },
         error);
-    return names;
-}
-
-std::vector<std::string> FolderEntries(const std::string& folder,
-                                       const std::function<bool(const std::string&)>& wanted,
-                                       std::error_code& error) {
-    std::vector<std::string> names;
-    ForEachEntry(
-        PathFromUtf8(folder),
-        [&](const WIN32_FIND_DATAW& entry) {
-            std::string name = EntryName(entry);
-            if (!IsDotEntry(name) && wanted(name)) names.push_back(std::move(name));
-        },
-        error);
-    return names;
+    return found;
 }
