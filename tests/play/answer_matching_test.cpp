@@ -9,8 +9,7 @@
 #include <string>
 
 #include "play/main_form.h"
-#include "support/fake_window.h"
-#include "support/fixed_random.h"
+#include "support/form_fixture.h"
 #include "support/quiz_files.h"
 
 namespace {
@@ -124,66 +123,51 @@ TEST(AnswerMatchingAloneTest, IgnoreCaseAloneForgivesOnlyCase) {
 
 // In the window: the typed answer is forgiven, the wrong box still shows the answer line as the
 // file has it, and a pick from the list is compared exactly.
-TEST(LenientQuizTest, TypedAnswersAreForgivenAndPicksAreNot) {
-    TempFolder folder;
+// Starts the quiz q.tst of the folder, whose settings file the test has written.
+class PracticeQuizTest : public FormFixture {
+protected:
+    void Start(const std::string& quiz) {
+        folder.Write("q.tst", quiz);
+        form->OnLoad();
+        Choose("q.tst");
+        form->OnOk();
+    }
+};
+
+TEST_F(PracticeQuizTest, TypedAnswersAreForgivenAndPicksAreNot) {
     folder.Write("burimora.ini", Cp932("[practice]\r\nlenient_answers = yes\r\n"));
-    folder.Write("q.tst",
-                 QuizLines({"題", "1,1", "首都は？", "東京　都", "1,1", "塔は？", "東京タワー",
-                            "2,1", "どちら？", "Tokyo", "ＴＯＫＹＯ",
-                            // Width and spaces only: the same once typed, another line listed.
-                            "2,1", "どこ？", "New York", "Ｎｅｗ　 Ｙｏｒｋ", "[end]"}));
-    FakeWindow window;
-    FixedRandom random{{0.9}};
-    MainForm form(window, random, folder.WithSeparator());
-    form.OnLoad();
-    window.selectedFile = "q.tst";
-    form.OnFileSelected();
-    form.OnOk();
-    window.answerText = " 東京 都 ";
-    form.OnOk();
-    window.answerText = "東京 タワー";
-    form.OnOk();
-    window.selectedChoice = 1;  // ＴＯＫＹＯ, the same as Tokyo once typed
-    form.OnOk();
-    window.selectedChoice = 1;  // Ｎｅｗ　 Ｙｏｒｋ
-    form.OnOk();
+    Start(QuizLines({"題", "1,1", "首都は？", "東京　都", "1,1", "塔は？", "東京タワー",  //
+                     "2,1", "どちら？", "Tokyo", "ＴＯＫＹＯ",
+                     // Width and spaces only: the same once typed, another line listed.
+                     "2,1", "どこ？", "New York", "Ｎｅｗ　 Ｙｏｒｋ", "[end]"}));
+    Type(" 東京 都 ");
+    Type("東京 タワー");
+    Pick("ＴＯＫＹＯ");  // the same as Tokyo once typed
+    Pick("Ｎｅｗ　 Ｙｏｒｋ");
     ASSERT_EQ(window.boxes.size(), 5u);
     EXPECT_EQ(window.boxes[0].text, "正解です！");
     EXPECT_EQ(window.boxes[1].text, "残念！　正解は、\n\"東京タワー\"でした。");
     EXPECT_EQ(window.boxes[2].text, "残念！　正解は、\n\"Tokyo\"でした。");
     EXPECT_EQ(window.boxes[3].text, "残念！　正解は、\n\"New York\"でした。");
-    EXPECT_EQ(form.State().Score, 1);
+    EXPECT_EQ(State().Score, 1);
 }
 
 // In the window, with alternatives and kana: any accepted answer is right, the wrong box names
 // the first, and a pick from the list is still compared exactly with the right line.
-TEST(AlternativesQuizTest, AnyAcceptedAnswerIsRightAndTheBoxNamesTheFirst) {
-    TempFolder folder;
+TEST_F(PracticeQuizTest, AnyAcceptedAnswerIsRightAndTheBoxNamesTheFirst) {
     folder.Write("burimora.ini", Cp932("[practice]\r\nalternatives = yes\r\nkana = yes\r\n"));
-    folder.Write("q.tst",
-                 QuizLines({"題", "1,1", "秋の葉は？", "もみじ|紅葉", "1,1", "春は？", "桜|さくら",
-                            "1,1", "麺は？", "らーめん", "2,1", "どれ？", "A|B", "A", "[end]"}));
-    FakeWindow window;
-    FixedRandom random{{0.9}};
-    MainForm form(window, random, folder.WithSeparator());
-    form.OnLoad();
-    window.selectedFile = "q.tst";
-    form.OnFileSelected();
-    form.OnOk();
-    window.answerText = "紅葉";
-    form.OnOk();
-    window.answerText = "梅";
-    form.OnOk();
-    window.answerText = "ラーメン";
-    form.OnOk();
-    window.selectedChoice = 1;  // "A", one of the parts of the right line
-    form.OnOk();
+    Start(QuizLines({"題", "1,1", "秋の葉は？", "もみじ|紅葉", "1,1", "春は？", "桜|さくら",  //
+                     "1,1", "麺は？", "らーめん", "2,1", "どれ？", "A|B", "A", "[end]"}));
+    Type("紅葉");
+    Type("梅");
+    Type("ラーメン");
+    Pick("A");  // one of the parts of the right line
     ASSERT_EQ(window.boxes.size(), 5u);
     EXPECT_EQ(window.boxes[0].text, "正解です！");
     EXPECT_EQ(window.boxes[1].text, "残念！　正解は、\n\"桜\"でした。");
     EXPECT_EQ(window.boxes[2].text, "正解です！");
     EXPECT_EQ(window.boxes[3].text, "残念！　正解は、\n\"A|B\"でした。");
-    EXPECT_EQ(form.State().Score, 2);
+    EXPECT_EQ(State().Score, 2);
 }
 
 }  // namespace

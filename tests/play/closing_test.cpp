@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "play/main_form.h"
-#include "support/fake_window.h"
 #include "support/fixed_random.h"
+#include "support/form_fixture.h"
 #include "support/quiz_files.h"
 
 namespace {
@@ -27,20 +27,13 @@ const std::string kQuiz = QuizLines({"題", "1,1", "Q1", "A1", "1,1", "Q2", "A2"
 
 void PrintTo(const ClosingCase& c, std::ostream* os) { *os << c.name; }
 
-class ClosingTest : public testing::TestWithParam<ClosingCase> {
+class ClosingTest : public FormFixtureWithParam<ClosingCase> {
 protected:
     ClosingTest() {
         folder.Write("q.tst", kQuiz);
-        window.selectedFile = "q.tst";
         form->OnLoad();
-        form->OnFileSelected();
+        Choose("q.tst");
     }
-
-    TempFolder folder;
-    FakeWindow window;
-    FixedRandom random{{0.9}};  // keeps the file order
-    std::unique_ptr<MainForm> form =
-        std::make_unique<MainForm>(window, random, folder.WithSeparator());
 };
 
 TEST_P(ClosingTest, NothingReachesTheWindowAfterItIsClosedInABox) {

@@ -12,8 +12,8 @@
 
 #include "play/main_form.h"
 #include "quiz/native_path.h"
-#include "support/fake_window.h"
 #include "support/fixed_random.h"
+#include "support/form_fixture.h"
 #include "support/play_through.h"
 #include "support/quiz_files.h"
 #include "support/repeated.h"
@@ -118,9 +118,12 @@ const HostileFile kHostileFiles[] = {
      Outcome::Refused, 0, Placement::RemovedAfterChoosing},
 };
 
-class HostileFileTest : public testing::TestWithParam<HostileFile> {
+class HostileFileTest : public FormFixtureWithParam<HostileFile> {
 protected:
-    HostileFileTest() { form->OnLoad(); }
+    HostileFileTest() {
+        random = FixedRandom{{0.0, 0.37, 0.81, 0.5}};
+        form->OnLoad();
+    }
 
     // False when the system cannot place it so: Windows makes symbolic links only for the
     // privileged, and Wine not at all.
@@ -147,11 +150,6 @@ protected:
         if (error) throw std::filesystem::filesystem_error("cannot make a link", path, error);
         return true;
 #endif
-    }
-
-    void Choose(const std::string& fileName) {
-        window.selectedFile = fileName;
-        form->OnFileSelected();
     }
 
     bool RefusedWithItsName(const std::string& fileName) const {
@@ -181,12 +179,7 @@ protected:
         ExpectChoosing();
     }
 
-    TempFolder folder;
     TempFolder elsewhere;
-    FakeWindow window;
-    FixedRandom random{{0.0, 0.37, 0.81, 0.5}};
-    std::unique_ptr<MainForm> form =
-        std::make_unique<MainForm>(window, random, folder.WithSeparator());
 };
 
 TEST_P(HostileFileTest, LoadsOrIsRefusedAndTheNextQuizStarts) {

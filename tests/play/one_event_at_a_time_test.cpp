@@ -10,8 +10,8 @@
 
 #include "play/main_form.h"
 #include "play/quiz_player.h"
-#include "support/fake_window.h"
 #include "support/fixed_random.h"
+#include "support/form_fixture.h"
 #include "support/quiz_files.h"
 
 namespace {
@@ -36,7 +36,7 @@ const StrayEvent kStrayEvents[] = {
 
 void PrintTo(const StrayEvent& e, std::ostream* os) { *os << e.name; }
 
-class OneEventAtATimeTest : public testing::TestWithParam<StrayEvent> {
+class OneEventAtATimeTest : public FormFixtureWithParam<StrayEvent> {
 protected:
     OneEventAtATimeTest() {
         folder.Write("q.tst", kQuiz);
@@ -76,12 +76,7 @@ protected:
         EXPECT_TRUE(window.okEnabled);
     }
 
-    TempFolder folder;
     TempFolder other;
-    FakeWindow window;
-    FixedRandom random{{0.9}};  // keeps the file order
-    std::unique_ptr<MainForm> form =
-        std::make_unique<MainForm>(window, random, folder.WithSeparator());
     int strayEvents = 0;
 };
 

@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "play/main_form.h"
-#include "support/fake_window.h"
-#include "support/fixed_random.h"
+#include "support/form_fixture.h"
 #include "support/quiz_files.h"
 
 namespace {
@@ -27,44 +25,24 @@ Log Joined(std::initializer_list<Log> parts) {
     return all;
 }
 
-// Plays a user at the quiz window: picks files, presses OK, types or picks answers.
-class QuizPlayTest : public testing::Test {
+// Plays a user at the quiz window: picks files, presses OK, types or picks answers. The log and
+// the boxes hold only what the last press did.
+class QuizPlayTest : public FormFixture {
 protected:
     QuizPlayTest() { form->OnLoad(); }
 
-    // Writes the quiz file, clicks it and presses OK. The log and the boxes then hold only what
-    // that press did.
+    // Writes the quiz file, clicks it and presses OK.
     void StartQuiz(const std::string& name, const std::string& bytes) {
         folder.Write(name, bytes);
-        window.selectedFile = name;
-        form->OnFileSelected();
+        Choose(name);
         PressOk();
     }
 
-    void PressOk() {
+    void PressOk() override {
         window.log.clear();
         window.boxes.clear();
         form->OnOk();
     }
-
-    void Type(const std::string& answer) {
-        window.answerText = answer;
-        PressOk();
-    }
-
-    void Pick(const std::string& answer) {
-        ASSERT_TRUE(window.SelectChoice(answer)) << answer << " is not offered";
-        PressOk();
-    }
-
-    const QuizState& State() const { return form->State(); }
-
-    TempFolder folder;
-    FakeWindow window;
-    // 0.9 leaves every order as it is: j = floor(0.9 * i) + 1 = i.
-    FixedRandom random{{0.9}};
-    std::unique_ptr<MainForm> form =
-        std::make_unique<MainForm>(window, random, folder.WithSeparator());
 };
 
 const std::string kCapitals = QuizLines({"Capitals",                                    //

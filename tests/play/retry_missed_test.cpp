@@ -8,11 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "play/main_form.h"
 #include "play/quiz_player.h"
 #include "quiz/answer_box.h"
-#include "support/fake_window.h"
-#include "support/fixed_random.h"
+#include "support/form_fixture.h"
 #include "support/quiz_files.h"
 
 namespace {
@@ -32,26 +30,15 @@ const std::string kQuiz = QuizLines({"Capitals",                                
 const Log kBackToChoosing = {"Hide AnswerBox", "Hide AnswerList", "Show FileList",
                              "SetFocus FileList", "SetCaption 問題を選んでください"};
 
-class RetryMissedTest : public testing::Test {
+class RetryMissedTest : public FormFixture {
 protected:
     void Start(bool withSettings, const std::string& quiz = kQuiz,
                const std::string& settings = kRetrySettings) {
         if (withSettings) folder.Write("burimora.ini", settings);
         folder.Write("capitals.tst", quiz);
         form->OnLoad();
-        window.selectedFile = "capitals.tst";
-        form->OnFileSelected();
+        Choose("capitals.tst");
         window.log.clear();
-        form->OnOk();
-    }
-
-    void Type(const std::string& answer) {
-        window.answerText = answer;
-        form->OnOk();
-    }
-
-    void Pick(const std::string& answer) {
-        ASSERT_TRUE(window.SelectChoice(answer)) << answer << " is not offered";
         form->OnOk();
     }
 
@@ -65,14 +52,6 @@ protected:
         }
         return shown;
     }
-
-    const QuizState& State() const { return form->State(); }
-
-    TempFolder folder;
-    FakeWindow window;
-    FixedRandom random{{0.9}};  // 0.9 leaves every order as it is
-    std::unique_ptr<MainForm> form =
-        std::make_unique<MainForm>(window, random, folder.WithSeparator());
 };
 
 TEST_F(RetryMissedTest, MissedQuestionsComeBackUntilAnsweredRight) {

@@ -10,8 +10,8 @@
 #include "play/main_form.h"
 #include "quiz/character_boundaries.h"
 #include "quiz/utf8.h"
-#include "support/fake_window.h"
 #include "support/fixed_random.h"
+#include "support/form_fixture.h"
 #include "support/quiz_files.h"
 
 namespace {
@@ -26,7 +26,7 @@ const std::string kBadSettingsBox =
     "\r\n2 行目：「retry_missed」の値「はい」は yes か no にしてください。この行は使いません。"
     "\r\n3 行目：「shuffle」は [practice] にない項目です。この行は使いません。";
 
-class SettingsBoxTest : public testing::Test {
+class SettingsBoxTest : public FormFixture {
 protected:
     SettingsBoxTest() { folder.Write("q.tst", QuizLines({"T", "1,1", "Q", "A", "[end]"})); }
 
@@ -34,12 +34,6 @@ protected:
         form->OnLoad();
         window.log.clear();
     }
-
-    TempFolder folder;
-    FakeWindow window;
-    FixedRandom random{{0.9}};
-    std::unique_ptr<MainForm> form =
-        std::make_unique<MainForm>(window, random, folder.WithSeparator());
 };
 
 TEST_F(SettingsBoxTest, AtStartTheBoxWaitsForTheWindowAndShowsOnce) {
