@@ -119,6 +119,12 @@ void FakeWindow::SetFileNames(const std::vector<std::string>& names) {
     log.push_back(line);
 }
 
+void FakeWindow::SelectFileName(const std::string& name) {
+    log.push_back("SelectFileName " + name);
+    for (const std::string& listed : fileNames)
+        if (listed == name) selectedFile = name;
+}
+
 void FakeWindow::SetOkEnabled(bool enabled) {
     okEnabled = enabled;
     log.push_back(enabled ? "EnableOK" : "DisableOK");
@@ -130,6 +136,11 @@ std::optional<std::string> FakeWindow::ChooseFolder(const std::string& startFold
     return folderToChoose;
 }
 
+std::optional<std::string> FakeWindow::ChooseQuizSource(const std::string& startFolder) {
+    log.push_back("ChooseQuizSource " + startFolder);
+    return sourceToChoose;
+}
+
 void FakeWindow::SetBusyPointer(bool isBusy) {
     busy = isBusy;
     log.push_back(isBusy ? "BusyPointer" : "NormalPointer");
@@ -139,6 +150,12 @@ bool FakeWindow::ShowMessage(const std::string& text, const std::string& title, 
     boxes.push_back({text, title, icon});
     log.push_back(std::string("MessageBox ") + IconName(icon) + " [" + title + "] " + text);
     if (onMessageBox) onMessageBox(boxes.back());
+    return !closed;
+}
+
+bool FakeWindow::ShowReport(const std::string& text, const std::string& title) {
+    reports.push_back({text, title, MessageIcon::Information});
+    log.push_back("ShowReport [" + title + "] " + text);
     return !closed;
 }
 

@@ -40,11 +40,14 @@ public:
     std::string SelectedChoice() const override;
     void SetFileNames(const std::vector<std::string>& names) override;
     std::string SelectedFileName() const override { return selectedFile; }
+    void SelectFileName(const std::string& name) override;
     void SetOkEnabled(bool enabled) override;
     std::optional<std::string> ChooseFolder(const std::string& startFolder) override;
+    std::optional<std::string> ChooseQuizSource(const std::string& startFolder) override;
     void SetBusyPointer(bool busy) override;
     void Beep() override;
     bool ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
+    bool ShowReport(const std::string& text, const std::string& title) override;
     bool ProcessPendingEvents() override;
 
     // WindowGeometry.
@@ -99,6 +102,10 @@ public:
     int frameWidth = 120, frameHeight = 405;
     // What the user chooses when asked for a folder (nothing: the chooser is cancelled).
     std::optional<std::string> folderToChoose;
+    // What the user chooses when asked for a file to make a quiz of (nothing: cancelled).
+    std::optional<std::string> sourceToChoose;
+    // The reports shown in the scrolling view, as boxes with no icon of their own.
+    std::vector<Box> reports;
     int beeps = 0;
     int pumps = 0;
 

@@ -297,6 +297,84 @@ int Import(const ImportArguments& read, std::ostream& out, std::ostream& err) {
     return quiz.skipped.empty() ? 0 : 1;
 }
 
+std::vector<std::string> SkippedTexts(const ImportedQuiz& quiz) {
+    std::vector<std::string> texts;
+    for (const SkippedQuestion& item : quiz.skipped)
+        texts.push_back(item.where + " 取り込めません: " + item.reason);
+    return texts;
+}
+
+// The source's name with .tst, and with " (2)", " (3)", ... once that is taken. The numbers
+// stop somewhere: a folder holding that many copies wants the teacher's eye, not another.
+constexpr int kMostNumberedNames = 999;
+
+std::filesystem::path NumberedName(const std::filesystem::path& stem, int number) {
+    std::filesystem::path name = stem;
+    if (number > 1) name += " (" + std::to_string(number) + ")";
+    name += ".tst";
+    return name;
+}
+
+bool IsTaken(const std::filesystem::path& file) {
+    std::error_code error;
+    // A link that leads nowhere takes its name too.
+    return std::filesystem::symlink_status(file, error).type() !=
+           std::filesystem::file_type::not_found;
+}
+
+// Writes the bytes under the first free name; returns the name, or "" with `problem` set.
+std::string WriteUnderFreeName(const std::filesystem::path& folder,
+                               const std::filesystem::path& stem, const std::string& bytes,
+                               std::string& problem) {
+    problem = "同じ名前のファイルが多すぎます。";
+    for (int number = 1; number <= kMostNumberedNames; ++number) {
+        const std::filesystem::path name = NumberedName(stem, number);
+        if (IsTaken(folder / name)) continue;
+        problem = WriteWholeFile(folder / name, bytes, false);
+        // Another program may have taken the name meanwhile; the next number is tried then.
+        if (problem.empty()) return Utf8FromPath(name);
+        if (!IsTaken(folder / name)) return "";
+    }
+    return "";
+}
+
+}  // namespace
+
+FolderImport ImportIntoFolder(const std::string& source, const std::string& folder) {
+    FolderImport made;
+    const std::filesystem::path path = PathFromUtf8(source);
+    const std::optional<std::string> bytes = ReadBytes(path, made.failureText);
+    if (!bytes) return made;
+    made.failureText.clear();
+    ImportedQuiz quiz = ImportOf(KindOf(path, *bytes), *bytes);
+    if (!quiz.fault.empty()) {
+        made.failureText = quiz.fault;
+        return made;
+    }
+    KeepWritableQuestions(quiz);
+    made.skippedTexts = SkippedTexts(quiz);
+    if (quiz.questions.empty()) {
+        made.failureText = "取り込める問題がないので、何も書き出していません。";
+        return made;
+    }
+    const std::string title = WritableTitle(quiz.title && !WritableTitle(*quiz.title).empty()
+                                                ? *quiz.title
+                                                : Utf8FromPath(path.stem()));
+    const WrittenQuiz written = WriteQuizFile(title, quiz.questions);
+    if (!written.fault.empty()) {
+        made.failureText = written.fault;
+        return made;
+    }
+    made.madeFile =
+        WriteUnderFreeName(PathFromUtf8(folder), path.stem(), written.bytes, made.failureText);
+    if (made.madeFile.empty()) return made;
+    made.questionCount = static_cast<int>(quiz.questions.size());
+    if (HasAlternatives(quiz.questions)) made.noteText = kAlternativesNote;
+    return made;
+}
+
+namespace {
+
 int Export(const ImportArguments& read, std::ostream& out, std::ostream& err) {
     const std::string& file = read.files.front();
     const std::filesystem::path path = PathFromUtf8(file);

@@ -4,6 +4,23 @@
 #include <string>
 #include <vector>
 
+// What ImportIntoFolder made of a source. Texts are Japanese, for teachers.
+struct FolderImport {
+    std::string madeFile;  // the new quiz file's name in the folder; "" when nothing was made
+    int questionCount = 0;
+    // Each row or question skipped: where it is and why.
+    std::vector<std::string> skippedTexts;
+    // When something was made: what the teacher should know of it ("" for nothing).
+    std::string noteText;
+    // When nothing was made: why.
+    std::string failureText;
+};
+
+// Makes a quiz file of the spreadsheet, GIFT or Moodle XML file `source`, as --import does, into
+// `folder` under the source's name with .tst; a name taken gets a number ("単語 (2).tst"), since
+// no file there is ever replaced.
+FolderImport ImportIntoFolder(const std::string& source, const std::string& folder);
+
 // True when the command line asks for --import or --export (before any "--").
 bool AsksForImportOrExport(const std::vector<std::string>& args);
 

@@ -182,22 +182,35 @@ void NoteAnswersTooLongToType(const QuizReadResult& result, const QuestionTable&
     }
 }
 
+// One quiz file as the checker reads it.
+struct CheckedQuiz {
+    // A fresh table per file, so one file's questions never show up in another's report.
+    std::unique_ptr<QuestionTable> questions = std::make_unique<QuestionTable>();
+    QuizReadResult result;
+    std::vector<QuizHint> hints;
+};
+
+CheckedQuiz CheckQuizFile(const std::string& file) {
+    CheckedQuiz checked;
+    // The argument is the name as the system has it (its bytes, or on Windows its WTF-8).
+    const std::filesystem::path path = PathFromUtf8(file);
+    checked.result = ReadQuizFile(path, *checked.questions);
+    SayMissingFilePlainly(checked.result);
+    if (checked.result.outcome == ReadOutcome::Loaded)
+        NoteAnswersTooLongToType(checked.result, *checked.questions, checked.result.problems);
+    checked.hints = QuizFileHints(path, checked.result);
+    AddBlankEndedAnswerHints(checked.result, *checked.questions, checked.hints);
+    return checked;
+}
+
 // Reads one file and writes its report; returns its exit status.
 int CheckFile(const std::string& file, bool json, std::ostream& out) {
     if (IsSettingsFileName(Utf8FromPath(PathFromUtf8(file).filename()))) {
         return CheckSettingsFile(file, json, out);
     }
-    // A fresh table per file, so one file's questions never show up in another's report.
-    auto questions = std::make_unique<QuestionTable>();
-    // The argument is the name as the system has it (its bytes, or on Windows its WTF-8).
-    const std::filesystem::path path = PathFromUtf8(file);
-    QuizReadResult result = ReadQuizFile(path, *questions);
-    SayMissingFilePlainly(result);
-    if (result.outcome == ReadOutcome::Loaded)
-        NoteAnswersTooLongToType(result, *questions, result.problems);
-    std::vector<QuizHint> hints = QuizFileHints(path, result);
-    AddBlankEndedAnswerHints(result, *questions, hints);
-    WriteReport(file, result, *questions, hints, json, out);
+    const CheckedQuiz checked = CheckQuizFile(file);
+    const QuizReadResult& result = checked.result;
+    WriteReport(file, result, *checked.questions, checked.hints, json, out);
     switch (result.outcome) {
         case ReadOutcome::Loaded:
             return 0;
@@ -388,6 +401,17 @@ std::string QuizReportText(const std::string& file, const QuizReadResult& result
         text << "  " << hint.line << " 行目 ヒント: " << PrintableText(hint.message) << "\n";
     }
     return text.str();
+}
+
+QuizFileReport ReportOnQuizFile(const std::string& file, const std::string& shownName) {
+    const CheckedQuiz checked = CheckQuizFile(file);
+    QuizFileReport report;
+    report.text = QuizReportText(shownName, checked.result, checked.hints);
+    report.clean = checked.result.outcome == ReadOutcome::Loaded &&
+                   checked.result.problems.empty() && checked.hints.empty();
+    if (checked.result.outcome == ReadOutcome::Loaded)
+        report.questionCount = checked.result.recordCount - 1;
+    return report;
 }
 
 namespace {

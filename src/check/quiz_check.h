@@ -19,6 +19,16 @@ nlohmann::json QuizReportJson(const std::string& file, const QuizReadResult& res
 std::string QuizReportText(const std::string& file, const QuizReadResult& result,
                            const std::vector<QuizHint>& hints = {});
 
+// What the checker reports of one quiz file, for the window.
+struct QuizFileReport {
+    std::string text;    // the whole report, as QuizReportText gives it
+    bool clean = false;  // read with no error, warning or hint
+    int questionCount = 0;
+};
+
+// Reads the quiz file as the checker does and reports on it, naming it `shownName`.
+QuizFileReport ReportOnQuizFile(const std::string& file, const std::string& shownName);
+
 // How the program reads a settings file (burimora.ini), as a JSON object for tools.
 nlohmann::json SettingsReportJson(const std::string& file, const SettingsReadResult& result);
 

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "check/import_command.h"
+#include "check/quiz_check.h"
 #include "play/about_text.h"
 #include "play/form_design.h"
 #include "quiz/native_path.h"
@@ -23,6 +25,36 @@ bool IsBlankName(std::string_view name) {
         }
     }
     return true;
+}
+
+std::string FileNameOf(const std::string& path) {
+    return Utf8FromPath(PathFromUtf8(path).filename());
+}
+
+std::string WithSkipped(std::string text, const FolderImport& made) {
+    if (made.skippedTexts.empty()) return text;
+    text += "\n\n取り込めなかった行や問題:";
+    for (const std::string& skipped : made.skippedTexts) text += "\n" + skipped;
+    return text;
+}
+
+std::string MadeText(const FolderImport& made) {
+    std::string text =
+        "「" + made.madeFile + "」を作りました（" + std::to_string(made.questionCount) + " 問）。";
+    text = WithSkipped(std::move(text), made);
+    if (!made.noteText.empty()) text += "\n\n注意: " + made.noteText;
+    return text;
+}
+
+std::string NotMadeText(const std::string& source, const FolderImport& made) {
+    return WithSkipped(
+        "「" + FileNameOf(source) + "」から問題ファイルを作れませんでした。\n" + made.failureText,
+        made);
+}
+
+std::string CleanReportText(const std::string& name, int questionCount) {
+    return "「" + name + "」: 問題は見つかりませんでした（" + std::to_string(questionCount) +
+           " 問）。";
 }
 
 }  // namespace
@@ -65,6 +97,60 @@ void MainForm::OpenFolder() {
     // As at start: no file is picked, so there is nothing for OK to start.
     window_.SetOkEnabled(false);
     window_.SetFocus(Control::FileList);
+}
+
+bool MainForm::IsChoosing() const { return !state_.InQuiz && !askingName_; }
+
+void MainForm::OnMakeQuizFile() {
+    HandleEvent([this] { MakeQuizFile(); });
+}
+
+void MainForm::MakeQuizFile() {
+    if (!IsChoosing()) return;
+    const std::optional<std::string> source = window_.ChooseQuizSource(state_.QuizFolder);
+    if (!source) return;
+    window_.SetBusyPointer(true);
+    const FolderImport made = ImportIntoFolder(*source, state_.QuizFolder);
+    window_.SetBusyPointer(false);
+    if (made.madeFile.empty()) {
+        static_cast<void>(
+            window_.ShowMessage(NotMadeText(*source, made), kMakeQuizTitle, MessageIcon::Stop));
+        return;
+    }
+    const std::string warning = ListFolder(state_.QuizFolder);
+    // As a click on the new file would have it: picked, and OK ready to start it.
+    window_.SelectFileName(made.madeFile);
+    window_.SetOkEnabled(window_.SelectedFileName() == made.madeFile);
+    window_.SetFocus(Control::FileList);
+    if (!window_.ShowMessage(MadeText(made), kMakeQuizTitle, MessageIcon::Information)) return;
+    static_cast<void>(TellSettings(warning));
+}
+
+void MainForm::OnCheckQuizFile() {
+    HandleEvent([this] { CheckQuizFile(); });
+}
+
+bool MainForm::CanCheckQuizFile() const {
+    return IsChoosing() && !window_.SelectedFileName().empty();
+}
+
+void MainForm::CheckQuizFile() {
+    if (!CanCheckQuizFile()) return;
+    const std::string name = window_.SelectedFileName();
+    window_.SetBusyPointer(true);
+    const QuizFileReport report = ReportOnQuizFile(state_.QuizFolder + name, name);
+    window_.SetBusyPointer(false);
+    if (report.clean) {
+        static_cast<void>(window_.ShowMessage(CleanReportText(name, report.questionCount),
+                                              kCheckQuizTitle, MessageIcon::Information));
+        return;
+    }
+    if (Shortened(report.text, kReportBoxLength) == report.text) {
+        static_cast<void>(
+            window_.ShowMessage(report.text, kCheckQuizTitle, MessageIcon::Exclamation));
+        return;
+    }
+    static_cast<void>(window_.ShowReport(report.text, kCheckQuizTitle));
 }
 
 std::string MainForm::ListFolder(const std::string& folder) {

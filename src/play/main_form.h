@@ -7,19 +7,26 @@
 #include "play/quiz_state.h"
 #include "play/random_source.h"
 #include "play/result_recorder.h"
+#include "play/shortened_text.h"
 #include "play/wall_clock.h"
 #include "play/window_operations.h"
 
 // What the window says while it asks for the student's name, and the box for a name left empty.
 inline const std::string kNamePrompt = "名前を入力してください";
 inline const std::string kEmptyNameNotice = "名前が入っていません。名前を入力してください。";
+// The titles of the boxes that tell of a quiz file made or checked from the file list's menu.
+inline const std::string kMakeQuizTitle = "問題ファイルを作る";
+inline const std::string kCheckQuizTitle = "問題ファイルを確かめる";
+// The most of a quiz file's report a message box is given; a longer one goes to a scrolling view.
+inline constexpr ShownLength kReportBoxLength{1'500, 25};
 
 // The logic behind the quiz window: it holds the quiz state and answers the window's events,
 // reaching the window only through WindowOperations. The window forwards its events here, one at
 // a time. In the window's design they are Form_Load (OnLoad), File1_Click (OnFileSelected),
 // File1_DblClick (OnFileDoubleClicked) and OKButton_Click (OnOk); the window lays itself out on
 // resize (LayOutForm) and ends the program when it is closed, which needs nothing from here.
-// OnOpenFolder (Ctrl+O and the file list's menu) and OnShowAbout are the window's own additions.
+// OnOpenFolder (Ctrl+O and the file list's menu), OnMakeQuizFile, OnCheckQuizFile and OnShowAbout
+// (the file list's menu) are the window's own additions.
 //
 // One event at a time: while an event is being handled (a message box is open, a file loads and
 // the window runs its event pump, the folder chooser is open), any further event is dropped,
@@ -42,6 +49,15 @@ public:
     // While a quiz file is chosen: asks for another folder and lists it as the folder given at
     // start would be, with no file picked. Nothing at any other time.
     void OnOpenFolder();
+    // While a quiz file is chosen: asks for a spreadsheet, GIFT or Moodle XML file, makes a quiz
+    // file of it in the listed folder, lists the folder again with the new file picked, and tells
+    // what was made. Nothing at any other time.
+    void OnMakeQuizFile();
+    // While a quiz file is chosen and one is picked: the checker's report on it. Nothing at any
+    // other time.
+    void OnCheckQuizFile();
+    // Whether OnCheckQuizFile has a file to check now, for the window's menu.
+    bool CanCheckQuizFile() const;
     // The about box (バージョン情報), from the window's menu; at any time, since it changes
     // nothing.
     void OnShowAbout();
@@ -65,6 +81,9 @@ private:
     void HandleEvent(Handling handling);
     void Ok();
     void OpenFolder();
+    bool IsChoosing() const;
+    void MakeQuizFile();
+    void CheckQuizFile();
     // Asks for the student's name in the window's own label and answer box.
     void AskName();
     // Takes the name typed, or refuses an empty one and asks again.

@@ -66,6 +66,10 @@ public:
     // The selected file's name without its folder; "" when none is selected.
     virtual std::string SelectedFileName() const = 0;
 
+    // Picks the listed file of that name, as a click on it would, but tells the logic nothing;
+    // nothing when it is not listed, or when the window cannot pick.
+    virtual void SelectFileName(const std::string& name) { (void)name; }
+
     virtual void SetOkEnabled(bool enabled) = 0;
 
     // Asks the user for a folder of quizzes in a modal chooser, starting in `startFolder`, and
@@ -77,15 +81,30 @@ public:
         return std::nullopt;
     }
 
+    // Asks the user, in the system's modal file chooser starting in `startFolder`, for a
+    // spreadsheet, GIFT or Moodle XML file to make a quiz file of, and returns the file chosen
+    // (as ChooseFolder does); nothing when none was chosen or the window offers no way.
+    [[nodiscard]] virtual std::optional<std::string> ChooseQuizSource(
+        const std::string& startFolder) {
+        (void)startFolder;
+        return std::nullopt;
+    }
+
     virtual void SetBusyPointer(bool busy) = 0;
     virtual void Beep() = 0;
 
-    // The two other calls during which the user may close the window. Each returns false once the
+    // The other calls during which the user may close the window. Each returns false once the
     // window has been closed (the program is ending), and the caller then does nothing more.
     //
     // A modal box with a single OK button; returns once it is dismissed.
     [[nodiscard]] virtual bool ShowMessage(const std::string& text, const std::string& title,
                                            MessageIcon icon) = 0;
+    // A text too long for a message box (a report of many lines) in a modal, scrolling,
+    // read-only view with a single OK button; returns once it is dismissed. A window without
+    // one shows the text in a message box.
+    [[nodiscard]] virtual bool ShowReport(const std::string& text, const std::string& title) {
+        return ShowMessage(text, title, MessageIcon::Information);
+    }
     // Runs the queued window events, then returns.
     [[nodiscard]] virtual bool ProcessPendingEvents() = 0;
 };

@@ -2,12 +2,23 @@
 
 #include <shobjidl.h>
 
+#include <span>
 #include <string_view>
 
 namespace {
 
-// The chooser's title, as the menu item that opens it says.
-constexpr wchar_t kTitle[] = L"フォルダーを開く";
+// The choosers' titles, as the menu items that open them say.
+constexpr wchar_t kFolderTitle[] = L"フォルダーを開く";
+constexpr wchar_t kSourceTitle[] = L"問題ファイルを作る";
+
+// The kinds of file a quiz is made from. Excel's "Unicode テキスト" and a GIFT file may both end
+// in .txt; the checker tells them apart by their contents.
+constexpr COMDLG_FILTERSPEC kSourceTypes[] = {
+    {L"表計算", L"*.csv;*.tsv;*.txt"},
+    {L"GIFT", L"*.gift;*.txt"},
+    {L"Moodle XML", L"*.xml"},
+    {L"すべてのファイル", L"*.*"},
+};
 
 // Releases a COM interface when it goes.
 template <typename Interface>
@@ -57,24 +68,37 @@ std::optional<std::wstring> PathOf(IShellItem& item) {
     return chosen;
 }
 
-}  // namespace
-
-std::optional<std::wstring> ChooseFolderBySystem(HWND owner, const std::wstring& startFolder) {
+// The system's open dialog with the options and title given, and the file types when any;
+// the path chosen, or nothing.
+std::optional<std::wstring> ChooseBySystem(HWND owner, const std::wstring& startFolder,
+                                           FILEOPENDIALOGOPTIONS wanted, const wchar_t* title,
+                                           std::span<const COMDLG_FILTERSPEC> types) {
     Held<IFileOpenDialog> dialog;
     if (FAILED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER,
                                 IID_PPV_ARGS(dialog.Out()))))
         return std::nullopt;
     FILEOPENDIALOGOPTIONS options = 0;
     dialog->GetOptions(&options);
-    // Folders of the file system only (the list reads them), the working folder left as it is
-    // (a relative path given later is taken from it), nothing added to the recent files.
-    dialog->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST |
+    // Of the file system only (the program reads them), the working folder left as it is (a
+    // relative path given later is taken from it), nothing added to the recent files.
+    dialog->SetOptions(options | wanted | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST |
                        FOS_NOCHANGEDIR | FOS_DONTADDTORECENT);
-    dialog->SetTitle(kTitle);
+    dialog->SetTitle(title);
+    if (!types.empty()) dialog->SetFileTypes(static_cast<UINT>(types.size()), types.data());
     StartAt(*dialog.Get(), startFolder);
     // Cancelled, or the owner closed meanwhile.
     if (FAILED(dialog->Show(owner))) return std::nullopt;
     Held<IShellItem> result;
     if (FAILED(dialog->GetResult(result.Out())) || !result) return std::nullopt;
     return PathOf(*result.Get());
+}
+
+}  // namespace
+
+std::optional<std::wstring> ChooseFolderBySystem(HWND owner, const std::wstring& startFolder) {
+    return ChooseBySystem(owner, startFolder, FOS_PICKFOLDERS, kFolderTitle, {});
+}
+
+std::optional<std::wstring> ChooseQuizSourceBySystem(HWND owner, const std::wstring& startFolder) {
+    return ChooseBySystem(owner, startFolder, FOS_FILEMUSTEXIST, kSourceTitle, kSourceTypes);
 }

@@ -9,3 +9,6 @@
 // opened at `startFolder`. Returns the path of the folder chosen; nothing when the user cancelled
 // it or it could not be shown. It adds nothing to the system's list of recent files.
 std::optional<std::wstring> ChooseFolderBySystem(HWND owner, const std::wstring& startFolder);
+
+// The same system dialog picking a file to make a quiz of: a spreadsheet, GIFT or Moodle XML.
+std::optional<std::wstring> ChooseQuizSourceBySystem(HWND owner, const std::wstring& startFolder);

@@ -2,9 +2,13 @@
 
 namespace {
 
-// The menu's only command, chosen by its access key O (as Ctrl+O) or by Enter.
+// The menu's commands, chosen by their access keys (O as Ctrl+O) or by Enter.
 constexpr UINT kOpenFolderItem = 1;
+constexpr UINT kMakeQuizItem = 2;
+constexpr UINT kCheckQuizItem = 3;
 constexpr wchar_t kOpenFolderText[] = L"フォルダーを開く(&O)…\tCtrl+O";
+constexpr wchar_t kMakeQuizText[] = L"問題ファイルを作る(&M)…";
+constexpr wchar_t kCheckQuizText[] = L"問題ファイルを確かめる(&C)";
 
 }  // namespace
 
@@ -13,6 +17,8 @@ FolderCommands::FolderCommands(HWND window, HWND fileList)
     ACCEL openFolder{FCONTROL | FVIRTKEY, 'O', kOpenFolderCommand};
     accelerators_ = CreateAcceleratorTableW(&openFolder, 1);
     AppendMenuW(listMenu_, MF_STRING, kOpenFolderItem, kOpenFolderText);
+    AppendMenuW(listMenu_, MF_STRING, kMakeQuizItem, kMakeQuizText);
+    AppendMenuW(listMenu_, MF_STRING, kCheckQuizItem, kCheckQuizText);
 }
 
 FolderCommands::~FolderCommands() {
@@ -26,14 +32,23 @@ bool FolderCommands::TranslateKey(MSG& message) const {
     return TranslateAcceleratorW(window_, accelerators_, &message) != 0;
 }
 
-bool FolderCommands::ChosenFromListMenu(LPARAM where) const {
-    if (!IsWindowVisible(fileList_)) return false;
+FolderCommands::ListCommand FolderCommands::ChosenFromListMenu(LPARAM where, bool canCheck) const {
+    if (!IsWindowVisible(fileList_)) return ListCommand::None;
+    EnableMenuItem(listMenu_, kCheckQuizItem, MF_BYCOMMAND | (canCheck ? MF_ENABLED : MF_GRAYED));
     // (-1, -1) when asked by keyboard.
     POINT point{static_cast<short>(LOWORD(where)), static_cast<short>(HIWORD(where))};
     if (where == -1) point = KeyboardMenuPoint();
     const UINT chosen = TrackPopupMenu(listMenu_, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
                                        point.x, point.y, 0, window_, nullptr);
-    return chosen == kOpenFolderItem;
+    switch (chosen) {
+        case kOpenFolderItem:
+            return ListCommand::OpenFolder;
+        case kMakeQuizItem:
+            return ListCommand::MakeQuiz;
+        case kCheckQuizItem:
+            return ListCommand::CheckQuiz;
+    }
+    return ListCommand::None;
 }
 
 POINT FolderCommands::KeyboardMenuPoint() const {

@@ -8,6 +8,7 @@
 #include "quiz/native_path.h"
 #include "win32/control_ids.h"
 #include "win32/folder_chooser.h"
+#include "win32/report_view.h"
 #include "win32/resource_ids.h"
 #include "win32/shown_text.h"
 #include "win32/twips.h"
@@ -149,7 +150,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CONTEXTMENU:
             // Asked for the file list; elsewhere (the title bar) the system's own menu.
             if (reinterpret_cast<HWND>(wParam) != controls_->fileList) break;
-            if (folderCommands_->ChosenFromListMenu(lParam)) Forward(&MainForm::OnOpenFolder);
+            OnListMenu(lParam);
             return 0;
         case DM_GETDEFID:
             // Asked by IsDialogMessageW: Enter presses OK (when it is enabled).
@@ -219,6 +220,20 @@ void MainWindow::OnCommand(int id, int code) {
     }
     if (id == FolderCommands::kOpenFolderCommand) Forward(&MainForm::OnOpenFolder);
     // Escape (IDCANCEL) would close a dialog, and a student would lose the quiz: it does nothing.
+}
+
+void MainWindow::OnListMenu(LPARAM where) {
+    using ListCommand = FolderCommands::ListCommand;
+    switch (folderCommands_->ChosenFromListMenu(where, form_ && form_->CanCheckQuizFile())) {
+        case ListCommand::OpenFolder:
+            return Forward(&MainForm::OnOpenFolder);
+        case ListCommand::MakeQuiz:
+            return Forward(&MainForm::OnMakeQuizFile);
+        case ListCommand::CheckQuiz:
+            return Forward(&MainForm::OnCheckQuizFile);
+        case ListCommand::None:
+            return;
+    }
 }
 
 void MainWindow::Forward(void (MainForm::*handler)()) {
@@ -398,6 +413,8 @@ void MainWindow::SetFileNames(const std::vector<std::string>& names) { fileList_
 
 std::string MainWindow::SelectedFileName() const { return fileList_->SelectedFileName(); }
 
+void MainWindow::SelectFileName(const std::string& name) { fileList_->PickFile(name); }
+
 void MainWindow::SetOkEnabled(bool enabled) { EnableWindow(controls_->okButton, enabled); }
 
 std::optional<std::string> MainWindow::ChooseFolder(const std::string& startFolder) {
@@ -405,6 +422,14 @@ std::optional<std::string> MainWindow::ChooseFolder(const std::string& startFold
     const std::optional<std::wstring> chosen =
         ChooseFolderBySystem(window_, PathFromUtf8(startFolder).native());
     // Closing the window takes the chooser with it.
+    if (closed_ || !chosen) return std::nullopt;
+    return Utf8FromPath(*chosen);
+}
+
+std::optional<std::string> MainWindow::ChooseQuizSource(const std::string& startFolder) {
+    if (closed_) return std::nullopt;
+    const std::optional<std::wstring> chosen =
+        ChooseQuizSourceBySystem(window_, PathFromUtf8(startFolder).native());
     if (closed_ || !chosen) return std::nullopt;
     return Utf8FromPath(*chosen);
 }
@@ -436,6 +461,12 @@ bool MainWindow::ShowMessage(const std::string& text, const std::string& title, 
     // Owned by the window, which stays disabled while the box is open.
     MessageBoxW(window_, ShownBoxText(text, window_).c_str(), ShownTitle(title).c_str(),
                 MB_OK | IconStyle(icon));
+    return !closed_;
+}
+
+bool MainWindow::ShowReport(const std::string& text, const std::string& title) {
+    if (closed_) return false;
+    ShowReportView(window_, text, title);
     return !closed_;
 }
 

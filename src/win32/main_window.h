@@ -61,11 +61,14 @@ public:
     std::string SelectedChoice() const override;
     void SetFileNames(const std::vector<std::string>& names) override;
     std::string SelectedFileName() const override;
+    void SelectFileName(const std::string& name) override;
     void SetOkEnabled(bool enabled) override;
     std::optional<std::string> ChooseFolder(const std::string& startFolder) override;
+    std::optional<std::string> ChooseQuizSource(const std::string& startFolder) override;
     void SetBusyPointer(bool busy) override;
     void Beep() override;
     bool ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
+    bool ShowReport(const std::string& text, const std::string& title) override;
     bool ProcessPendingEvents() override;
 
     // WindowGeometry. The frame is the system's, known from the start.
@@ -89,6 +92,8 @@ private:
                                             LPARAM lParam);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnCommand(int id, int code);
+    // The file list's context menu, asked for at `where`; the command chosen goes to the form.
+    void OnListMenu(LPARAM where);
     void OnDpiChanged(UINT dpi, const RECT& suggested);
     void AddAboutToSystemMenu();
     // Has the pointer looked up again where it stands, after the window became busy or idle.

@@ -16,6 +16,7 @@
 #include "play/form_layout.h"
 #include "play/twips.h"
 #include "window/quiz_file_list.h"
+#include "window/report_dialog.h"
 #include "window/shown_text.h"
 
 MainWindow::MainWindow(const std::string& quizFolder, RandomSource& random)
@@ -67,6 +68,10 @@ void MainWindow::ConnectEvents() {
             [this] { Forward(&MainForm::OnFileDoubleClicked); });
     connect(controls_.okButton, &QPushButton::clicked, this, [this] { Forward(&MainForm::OnOk); });
 
+    AddFileListMenu();
+}
+
+void MainWindow::AddFileListMenu() {
     // Another folder of quizzes, by Ctrl+O anywhere in the window or from the file list's menu;
     // the form heeds it only while a quiz file is chosen.
     auto* openFolder = new QAction(QStringLiteral("フォルダーを開く…"), this);
@@ -76,6 +81,17 @@ void MainWindow::ConnectEvents() {
     controls_.fileList->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(openFolder, &QAction::triggered, this, [this] { Forward(&MainForm::OnOpenFolder); });
 
+    // A teacher makes and checks quiz files here, with no command prompt.
+    auto* makeQuiz = new QAction(QStringLiteral("問題ファイルを作る…"), this);
+    controls_.fileList->addAction(makeQuiz);
+    connect(makeQuiz, &QAction::triggered, this, [this] { Forward(&MainForm::OnMakeQuizFile); });
+    checkQuiz_ = new QAction(QStringLiteral("問題ファイルを確かめる"), this);
+    controls_.fileList->addAction(checkQuiz_);
+    connect(checkQuiz_, &QAction::triggered, this, [this] { Forward(&MainForm::OnCheckQuizFile); });
+    connect(controls_.fileList, &QListWidget::itemSelectionChanged, this,
+            [this] { UpdateCheckItem(); });
+    UpdateCheckItem();
+
     // The window has no menu bar; the list's menu is where its version can be asked for.
     auto* separator = new QAction(this);
     separator->setSeparator(true);
@@ -83,6 +99,10 @@ void MainWindow::ConnectEvents() {
     auto* about = new QAction(QStringLiteral("バージョン情報"), this);
     controls_.fileList->addAction(about);
     connect(about, &QAction::triggered, this, [this] { Forward(&MainForm::OnShowAbout); });
+}
+
+void MainWindow::UpdateCheckItem() {
+    if (checkQuiz_) checkQuiz_->setEnabled(!closed_ && form_->CanCheckQuizFile());
 }
 
 void MainWindow::Forward(void (MainForm::*handler)()) {
@@ -166,7 +186,11 @@ void MainWindow::SetOuterHeight(int twips) {
 int MainWindow::ClientWidth() const { return ToTwipsX(width()); }
 int MainWindow::ClientHeight() const { return ToTwipsY(height()); }
 
-void MainWindow::Show(Control control) { controls_.Of(control)->show(); }
+void MainWindow::Show(Control control) {
+    controls_.Of(control)->show();
+    if (control == Control::FileList) UpdateCheckItem();
+}
+
 void MainWindow::Hide(Control control) { controls_.Of(control)->hide(); }
 
 void MainWindow::Move(Control control, int left, int top, std::optional<int> width,
@@ -216,7 +240,10 @@ std::string MainWindow::SelectedChoice() const {
 
 void MainWindow::SetFileNames(const std::vector<std::string>& names) {
     controls_.fileList->SetNames(names);
+    UpdateCheckItem();
 }
+
+void MainWindow::SelectFileName(const std::string& name) { controls_.fileList->PickFile(name); }
 
 std::string MainWindow::SelectedFileName() const { return controls_.fileList->SelectedFileName(); }
 
@@ -227,6 +254,18 @@ std::optional<std::string> MainWindow::ChooseFolder(const std::string& startFold
     const QString chosen = QFileDialog::getExistingDirectory(
         this, QStringLiteral("フォルダーを開く"),
         QFile::decodeName(QByteArray::fromStdString(startFolder)));
+    if (closed_ || chosen.isEmpty()) return std::nullopt;
+    return QFile::encodeName(chosen).toStdString();
+}
+
+std::optional<std::string> MainWindow::ChooseQuizSource(const std::string& startFolder) {
+    // Excel's "Unicode テキスト" and a GIFT file may both end in .txt; the checker tells them
+    // apart by their contents.
+    const QString chosen = QFileDialog::getOpenFileName(
+        this, QStringLiteral("問題ファイルを作る"),
+        QFile::decodeName(QByteArray::fromStdString(startFolder)),
+        QStringLiteral("表計算 (*.csv *.tsv *.txt);;GIFT (*.gift *.txt);;Moodle XML (*.xml);;"
+                       "すべてのファイル (*)"));
     if (closed_ || chosen.isEmpty()) return std::nullopt;
     return QFile::encodeName(chosen).toStdString();
 }
@@ -246,6 +285,13 @@ void MainWindow::SetBusyPointer(bool busy) {
 bool MainWindow::ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) {
     if (closed_) return false;  // the program is ending
     messageBoxes_.Show(text, title, icon);
+    return !closed_;
+}
+
+bool MainWindow::ShowReport(const std::string& text, const std::string& title) {
+    if (closed_) return false;
+    ReportDialog dialog(text, LiteralWindowTitle(title), this);
+    dialog.exec();
     return !closed_;
 }
 

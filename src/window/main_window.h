@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QDialog>
 #include <memory>
 #include <string>
@@ -52,11 +53,14 @@ public:
     std::string SelectedChoice() const override;
     void SetFileNames(const std::vector<std::string>& names) override;
     std::string SelectedFileName() const override;
+    void SelectFileName(const std::string& name) override;
     void SetOkEnabled(bool enabled) override;
     std::optional<std::string> ChooseFolder(const std::string& startFolder) override;
+    std::optional<std::string> ChooseQuizSource(const std::string& startFolder) override;
     void SetBusyPointer(bool busy) override;
     void Beep() override;
     bool ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
+    bool ShowReport(const std::string& text, const std::string& title) override;
     bool ProcessPendingEvents() override;
 
     // WindowGeometry.
@@ -98,6 +102,10 @@ private:
     // The window manager's frame around the client area, in the widget's pixels.
     QMargins FrameMargins() const;
     void ConnectEvents();
+    // The file list's menu: another folder, the quiz files made and checked, the about box.
+    void AddFileListMenu();
+    // The check is offered only when the form has a picked file to check.
+    void UpdateCheckItem();
     // Hands an event to the form, unless the window has been closed: the program is then ending
     // and nothing more may run.
     void Forward(void (MainForm::*handler)());
@@ -107,6 +115,7 @@ private:
     HeldEnterGuard heldEnterGuard_;
     MessageBoxes messageBoxes_;
     std::unique_ptr<MainForm> form_;
+    QAction* checkQuiz_ = nullptr;
     bool busy_ = false;
     bool closed_ = false;
     // Set once the window has first been exposed, by which time a window manager has framed it.

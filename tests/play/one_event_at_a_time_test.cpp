@@ -30,6 +30,8 @@ const StrayEvent kStrayEvents[] = {
     {"DoubleClick", [](MainForm& form) { form.OnFileDoubleClicked(); }},
     {"FileClick", [](MainForm& form) { form.OnFileSelected(); }},
     {"OpenFolder", [](MainForm& form) { form.OnOpenFolder(); }},
+    {"MakeQuizFile", [](MainForm& form) { form.OnMakeQuizFile(); }},
+    {"CheckQuizFile", [](MainForm& form) { form.OnCheckQuizFile(); }},
     {"StartProblem", [](MainForm& form) { form.OnStartProblem("stray"); }},
     {"About", [](MainForm& form) { form.OnShowAbout(); }},
 };
