@@ -23,6 +23,20 @@ std::vector<MissedQuestion> MissedQuestions(const QuizState& state) {
     return missed;
 }
 
+// Every question in file order, with the answer noted for it and whether it was right: the
+// missed ones are those the first round missed.
+std::vector<AnsweredQuestion> AnsweredQuestions(const QuizState& state,
+                                                const std::vector<std::string>& answers) {
+    std::vector<AnsweredQuestion> answered;
+    for (std::int16_t slot = 1; slot < state.RecordCount; ++slot) {
+        const auto at = static_cast<std::size_t>(slot);
+        const bool missed =
+            std::find(state.Missed.begin(), state.Missed.end(), slot) != state.Missed.end();
+        answered.push_back({at < answers.size() ? answers[at] : "", !missed});
+    }
+    return answered;
+}
+
 }  // namespace
 
 // The record waits in the program for the next finished quiz, so the box says so, and names the
@@ -39,7 +53,17 @@ std::string RecordNotSavedNotice(const std::string& folder, const std::string& r
 ResultRecorder::ResultRecorder(WallClock& clock, std::size_t mostUnsavedBytes, RecordFiles& files)
     : clock_(clock), mostUnsavedBytes_(mostUnsavedBytes), files_(files) {}
 
-void ResultRecorder::NoteStart() { started_ = clock_.Now(); }
+void ResultRecorder::NoteStart() {
+    started_ = clock_.Now();
+    answers_.clear();
+}
+
+void ResultRecorder::NoteAnswer(std::int16_t slot, std::string answer) {
+    if (slot < 1) return;
+    const auto at = static_cast<std::size_t>(slot);
+    if (answers_.size() <= at) answers_.resize(at + 1);
+    answers_[at] = std::move(answer);
+}
 
 std::string ResultRecorder::RecordFinishedQuiz(const QuizState& state) {
     if (state.ResultsFolder.empty()) return "";
@@ -62,6 +86,9 @@ std::size_t ResultRecorder::HeldBytes(const UnsavedRecord& record) {
                         result.title.size();
     for (const MissedQuestion& question : result.missed)
         bytes += sizeof(MissedQuestion) + question.text.size();
+    for (const AnsweredQuestion& question : result.answered)
+        bytes += sizeof(AnsweredQuestion) + question.answer.size();
+    bytes += result.rosterNumber.size() + result.rosterClass.size();
     return bytes;
 }
 
@@ -106,6 +133,7 @@ QuizResult ResultRecorder::ResultOf(const QuizState& state) const {
         0, std::chrono::floor<std::chrono::seconds>(finished - started_).count());
     result.questionCount = state.RecordCount - 1;
     result.missed = MissedQuestions(state);
+    result.answered = AnsweredQuestions(state, answers_);
     return result;
 }
 

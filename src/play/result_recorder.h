@@ -34,8 +34,12 @@ public:
     void SetStudentName(std::string name) { studentName_ = std::move(name); }
     bool HasStudentName() const { return studentName_.has_value(); }
 
-    // Notes the moment the quiz on hand starts, from which its time taken is counted.
+    // Notes the moment the quiz on hand starts, from which its time taken is counted; the answers
+    // of the quiz before are forgotten.
     void NoteStart();
+    // Notes the answer given to the question in `slot` (its place in the quiz file) in the first
+    // round, the one recorded.
+    void NoteAnswer(std::int16_t slot, std::string answer);
     // Appends the record of the quiz on hand, after those still unsaved, as its score box is about
     // to show it. Returns the text of the box that tells a record could not be written, "" when
     // every one was (or when no results folder is set).
@@ -72,4 +76,6 @@ private:
     std::uint64_t finishedCount_ = 0;
     std::chrono::system_clock::time_point started_;
     std::optional<std::string> studentName_;
+    // By slot, of the quiz on hand; a slot not answered holds "".
+    std::vector<std::string> answers_;
 };

@@ -140,7 +140,8 @@ TEST_F(QuizRecordingTest, AWholeQuizIsRecordedAsItsScoreBoxIsShown) {
         records[0].fields,
         (std::vector<std::string>{LocalTimeWithOffset(started + 95700ms), LoginName(),
                                   ComputerName(), "capitals.tst", "Capitals", "3", "9", "33", "95",
-                                  "3", "1 3", "Capital of France?\nCapital of Italy? In Europe"}));
+                                  "3", "1 3", "Capital of France?\nCapital of Italy? In Europe",
+                                  "Pari\nTokyo\nRoma", "×○×", "", ""}));
     EXPECT_TRUE(BoxesWith("保存できません").empty());
 }
 
@@ -381,6 +382,27 @@ TEST_F(QuizRecordingTest, EachQuizRecordsOnlyItsOwnMisses) {
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].fields.at(10), "1 3");
     EXPECT_EQ(records[1].fields.at(10), "2");
+    EXPECT_EQ(records[1].fields.at(12), "Paris\nOsaka\nRome");
+    EXPECT_EQ(records[1].fields.at(13), "○×○");
+}
+
+// The answers are recorded in file order whatever order they were asked in, a line break typed
+// as a space, nothing picked as nothing; the rounds of retry_missed change none of them.
+TEST_F(QuizRecordingTest, TheAnswersAreRecordedInFileOrder) {
+    Load("[results]\r\nfolder = 結果\r\n[practice]\r\nretry_missed = yes\r\n");
+    random = FixedRandom{{0.0}};  // every question drawn to the front: asked Italy, France, Japan
+    PickAndOk();
+    ASSERT_NE(window.labelText.find("Italy"), std::string::npos) << window.labelText;
+    Type("Ro\r\nme");
+    Type("Paris");
+    window.selectedChoice = -1;
+    form->OnOk();  // nothing picked for Japan
+    Pick("Tokyo");
+    Type("Rome");
+    const std::vector<CsvRecord> records = Records(LoginName());
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].fields.at(12), "Paris\n\nRo me");
+    EXPECT_EQ(records[0].fields.at(13), "○××");
 }
 
 }  // namespace

@@ -76,7 +76,9 @@ TEST_F(ResultsTest, TheNameIsAskedAndTheRecordWritten) {
     EXPECT_EQ(record.substr(record.size() - 2), "\r\n");
     EXPECT_NE(record.find(",山田 花子,"), std::string::npos) << record;
     EXPECT_NE(record.find(",capital.tst,首都,10,10,100,"), std::string::npos) << record;
-    EXPECT_EQ(record.substr(record.size() - 6), ",1,,\r\n") << "one question, none missed";
+    const std::string end = ",1,,東京,○,,\r\n";
+    EXPECT_EQ(record.substr(record.size() - end.size()), end)
+        << "one question, none missed, answered 東京";
 }
 
 TEST_F(ResultsTest, ARecordThatCannotBeWrittenIsToldAfterTheScore) {

@@ -72,11 +72,11 @@ TEST_F(ResultsWindowTest, TheNameIsAskedAndTheRecordWritten) {
     ASSERT_EQ(bytes.rfind("\xEF\xBB\xBF", 0), 0u) << "a byte-order mark first";
     const std::vector<CsvRecord> records = ReadCsvRecords(bytes);
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].fields.size(), 12u);
+    EXPECT_EQ(records[0].fields.size(), 16u);
     EXPECT_EQ(records[0].fields[0], "日時");
     EXPECT_EQ(records[0].fields[1], "名前");
     const std::vector<std::string>& record = records[1].fields;
-    ASSERT_EQ(record.size(), 12u);
+    ASSERT_EQ(record.size(), 16u);
     EXPECT_EQ(std::vector<std::string>(record.begin() + 1, record.begin() + 7),
               (std::vector<std::string>{"山田 花子", ComputerName(), "地理.tst", "日本の地理", "10",
                                         "15"}));
@@ -84,15 +84,19 @@ TEST_F(ResultsWindowTest, TheNameIsAskedAndTheRecordWritten) {
     EXPECT_EQ(record[9], "2");
     EXPECT_EQ(record[10], "2");
     EXPECT_EQ(record[11], "日本でいちばん長い川は？");
-    // Every line ends with CR LF, and nothing else ends one.
-    std::size_t lines = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\n') continue;
-        ++lines;
-        ASSERT_GT(i, 0u);
-        EXPECT_EQ(bytes[i - 1], '\r');
+    // The answers as given: the text typed, then the river picked, which was wrong.
+    const std::string picked = record[12].substr(record[12].find('\n') + 1);
+    EXPECT_EQ(record[12], "東京\n" + picked);
+    EXPECT_TRUE(picked == "利根川" || picked == "石狩川") << record[12];
+    EXPECT_EQ(record[13], "○×");
+    // Every line ends with CR LF; the answers within the record are parted by LF alone.
+    std::size_t lineEnds = 0;
+    std::size_t loneLineFeeds = 0;
+    for (std::size_t i = 1; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n') ++(bytes[i - 1] == '\r' ? lineEnds : loneLineFeeds);
     }
-    EXPECT_EQ(lines, 2u);
+    EXPECT_EQ(lineEnds, 2u);
+    EXPECT_EQ(loneLineFeeds, 1u);
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
 
     // The second quiz asks no name again and adds a line.
