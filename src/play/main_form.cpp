@@ -78,6 +78,7 @@ std::string MainForm::ListFolder(const std::string& folder) {
     state_.Practice = settings.practice;
     state_.ResultsFolder = ResultsFolderPath(state_.QuizFolder, settings.results.folder);
     state_.AskName = settings.results.askName;
+    askEveryQuiz_ = settings.results.askEveryQuiz;
     return SettingsWarningText(settings, settingsFile);
 }
 
@@ -127,8 +128,9 @@ void MainForm::Ok() {
         return;
     }
     // A name is asked only where it is recorded; once given it stays for the session, also in
-    // another folder.
-    if (state_.AskName && !state_.ResultsFolder.empty() && !recorder_.HasStudentName()) {
+    // another folder, unless the folder wants it asked before every quiz.
+    if (state_.AskName && !state_.ResultsFolder.empty() &&
+        (askEveryQuiz_ || !recorder_.HasStudentName())) {
         return AskName();
     }
     StartSelectedQuiz();

@@ -79,6 +79,8 @@ private:
     QuizPlayer player_;
     bool handlingEvent_ = false;
     bool askingName_ = false;
+    // From the settings: the name is asked before every quiz (a shared computer).
+    bool askEveryQuiz_ = false;
     // The settings warning of the folder listed at load, until the window is on screen.
     std::string settingsWarningAtLoad_;
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "play/shortened_text.h"
+#include "play/unicode_forms.h"
 #include "quiz/escape_expansion.h"
 #include "results/quiz_result.h"
 #include "results/result_folder.h"
@@ -50,8 +51,21 @@ std::string RecordNotSavedNotice(const std::string& folder, const std::string& r
     return WithPathShortened(notice, folder);
 }
 
+std::string EvenedName(std::string_view name) {
+    std::string evened = NfkcForm(name);
+    evened.erase(
+        std::remove_if(evened.begin(), evened.end(), [](char c) { return c == ' ' || c == '\t'; }),
+        evened.end());
+    return evened;
+}
+
 ResultRecorder::ResultRecorder(WallClock& clock, std::size_t mostUnsavedBytes, RecordFiles& files)
     : clock_(clock), mostUnsavedBytes_(mostUnsavedBytes), files_(files) {}
+
+void ResultRecorder::SetStudentName(std::string name) {
+    studentFileName_ = EvenedName(name);
+    studentName_ = std::move(name);
+}
 
 void ResultRecorder::NoteStart() {
     started_ = clock_.Now();
@@ -82,8 +96,8 @@ std::string ResultRecorder::RecordFinishedQuiz(const QuizState& state) {
 std::size_t ResultRecorder::HeldBytes(const UnsavedRecord& record) {
     const QuizResult& result = record.result;
     std::size_t bytes = sizeof(UnsavedRecord) + record.folder.size() + result.finished.size() +
-                        result.name.size() + result.computer.size() + result.quizFile.size() +
-                        result.title.size();
+                        result.name.size() + result.fileName.size() + result.computer.size() +
+                        result.quizFile.size() + result.title.size();
     for (const MissedQuestion& question : result.missed)
         bytes += sizeof(MissedQuestion) + question.text.size();
     for (const AnsweredQuestion& question : result.answered)
@@ -123,6 +137,7 @@ QuizResult ResultRecorder::ResultOf(const QuizState& state) const {
     QuizResult result;
     result.finished = LocalTimeWithOffset(finished);
     result.name = studentName_ ? *studentName_ : LoginName();
+    if (studentName_) result.fileName = studentFileName_;
     result.computer = ComputerName();
     result.quizFile = state.QuizFile;
     result.title = state.QuizTitle;

@@ -5,6 +5,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "play/quiz_state.h"
@@ -16,6 +17,11 @@
 // The text of the box that tells that a finished quiz could not be recorded in `folder`, with the
 // reason; a long folder path is shortened, so that the reason is still seen.
 std::string RecordNotSavedNotice(const std::string& folder, const std::string& reason);
+
+// A typed name as it names the record file: NFKC (full-width letters and digits as ASCII, U+3000
+// as a space) with every blank dropped, so that 「山田 花子」「山田　花子」「山田花子」 are one
+// file.
+std::string EvenedName(std::string_view name);
 
 // Records each finished quiz in the results folder the quiz folder's settings name, through the
 // record writer of src/results. Without a results folder it writes nothing anywhere. A record
@@ -30,8 +36,9 @@ public:
     explicit ResultRecorder(WallClock& clock, std::size_t mostUnsavedBytes = kMostUnsavedBytes,
                             RecordFiles& files = SystemRecordFiles());
 
-    // The name the student typed, kept until the program ends; the login name until then.
-    void SetStudentName(std::string name) { studentName_ = std::move(name); }
+    // The name the student typed, kept until another is given or it is forgotten; the login name
+    // meanwhile. The record keeps it as typed; its file is named by it evened (EvenedName).
+    void SetStudentName(std::string name);
     bool HasStudentName() const { return studentName_.has_value(); }
 
     // Notes the moment the quiz on hand starts, from which its time taken is counted; the answers
@@ -76,6 +83,7 @@ private:
     std::uint64_t finishedCount_ = 0;
     std::chrono::system_clock::time_point started_;
     std::optional<std::string> studentName_;
+    std::string studentFileName_;
     // By slot, of the quiz on hand; a slot not answered holds "".
     std::vector<std::string> answers_;
 };

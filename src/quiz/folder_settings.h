@@ -30,6 +30,8 @@ struct ResultsSettings {
     // Windows); empty when no folder is set. ResultsFolderPath resolves it.
     std::string folder;
     bool askName = false;  // the student types a name before the first quiz; else the login name
+    // With askName: the name is asked before every quiz, not once a session (shared computers).
+    bool askEveryQuiz = false;
 };
 
 struct SettingsReadResult {

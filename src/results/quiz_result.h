@@ -22,6 +22,9 @@ struct AnsweredQuestion {
 struct QuizResult {
     std::string finished;  // ISO 8601 with the UTC offset, e.g. 2026-04-08T10:15:00+09:00
     std::string name;
+    // The name the record file is named by, where it differs from `name` (a typed name evened,
+    // so that one student's ways of typing it are one file); `name` when empty.
+    std::string fileName;
     std::string computer;
     std::string quizFile;  // the quiz file's name, without its folder
     std::string title;

@@ -124,7 +124,8 @@ ResultFolder::ResultFolder(std::string folder, MissingFolder missing, RecordFile
 
 std::string ResultFolder::Append(const QuizResult& result) const {
     if (std::string reason = ReadyFolder(); !reason.empty()) return reason;
-    return AppendToFile(ResultFileName(result.name, result.computer), ResultCsvLine(result));
+    const std::string& name = result.fileName.empty() ? result.name : result.fileName;
+    return AppendToFile(ResultFileName(name, result.computer), ResultCsvLine(result));
 }
 
 std::string ResultFolder::ReadyFolder() const {

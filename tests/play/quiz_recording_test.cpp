@@ -28,6 +28,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Log = std::vector<std::string>;
+using namespace std::string_literals;
 
 // Three questions, asked in file order with the random source below.
 const std::string kQuiz = QuizLines({"Capitals",                                      //
@@ -349,12 +350,13 @@ TEST_F(QuizRecordingTest, TheNameIsAskedOnceAndAnEmptyOneRefused) {
     EXPECT_EQ(window.caption, "Capitals");
     PlayTwoMissed();
 
-    const std::vector<CsvRecord> records = Records(" 山田, \"花子\" ");
+    // The file is named by the name without its blanks.
+    const std::vector<CsvRecord> records = Records("山田,\"花子\"");
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].fields.at(1), " 山田, \"花子\" ") << "recorded as typed";
     const std::filesystem::path otherFile =
         other.Path() / PathFromUtf8("結果") /
-        PathFromUtf8(ResultFileName(" 山田, \"花子\" ", ComputerName()));
+        PathFromUtf8(ResultFileName("山田,\"花子\"", ComputerName()));
     EXPECT_EQ(ReadCsvRecords(FileBytes(otherFile)).size(), 2u);
 }
 
@@ -403,6 +405,79 @@ TEST_F(QuizRecordingTest, TheAnswersAreRecordedInFileOrder) {
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].fields.at(12), "Paris\n\nRo me");
     EXPECT_EQ(records[0].fields.at(13), "○××");
+}
+
+}  // namespace
+
+namespace {
+
+// A shared computer: with every_quiz each quiz asks the name afresh, in an empty box, and each
+// student's records go to their own file.
+TEST_F(QuizRecordingTest, EveryQuizAsksTheNameAgainForTheNextStudent) {
+    Load("[results]\r\nfolder = 結果\r\nask_name = every_quiz\r\n");
+    for (const std::string student : {"佐藤", "鈴木", "佐藤"}) {
+        SCOPED_TRACE(student);
+        window.answerText = "the last answer typed";
+        PickAndOk();
+        EXPECT_EQ(window.labelText, kNamePrompt);
+        EXPECT_EQ(window.answerText, "") << "the box is empty for the next student";
+        Type(student);
+        EXPECT_EQ(window.caption, "Capitals");
+        PlayTwoMissed();
+    }
+    EXPECT_EQ(Records("佐藤").size(), 2u);
+    EXPECT_EQ(Records("鈴木").size(), 1u);
+    EXPECT_EQ(Records("鈴木")[0].fields.at(1), "鈴木");
+}
+
+// Typed names that differ only in blanks and in the width of their letters name one file; each
+// record keeps the name as it was typed.
+TEST_F(QuizRecordingTest, TypedNamesThatMeanOneStudentAreOneFile) {
+    Load("[results]\r\nfolder = 結果\r\nask_name = every_quiz\r\n");
+    const std::vector<std::string> typed = {"山田花子",      "山田 花子", "山田\u3000花子",
+                                            " 山田　 花子 ", "ﾔﾏﾀﾞ ﾊﾅｺ",  "ヤマダハナコ",
+                                            "Ｈａｎａ ２",   "Hana2"};
+    for (const std::string& name : typed) {
+        PickAndOk();
+        Type(name);
+        PlayTwoMissed();
+    }
+    EXPECT_EQ(NamesIn(ResultsFolder()), (Log{ResultFileName("Hana2", ComputerName()),
+                                             ResultFileName("ヤマダハナコ", ComputerName()),
+                                             ResultFileName("山田花子", ComputerName())}));
+    std::vector<std::string> recorded;
+    for (const char* file : {"山田花子", "ヤマダハナコ", "Hana2"}) {
+        for (const CsvRecord& record : Records(file)) recorded.push_back(record.fields.at(1));
+    }
+    EXPECT_EQ(recorded, typed);
+}
+
+// A [results] section that cannot record says so in the settings box, and why; one that records
+// says nothing of the kind.
+TEST_F(QuizRecordingTest, TheSettingsBoxSaysWhenNothingWillBeRecorded) {
+    struct Case {
+        std::string settings;
+        bool recorded;
+        const char* why;  // a part of the box's text
+    };
+    const Case cases[] = {
+        {"[results]\r\nfolder =\r\n", false, "「folder」の値が空です"},
+        {"[results]\r\nask_name = yes\r\n", false, "使える folder"},
+        {"[results]\r\nfolder = a\0b\r\n"s, false, "NUL"},
+        {"[results]\r\nfolder = 結果\r\nask_name = はい\r\n", true, "名前を問題ごとに尋ねます"},
+        {"[results]\r\nfolder = 結果\r\nfolder =\r\n", true, "「folder」の値が空です"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        window.boxes.clear();
+        Load(c.settings);
+        form->OnTellSettings();
+        ASSERT_EQ(window.boxes.size(), 1u);
+        EXPECT_NE(window.boxes[0].text.find(c.why), std::string::npos) << window.boxes[0].text;
+        EXPECT_EQ(window.boxes[0].text.find("結果は記録されません") == std::string::npos,
+                  c.recorded)
+            << window.boxes[0].text;
+    }
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(ResultsTest, TheNameIsAskedAndTheRecordWritten) {
     }
     ASSERT_EQ(files.size(), 1u);
     const std::string name = Narrow(files[0].filename().wstring());
-    EXPECT_EQ(name.rfind("山田 花子@", 0), 0u) << name;
+    EXPECT_EQ(name.rfind("山田花子@", 0), 0u) << name << ": named by the name without its blank";
     EXPECT_EQ(name.substr(name.size() - 4), ".csv") << name;
     const std::string bytes = FileBytes(files[0]);
     EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF日時,名前,コンピューター,問題ファイル,題名,得点,", 0), 0u)

@@ -68,7 +68,7 @@ TEST_F(ResultsWindowTest, TheNameIsAskedAndTheRecordWritten) {
     EXPECT_TRUE(FileList()->isVisible());
 
     const std::string bytes =
-        FileBytes(Results() / PathFromUtf8(ResultFileName("山田 花子", ComputerName())));
+        FileBytes(Results() / PathFromUtf8(ResultFileName("山田花子", ComputerName())));
     ASSERT_EQ(bytes.rfind("\xEF\xBB\xBF", 0), 0u) << "a byte-order mark first";
     const std::vector<CsvRecord> records = ReadCsvRecords(bytes);
     ASSERT_EQ(records.size(), 2u);
@@ -104,7 +104,7 @@ TEST_F(ResultsWindowTest, TheNameIsAskedAndTheRecordWritten) {
     ClickOk();
     PlayOneMissed();
     EXPECT_EQ(ReadCsvRecords(
-                  FileBytes(Results() / PathFromUtf8(ResultFileName("山田 花子", ComputerName()))))
+                  FileBytes(Results() / PathFromUtf8(ResultFileName("山田花子", ComputerName()))))
                   .size(),
               3u);
 }
