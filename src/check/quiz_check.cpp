@@ -341,7 +341,10 @@ nlohmann::json SettingsReportJson(const std::string& file, const SettingsReadRes
     const std::string& folder = result.results.folder;
     report["results"] = {
         {"folder", folder.empty() ? nlohmann::json(nullptr) : nlohmann::json(ValidUtf8(folder))},
-        {"ask_name", AskNameJson(result.results)}};
+        {"ask_name", AskNameJson(result.results)},
+        {"roster", result.results.roster.empty()
+                       ? nlohmann::json(nullptr)
+                       : nlohmann::json(ValidUtf8(result.results.roster))}};
     report["problems"] = ProblemsJson(result.problems);
     return report;
 }
@@ -362,7 +365,10 @@ std::string SettingsReportText(const std::string& file, const SettingsReadResult
         text << "  [results] folder = "
              << (result.results.folder.empty() ? "（なし：記録しません）"
                                                : PrintableText(ValidUtf8(result.results.folder)))
-             << ", ask_name = " << AskNameWord(result.results) << "\n";
+             << ", ask_name = " << AskNameWord(result.results);
+        if (!result.results.roster.empty())
+            text << ", roster = " << PrintableText(ValidUtf8(result.results.roster));
+        text << "\n";
     }
     WriteProblemsText(result.problems, text);
     return text.str();

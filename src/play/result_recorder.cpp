@@ -65,6 +65,19 @@ ResultRecorder::ResultRecorder(WallClock& clock, std::size_t mostUnsavedBytes, R
 void ResultRecorder::SetStudentName(std::string name) {
     studentFileName_ = EvenedName(name);
     studentName_ = std::move(name);
+    rosterStudent_ = {};
+}
+
+void ResultRecorder::SetRosterStudent(const RosterEntry& student) {
+    std::string fileName;
+    for (const std::string* part : {&student.className, &student.number, &student.name}) {
+        if (part->empty()) continue;
+        if (!fileName.empty()) fileName += '_';
+        fileName += *part;
+    }
+    studentFileName_ = EvenedName(fileName);
+    studentName_ = student.name;
+    rosterStudent_ = student;
 }
 
 void ResultRecorder::NoteStart() {
@@ -138,6 +151,8 @@ QuizResult ResultRecorder::ResultOf(const QuizState& state) const {
     result.finished = LocalTimeWithOffset(finished);
     result.name = studentName_ ? *studentName_ : LoginName();
     if (studentName_) result.fileName = studentFileName_;
+    result.rosterNumber = rosterStudent_.number;
+    result.rosterClass = rosterStudent_.className;
     result.computer = ComputerName();
     result.quizFile = state.QuizFile;
     result.title = state.QuizTitle;

@@ -13,6 +13,7 @@
 #include "results/quiz_result.h"
 #include "results/record_files.h"
 #include "results/result_folder.h"
+#include "results/roster.h"
 
 // The text of the box that tells that a finished quiz could not be recorded in `folder`, with the
 // reason; a long folder path is shortened, so that the reason is still seen.
@@ -39,6 +40,11 @@ public:
     // The name the student typed, kept until another is given or it is forgotten; the login name
     // meanwhile. The record keeps it as typed; its file is named by it evened (EvenedName).
     void SetStudentName(std::string name);
+    // The student picked from the class list, or found by their number: the record holds the
+    // list's name, number and class, and its file is named by all three, so that two students of
+    // one name in two classes keep two files.
+    void SetRosterStudent(const RosterEntry& student);
+    bool HasRosterStudent() const { return !rosterStudent_.name.empty(); }
     bool HasStudentName() const { return studentName_.has_value(); }
 
     // Notes the moment the quiz on hand starts, from which its time taken is counted; the answers
@@ -84,6 +90,7 @@ private:
     std::chrono::system_clock::time_point started_;
     std::optional<std::string> studentName_;
     std::string studentFileName_;
+    RosterEntry rosterStudent_;  // empty fields without a class list
     // By slot, of the quiz on hand; a slot not answered holds "".
     std::vector<std::string> answers_;
 };

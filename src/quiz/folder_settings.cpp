@@ -51,6 +51,9 @@ std::string NulValueMessage(std::string_view key) {
 std::string EmptyFolderMessage(std::string_view key) {
     return Quoted(key) + "の値が空です。記録を書くフォルダーを書いてください。" + kNotUsed;
 }
+std::string EmptyRosterMessage(std::string_view key) {
+    return Quoted(key) + "の値が空です。名簿のファイルを書いてください。名前は入力してもらいます。";
+}
 const std::string kNothingRecordedMessage =
     "結果は記録されません。[results] に、使える folder（記録を書くフォルダー）の行がありません。";
 const std::string kOutsideSectionMessage = "区分（[practice] など）より前にある行です。" + kNotUsed;
@@ -170,14 +173,21 @@ private:
     void ReadResultsKey(int line, std::string_view key, std::string_view value) {
         const std::string name = LoweredAscii(key);
         if (name == "ask_name") return SetAskName(line, key, value);
-        if (name != "folder") {
-            return Problem(line, Severity::Error, UnknownKeyMessage(key, *section_));
-        }
+        if (name == "folder") return SetPath(line, key, value, result_.results.folder);
+        if (name == "roster") return SetPath(line, key, value, result_.results.roster);
+        Problem(line, Severity::Error, UnknownKeyMessage(key, *section_));
+    }
+
+    // A path is free text; only nothing at all cannot name one.
+    void SetPath(int line, std::string_view key, std::string_view value, std::string& setting) {
         if (HasNul(line, key, value)) return;
-        // A folder is free text; only nothing at all cannot name one.
-        if (value.empty()) return Problem(line, Severity::Error, EmptyFolderMessage(key));
+        if (value.empty()) {
+            return Problem(line, Severity::Error,
+                           &setting == &result_.results.folder ? EmptyFolderMessage(key)
+                                                               : EmptyRosterMessage(key));
+        }
         NoteKeyLine(line, key);
-        result_.results.folder = std::string(value);
+        setting = std::string(value);
     }
 
     // A value the program does not know still asks a name, before every quiz: a teacher who wrote

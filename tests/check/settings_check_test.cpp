@@ -22,7 +22,7 @@ TEST(SettingsCheck, AGoodFileShowsItsSettings) {
         "file": )json" + nlohmann::json(file).dump() + R"json(, "kind": "settings", "ok": true,
         "encoding": "utf-8", "problems": [],
         "practice": {"retry_missed": true, "lenient_answers": false, "ignore_case": false},
-        "results": {"folder": null, "ask_name": false}})json"));
+        "results": {"folder": null, "ask_name": false, "roster": null}})json"));
     EXPECT_EQ(RunQuizCheck({file}, text, err), 0);
     EXPECT_EQ(text.str(), file +
                               ": 設定ファイルとして読めます\n  文字コード: UTF-8\n"
@@ -37,7 +37,7 @@ TEST(SettingsCheck, TheResultsSectionIsShownAndItsMistakesTold) {
         folder
             .Write("burimora.ini",
                    "[results]\r\nfolder = \\\\server\\share\\結果\r\nask_name = yes\r\n"
-                   "folder =\r\nask_name = maybe\r\n")
+                   "folder =\r\nask_name = maybe\r\nroster = 名簿.csv\r\n")
             .string();
     std::ostringstream out, text, err;
     EXPECT_EQ(RunQuizCheck({"--json", file}, out, err), 1);
@@ -45,6 +45,7 @@ TEST(SettingsCheck, TheResultsSectionIsShownAndItsMistakesTold) {
     EXPECT_EQ(report["results"]["folder"], "\\\\server\\share\\結果");
     // A value not known asks the name before every quiz.
     EXPECT_EQ(report["results"]["ask_name"], "every_quiz");
+    EXPECT_EQ(report["results"]["roster"], "名簿.csv");
     ASSERT_EQ(report["problems"].size(), 2u);
     EXPECT_EQ(report["problems"][0]["line"], 4);
     EXPECT_EQ(report["problems"][0]["message"],
@@ -52,9 +53,9 @@ TEST(SettingsCheck, TheResultsSectionIsShownAndItsMistakesTold) {
     EXPECT_EQ(report["problems"][1]["line"], 5);
 
     EXPECT_EQ(RunQuizCheck({file}, text, err), 1);
-    EXPECT_NE(
-        text.str().find("\n  [results] folder = \\\\server\\share\\結果, ask_name = every_quiz\n"),
-        std::string::npos);
+    EXPECT_NE(text.str().find("\n  [results] folder = \\\\server\\share\\結果, ask_name = "
+                              "every_quiz, roster = 名簿.csv\n"),
+              std::string::npos);
     EXPECT_NE(
         text.str().find("\n  5 行目 エラー: 「ask_name」の値「maybe」は yes、no か every_quiz"),
         std::string::npos);

@@ -481,3 +481,117 @@ TEST_F(QuizRecordingTest, TheSettingsBoxSaysWhenNothingWillBeRecorded) {
 }
 
 }  // namespace
+
+namespace {
+
+// The class list as Excel saves it on a Japanese system: code page 932, CR LF.
+const std::string kRoster = Cp932(
+    "出席番号,名前,クラス\r\n1,青木 一郎,3年1組\r\n2,井上 花子,3年1組\r\n"
+    "1,上田 三郎,3年2組\r\n12,江藤 四郎,3年2組\r\n");
+
+class RosterRecordingTest : public QuizRecordingTest {
+protected:
+    void LoadWithRoster(const std::string& askName) {
+        folder.Write("名簿.csv", kRoster);
+        Load("[results]\r\nfolder = 結果\r\nroster = 名簿.csv\r\n" + askName);
+    }
+
+    // The record of the file named by class, number and name.
+    std::vector<std::string> OnlyRecord(const std::string& fileName) const {
+        const std::vector<CsvRecord> records = Records(fileName);
+        EXPECT_EQ(records.size(), 1u) << fileName;
+        return records.empty() ? std::vector<std::string>{} : records[0].fields;
+    }
+};
+
+// The number is typed (full-width digits as well), or the name picked from the list after OK on
+// an empty box; a number not on the list is refused with a box and asked again, and a number of
+// several students offers the list. The record holds the list's name, number and class.
+TEST_F(RosterRecordingTest, TheStudentIsFoundByNumberOrPickedAndNoOneElseIsTaken) {
+    LoadWithRoster("ask_name = every_quiz\r\n");
+    EXPECT_TRUE(window.boxes.empty());
+
+    PickAndOk();
+    EXPECT_EQ(window.labelText, kNumberPrompt);
+    window.log.clear();
+    Type("99");
+    EXPECT_EQ(window.log, (Log{"MessageBox Exclamation [ブリモラ] " + NotOnRosterNotice("99"),
+                               "SetAnswerText ", "SetFocus AnswerBox"}));
+    Type("山田");
+    EXPECT_EQ(window.boxes.back().text, NotOnRosterNotice("山田"));
+    EXPECT_EQ(window.labelText, kNumberPrompt) << "still asked";
+    Type("１２");
+    EXPECT_EQ(window.caption, "Capitals");
+    PlayTwoMissed();
+
+    PickAndOk();
+    EXPECT_EQ(window.answerText, "") << "the next student's box is empty";
+    Type("");
+    EXPECT_EQ(window.labelText, kPickNamePrompt);
+    EXPECT_EQ(window.choices, (Log{"1 青木 一郎（3年1組）", "2 井上 花子（3年1組）",
+                                   "1 上田 三郎（3年2組）", "12 江藤 四郎（3年2組）"}));
+    form->OnOk();  // nothing picked: back to the number
+    EXPECT_EQ(window.labelText, kNumberPrompt);
+    Type("1");
+    EXPECT_EQ(window.boxes.back().text, SeveralOnRosterNotice("1"));
+    EXPECT_EQ(window.labelText, kPickNamePrompt);
+    Pick("1 上田 三郎（3年2組）");
+    EXPECT_EQ(window.caption, "Capitals");
+    PlayTwoMissed();
+
+    const std::vector<std::string> eto = OnlyRecord("3年2組_12_江藤四郎");
+    ASSERT_EQ(eto.size(), 16u);
+    EXPECT_EQ(eto[1], "江藤 四郎");
+    EXPECT_EQ(eto[14], "12");
+    EXPECT_EQ(eto[15], "3年2組");
+    const std::vector<std::string> ueda = OnlyRecord("3年2組_1_上田三郎");
+    ASSERT_EQ(ueda.size(), 16u);
+    EXPECT_EQ(ueda[1], "上田 三郎");
+    EXPECT_EQ(ueda[14], "1");
+    EXPECT_EQ(NamesIn(ResultsFolder()).size(), 2u);
+}
+
+// A class list asks once a session unless every quiz asks; one that cannot be read is told in
+// the settings box, and names are then typed and recorded as without one.
+TEST_F(RosterRecordingTest, AListThatCannotBeReadIsToldAndNamesAreTyped) {
+    struct Case {
+        const char* what;
+        std::string roster;
+    };
+    const Case cases[] = {{"no student", Cp932("出席番号,名前\r\n")},
+                          {"a header without names", Cp932("番号,ふりがな\r\n1,あおき\r\n")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.boxes.clear();
+        folder.Write("名簿.csv", c.roster);
+        Load("[results]\r\nfolder = 結果\r\nroster = 名簿.csv\r\nask_name = yes\r\n");
+        form->OnTellSettings();
+        ASSERT_EQ(window.boxes.size(), 1u);
+        EXPECT_NE(window.boxes[0].text.find("名簿「名簿.csv」を使えません"), std::string::npos)
+            << window.boxes[0].text;
+        EXPECT_NE(window.boxes[0].text.find("名前を入力してもらって記録します"), std::string::npos);
+    }
+    std::filesystem::remove(folder.Path() / PathFromUtf8("名簿.csv"));
+    window.boxes.clear();
+    Load("[results]\r\nfolder = 結果\r\nroster = 名簿.csv\r\nask_name = yes\r\n");
+    form->OnTellSettings();
+    ASSERT_EQ(window.boxes.size(), 1u) << "a list that is not there is told too";
+    PickAndOk();
+    EXPECT_EQ(window.labelText, kNamePrompt);
+    Type("山田 花子");
+    PlayTwoMissed();
+    EXPECT_EQ(Records("山田花子").at(0).fields.at(14), "");
+
+    // With the list back, the name is asked once a session, by number.
+    folder.Write("名簿.csv", kRoster);
+    Load("[results]\r\nfolder = 結果\r\nroster = 名簿.csv\r\n");
+    PickAndOk();
+    Type("2");
+    PlayTwoMissed();
+    PickAndOk();
+    EXPECT_EQ(window.caption, "Capitals") << "asked once";
+    PlayTwoMissed();
+    EXPECT_EQ(Records("3年1組_2_井上花子").size(), 2u);
+}
+
+}  // namespace

@@ -106,6 +106,11 @@ const SettingsCase kCases[] = {
        "「ask_name」の値「every quiz」は yes、no か every_quiz "
        "にしてください。この行は使わず、名前を問題ごとに尋ねます"}},
      {"r", true, true}},
+    {"RosterIsAPathAsWritten",
+     "[results]\r\nfolder = r\r\nroster =\r\nRoster = ..\\名簿 3年.csv\r\n",
+     {},
+     {{3, kError, "「roster」の値が空です。名簿のファイルを書いてください"}},
+     {"r", false, false, "..\\名簿 3年.csv"}},
     {"AskNameYesAfterEveryQuizAsksOnce",
      "[results]\r\nfolder = r\r\nask_name = every_quiz\r\nask_name = yes\r\n",
      {},
@@ -155,6 +160,7 @@ TEST_P(FolderSettingsTest, ReadsWhatCanBeUsedAndNamesTheRest) {
     EXPECT_EQ(result.results.folder, c.results.folder);
     EXPECT_EQ(result.results.askName, c.results.askName);
     EXPECT_EQ(result.results.askEveryQuiz, c.results.askEveryQuiz);
+    EXPECT_EQ(result.results.roster, c.results.roster);
     ASSERT_EQ(result.problems.size(), c.problems.size());
     for (std::size_t i = 0; i < c.problems.size(); ++i) {
         SCOPED_TRACE(result.problems[i].message);
