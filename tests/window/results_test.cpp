@@ -5,11 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
+#include "play/main_form.h"
 #include "results/csv_records.h"
 #include "results/result_file_name.h"
 #include "results/who_and_when.h"
 #include "support/box_answerer.h"
+#include "support/cp932_text.h"
 #include "window_fixture.h"
 
 namespace {
@@ -128,6 +131,66 @@ TEST_F(ResultsWindowTest, ARecordThatCannotBeWrittenIsToldAfterTheScore) {
     EXPECT_TRUE(FileList()->isVisible());
     EXPECT_FALSE(window->Form().State().InQuiz);
     EXPECT_EQ(FileBytes(folder.Path() / PathFromUtf8("結果")), "a file where the folder should be");
+}
+
+// A shared computer with a class list: every quiz asks who is there, by number in the answer box
+// or by name from the answer list, and refuses a number not on the list.
+TEST_F(ResultsWindowTest, AClassListOnASharedComputerAsksEveryStudent) {
+    folder.Write("burimora.ini",
+                 "[results]\r\nfolder = 結果\r\nroster = 名簿.csv\r\nask_name = every_quiz\r\n");
+    folder.Write("名簿.csv",
+                 Cp932("出席番号,名前,クラス\r\n1,青木 一郎,3年1組\r\n2,井上 花子,3年1組\r\n"));
+    WriteGeography();
+    OpenWindow();
+    BoxAnswerer answerer;
+    ClickFile("地理.tst");
+    PressReturn(FileList());
+
+    EXPECT_EQ(QuestionLabel()->text().toStdString(), kNumberPrompt);
+    EXPECT_TRUE(AnswerBox()->isVisible());
+    EXPECT_FALSE(AnswerList()->isVisible());
+    EXPECT_EQ(window->focusWidget(), AnswerBox());
+    Type(AnswerBox(), "9");
+    PressReturn(AnswerBox());
+    ASSERT_EQ(answerer.boxes.size(), 1u);
+    EXPECT_EQ(answerer.boxes[0].text.toStdString(), NotOnRosterNotice("9"));
+    EXPECT_EQ(AnswerBox()->text(), "");
+    EXPECT_EQ(window->focusWidget(), AnswerBox());
+
+    PressReturn(AnswerBox());  // nothing typed: the list of names
+    EXPECT_EQ(QuestionLabel()->text().toStdString(), kPickNamePrompt);
+    EXPECT_FALSE(AnswerBox()->isVisible());
+    ASSERT_TRUE(AnswerList()->isVisible());
+    ASSERT_EQ(AnswerList()->count(), 2);
+    EXPECT_EQ(AnswerList()->itemText(1), "2 井上 花子（3年1組）");
+    QTest::keyClick(AnswerList(), Qt::Key_Down);
+    QTest::keyClick(AnswerList(), Qt::Key_Down);
+    PressReturn(AnswerList());
+    EXPECT_EQ(window->windowTitle(), "日本の地理");
+    PlayOneMissed();
+
+    // The next student: asked again, in an empty box, by a number typed in full width.
+    ClickFile("地理.tst");
+    ClickOk();
+    EXPECT_EQ(QuestionLabel()->text().toStdString(), kNumberPrompt);
+    EXPECT_EQ(AnswerBox()->text(), "");
+    Type(AnswerBox(), "０１");
+    PressReturn(AnswerBox());
+    EXPECT_EQ(window->windowTitle(), "日本の地理");
+    PlayOneMissed();
+
+    for (const auto& [file, name, number] : {std::tuple{"3年1組_2_井上花子", "井上 花子", "2"},
+                                             {"3年1組_1_青木一郎", "青木 一郎", "1"}}) {
+        SCOPED_TRACE(file);
+        const std::vector<CsvRecord> records = ReadCsvRecords(
+            FileBytes(Results() / PathFromUtf8(ResultFileName(file, ComputerName()))));
+        ASSERT_EQ(records.size(), 2u);
+        ASSERT_EQ(records[1].fields.size(), 16u);
+        EXPECT_EQ(records[1].fields[1], name);
+        EXPECT_EQ(records[1].fields[14], number);
+        EXPECT_EQ(records[1].fields[15], "3年1組");
+        EXPECT_EQ(records[1].fields[13], "○×");
+    }
 }
 
 }  // namespace
