@@ -6,6 +6,7 @@
 
 #include "play/about_text.h"
 #include "play/form_design.h"
+#include "quiz/excerpt.h"
 #include "quiz/native_path.h"
 #include "quiz/quiz_folder.h"
 #include "quiz/settings_warning.h"
@@ -28,8 +29,9 @@ bool IsBlankName(std::string_view name) {
 
 }  // namespace
 
+// What was typed is quoted short: the answer box takes far more than a box can show.
 std::string NotOnRosterNotice(const std::string& number) {
-    return "出席番号「" + number +
+    return "出席番号「" + Excerpt(number, 40) +
            "」は名簿にありません。出席番号を確かめて、もう一度入力してください。";
 }
 

@@ -595,3 +595,14 @@ TEST_F(RosterRecordingTest, AListThatCannotBeReadIsToldAndNamesAreTyped) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whatever is typed for a number, the refusal box stays short.
+TEST(RosterNoticeTest, ARefusedNumberIsQuotedShort) {
+    const std::string typed(30000, '9');
+    EXPECT_LT(NotOnRosterNotice(typed).size(), 200u);
+    EXPECT_NE(NotOnRosterNotice("12a").find("「12a」"), std::string::npos);
+}
+
+}  // namespace
