@@ -326,6 +326,17 @@ void WriteProblemsText(const std::vector<ReadProblem>& problems, std::ostream& t
 
 const char* YesNo(bool value) { return value ? "yes" : "no"; }
 
+const char* AskNameWord(const ResultsSettings& results) {
+    return results.askEveryQuiz ? "every_quiz" : YesNo(results.askName);
+}
+
+// false and true as before every_quiz was known, so that a reader of the report that takes the
+// value as true or false still knows whether a name is asked.
+nlohmann::json AskNameJson(const ResultsSettings& results) {
+    if (results.askEveryQuiz) return "every_quiz";
+    return results.askName;
+}
+
 }  // namespace
 
 nlohmann::json SettingsReportJson(const std::string& file, const SettingsReadResult& result) {
@@ -346,7 +357,10 @@ nlohmann::json SettingsReportJson(const std::string& file, const SettingsReadRes
     const std::string& folder = result.results.folder;
     report["results"] = {
         {"folder", folder.empty() ? nlohmann::json(nullptr) : nlohmann::json(ValidUtf8(folder))},
-        {"ask_name", result.results.askName}};
+        {"ask_name", AskNameJson(result.results)},
+        {"roster", result.results.roster.empty()
+                       ? nlohmann::json(nullptr)
+                       : nlohmann::json(ValidUtf8(result.results.roster))}};
     report["problems"] = ProblemsJson(result.problems);
     return report;
 }
@@ -369,7 +383,10 @@ std::string SettingsReportText(const std::string& file, const SettingsReadResult
         text << "  [results] folder = "
              << (result.results.folder.empty() ? "（なし：記録しません）"
                                                : PrintableText(ValidUtf8(result.results.folder)))
-             << ", ask_name = " << YesNo(result.results.askName) << "\n";
+             << ", ask_name = " << AskNameWord(result.results);
+        if (!result.results.roster.empty())
+            text << ", roster = " << PrintableText(ValidUtf8(result.results.roster));
+        text << "\n";
     }
     WriteProblemsText(result.problems, text);
     return text.str();

@@ -2,11 +2,13 @@
 
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "check/import_command.h"
 #include "check/quiz_check.h"
 #include "play/about_text.h"
 #include "play/form_design.h"
+#include "quiz/excerpt.h"
 #include "quiz/native_path.h"
 #include "quiz/quiz_folder.h"
 #include "quiz/settings_warning.h"
@@ -58,6 +60,22 @@ std::string CleanReportText(const std::string& name, int questionCount) {
 }
 
 }  // namespace
+
+// What was typed is quoted short: the answer box takes far more than a box can show.
+std::string NotOnRosterNotice(const std::string& number) {
+    return "出席番号「" + Excerpt(number, 40) +
+           "」は名簿にありません。出席番号を確かめて、もう一度入力してください。";
+}
+
+std::string SeveralOnRosterNotice(const std::string& number) {
+    return "出席番号「" + number + "」の生徒が名簿に何人かいます。一覧から名前を選んでください。";
+}
+
+std::string RosterLine(const RosterEntry& student) {
+    std::string line = student.number.empty() ? student.name : student.number + " " + student.name;
+    if (!student.className.empty()) line += "（" + student.className + "）";
+    return line;
+}
 
 MainForm::MainForm(WindowOperations& window, RandomSource& random, std::string programFolder,
                    WallClock& clock)
@@ -164,7 +182,28 @@ std::string MainForm::ListFolder(const std::string& folder) {
     state_.Practice = settings.practice;
     state_.ResultsFolder = ResultsFolderPath(state_.QuizFolder, settings.results.folder);
     state_.AskName = settings.results.askName;
-    return SettingsWarningText(settings, settingsFile);
+    askEveryQuiz_ = settings.results.askEveryQuiz;
+    const std::string rosterWarning = ReadRosterOf(settings);
+    // A class list asks who is at the computer, as ask_name = yes does, unless every quiz asks.
+    if (roster_) state_.AskName = true;
+    std::string warning = SettingsWarningText(settings, settingsFile);
+    if (rosterWarning.empty()) return warning;
+    if (warning.empty()) warning = "設定ファイル「" + settingsFile.name + "」を使います。\r\n";
+    return warning + "\r\n" + rosterWarning;
+}
+
+// Read only where results are recorded: elsewhere nobody is asked who they are.
+std::string MainForm::ReadRosterOf(const SettingsReadResult& settings) {
+    roster_.reset();
+    if (settings.results.roster.empty() || state_.ResultsFolder.empty()) return "";
+    const std::string path = ResultsFolderPath(state_.QuizFolder, settings.results.roster);
+    RosterReadResult read = ReadRosterFile(PathFromUtf8(path));
+    if (read.roster) {
+        roster_ = std::move(read.roster);
+        return "";
+    }
+    return "名簿「" + settings.results.roster + "」を使えません：" + read.problem +
+           "\r\n名簿なしで、名前を入力してもらって記録します。";
 }
 
 bool MainForm::TellSettings(const std::string& warning) {
@@ -213,8 +252,10 @@ void MainForm::Ok() {
         return;
     }
     // A name is asked only where it is recorded; once given it stays for the session, also in
-    // another folder.
-    if (state_.AskName && !state_.ResultsFolder.empty() && !recorder_.HasStudentName()) {
+    // another folder, unless the folder wants it asked before every quiz. Where a class list is
+    // used, a name typed without one does not count.
+    const bool known = roster_ ? recorder_.HasRosterStudent() : recorder_.HasStudentName();
+    if (state_.AskName && !state_.ResultsFolder.empty() && (askEveryQuiz_ || !known)) {
         return AskName();
     }
     StartSelectedQuiz();
@@ -222,6 +263,7 @@ void MainForm::Ok() {
 
 void MainForm::AskName() {
     askingName_ = true;
+    if (roster_) return AskNumber();
     window_.Hide(Control::FileList);
     window_.SetCaption(kApplicationTitle);
     // The answer box takes the label's text as its name for a screen reader.
@@ -233,6 +275,7 @@ void MainForm::AskName() {
 }
 
 void MainForm::TakeName() {
+    if (roster_) return pickingName_ ? TakePick() : TakeNumber();
     std::string name = window_.AnswerText();
     if (IsBlankName(name)) {
         if (!window_.ShowMessage(kEmptyNameNotice, kApplicationTitle, MessageIcon::Exclamation))
@@ -243,6 +286,62 @@ void MainForm::TakeName() {
     recorder_.SetStudentName(std::move(name));
     askingName_ = false;
     window_.Hide(Control::AnswerBox);
+    StartSelectedQuiz();
+}
+
+void MainForm::AskNumber() {
+    pickingName_ = false;
+    window_.Hide(Control::FileList);
+    window_.Hide(Control::AnswerList);
+    window_.SetCaption(kApplicationTitle);
+    window_.SetLabelText(kNumberPrompt);
+    window_.SetAnswerText("");
+    window_.Show(Control::AnswerBox);
+    window_.SetOkEnabled(true);
+    window_.SetFocus(Control::AnswerBox);
+}
+
+// Full-width digits and blanks are forgiven, as they are in a typed name.
+void MainForm::TakeNumber() {
+    const std::string typed = window_.AnswerText();
+    const std::string number = EvenedName(typed);
+    if (number.empty()) return AskPick();
+    const std::vector<const RosterEntry*> found = roster_->WithNumber(number);
+    if (found.size() == 1) return TakeStudent(*found.front());
+    const bool several = found.size() > 1;
+    if (!window_.ShowMessage(several ? SeveralOnRosterNotice(number) : NotOnRosterNotice(typed),
+                             kApplicationTitle, MessageIcon::Exclamation))
+        return;
+    if (several) return AskPick();
+    window_.SetAnswerText("");
+    window_.SetFocus(Control::AnswerBox);
+}
+
+void MainForm::AskPick() {
+    pickingName_ = true;
+    window_.Hide(Control::AnswerBox);
+    window_.SetLabelText(kPickNamePrompt);
+    window_.ClearChoices();
+    for (const RosterEntry& student : roster_->entries) window_.AddChoice(RosterLine(student));
+    window_.Show(Control::AnswerList);
+    window_.SetFocus(Control::AnswerList);
+}
+
+// Nothing picked goes back to the number: the list offers no one else to refuse.
+void MainForm::TakePick() {
+    const std::string picked = window_.SelectedChoice();
+    for (const RosterEntry& student : roster_->entries) {
+        if (RosterLine(student) == picked) return TakeStudent(student);
+    }
+    AskNumber();
+}
+
+void MainForm::TakeStudent(const RosterEntry& student) {
+    recorder_.SetRosterStudent(student);
+    askingName_ = false;
+    pickingName_ = false;
+    window_.Hide(Control::AnswerBox);
+    window_.Hide(Control::AnswerList);
     StartSelectedQuiz();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "play/quiz_loader.h"
@@ -10,6 +11,7 @@
 #include "play/shortened_text.h"
 #include "play/wall_clock.h"
 #include "play/window_operations.h"
+#include "results/roster.h"
 
 // What the window says while it asks for the student's name, and the box for a name left empty.
 inline const std::string kNamePrompt = "名前を入力してください";
@@ -19,6 +21,16 @@ inline const std::string kMakeQuizTitle = "問題ファイルを作る";
 inline const std::string kCheckQuizTitle = "問題ファイルを確かめる";
 // The most of a quiz file's report a message box is given; a longer one goes to a scrolling view.
 inline constexpr ShownLength kReportBoxLength{1'500, 25};
+// With a class list: the number is typed in the answer box, or, after OK on an empty box, the
+// name is picked from the answer list (the two share a place in the window, so one at a time).
+inline const std::string kNumberPrompt =
+    "出席番号を入力してください（何も入れずに OK を押すと、名前の一覧から選べます）";
+inline const std::string kPickNamePrompt =
+    "一覧から名前を選んでください（選ばずに OK を押すと、出席番号の入力に戻ります）";
+std::string NotOnRosterNotice(const std::string& number);
+std::string SeveralOnRosterNotice(const std::string& number);
+// A line of the answer list that offers `student`.
+std::string RosterLine(const RosterEntry& student);
 
 // The logic behind the quiz window: it holds the quiz state and answers the window's events,
 // reaching the window only through WindowOperations. The window forwards its events here, one at
@@ -88,6 +100,15 @@ private:
     void AskName();
     // Takes the name typed, or refuses an empty one and asks again.
     void TakeName();
+    // With a class list: the number typed, or the name picked.
+    void AskNumber();
+    void TakeNumber();
+    void AskPick();
+    void TakePick();
+    void TakeStudent(const RosterEntry& student);
+    // Reads the class list the settings name, if any; returns what the warning box is to say of
+    // it ("" for nothing).
+    std::string ReadRosterOf(const SettingsReadResult& settings);
     void StartSelectedQuiz();
 
     WindowOperations& window_;
@@ -98,6 +119,11 @@ private:
     QuizPlayer player_;
     bool handlingEvent_ = false;
     bool askingName_ = false;
+    // From the settings: the name is asked before every quiz (a shared computer).
+    bool askEveryQuiz_ = false;
+    // The class list of the folder's settings; none where names are typed.
+    std::optional<Roster> roster_;
+    bool pickingName_ = false;  // the answer list offers the class list's names
     // The settings warning of the folder listed at load, until the window is on screen.
     std::string settingsWarningAtLoad_;
 };

@@ -93,7 +93,10 @@ void QuizPlayer::CheckAnswer() {
     if (state_.CurrentNumber < 1 || state_.CurrentNumber >= state_.RecordCount) return;
     const QuestionRecord& r = RecordOnShow();
     const bool correct = IsAnswerRight(r);
-    if (!correct) state_.Missed.push_back(state_.QuestionOrder[state_.CurrentNumber]);
+    const std::int16_t slot = state_.QuestionOrder[state_.CurrentNumber];
+    recorder_.NoteAnswer(slot,
+                         r.ChoiceCount != 1 ? window_.SelectedChoice() : window_.AnswerText());
+    if (!correct) state_.Missed.push_back(slot);
     const bool windowOpen = TellJudgement(r, correct);
     if (correct) state_.Score += r.Points;
     state_.PossibleScore += r.Points;

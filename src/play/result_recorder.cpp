@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "play/shortened_text.h"
+#include "play/unicode_forms.h"
 #include "quiz/escape_expansion.h"
 #include "results/quiz_result.h"
 #include "results/result_folder.h"
@@ -23,6 +24,20 @@ std::vector<MissedQuestion> MissedQuestions(const QuizState& state) {
     return missed;
 }
 
+// Every question in file order, with the answer noted for it and whether it was right: the
+// missed ones are those the first round missed.
+std::vector<AnsweredQuestion> AnsweredQuestions(const QuizState& state,
+                                                const std::vector<std::string>& answers) {
+    std::vector<AnsweredQuestion> answered;
+    for (std::int16_t slot = 1; slot < state.RecordCount; ++slot) {
+        const auto at = static_cast<std::size_t>(slot);
+        const bool missed =
+            std::find(state.Missed.begin(), state.Missed.end(), slot) != state.Missed.end();
+        answered.push_back({at < answers.size() ? answers[at] : "", !missed});
+    }
+    return answered;
+}
+
 }  // namespace
 
 // The record waits in the program for the next finished quiz, so the box says so, and names the
@@ -36,10 +51,46 @@ std::string RecordNotSavedNotice(const std::string& folder, const std::string& r
     return WithPathShortened(notice, folder);
 }
 
+std::string EvenedName(std::string_view name) {
+    std::string evened = NfkcForm(name);
+    evened.erase(
+        std::remove_if(evened.begin(), evened.end(), [](char c) { return c == ' ' || c == '\t'; }),
+        evened.end());
+    return evened;
+}
+
 ResultRecorder::ResultRecorder(WallClock& clock, std::size_t mostUnsavedBytes, RecordFiles& files)
     : clock_(clock), mostUnsavedBytes_(mostUnsavedBytes), files_(files) {}
 
-void ResultRecorder::NoteStart() { started_ = clock_.Now(); }
+void ResultRecorder::SetStudentName(std::string name) {
+    studentFileName_ = EvenedName(name);
+    studentName_ = std::move(name);
+    rosterStudent_ = {};
+}
+
+void ResultRecorder::SetRosterStudent(const RosterEntry& student) {
+    std::string fileName;
+    for (const std::string* part : {&student.className, &student.number, &student.name}) {
+        if (part->empty()) continue;
+        if (!fileName.empty()) fileName += '_';
+        fileName += *part;
+    }
+    studentFileName_ = EvenedName(fileName);
+    studentName_ = student.name;
+    rosterStudent_ = student;
+}
+
+void ResultRecorder::NoteStart() {
+    started_ = clock_.Now();
+    answers_.clear();
+}
+
+void ResultRecorder::NoteAnswer(std::int16_t slot, std::string answer) {
+    if (slot < 1) return;
+    const auto at = static_cast<std::size_t>(slot);
+    if (answers_.size() <= at) answers_.resize(at + 1);
+    answers_[at] = std::move(answer);
+}
 
 std::string ResultRecorder::RecordFinishedQuiz(const QuizState& state) {
     if (state.ResultsFolder.empty()) return "";
@@ -58,10 +109,13 @@ std::string ResultRecorder::RecordFinishedQuiz(const QuizState& state) {
 std::size_t ResultRecorder::HeldBytes(const UnsavedRecord& record) {
     const QuizResult& result = record.result;
     std::size_t bytes = sizeof(UnsavedRecord) + record.folder.size() + result.finished.size() +
-                        result.name.size() + result.computer.size() + result.quizFile.size() +
-                        result.title.size();
+                        result.name.size() + result.fileName.size() + result.computer.size() +
+                        result.quizFile.size() + result.title.size();
     for (const MissedQuestion& question : result.missed)
         bytes += sizeof(MissedQuestion) + question.text.size();
+    for (const AnsweredQuestion& question : result.answered)
+        bytes += sizeof(AnsweredQuestion) + question.answer.size();
+    bytes += result.rosterNumber.size() + result.rosterClass.size();
     return bytes;
 }
 
@@ -96,6 +150,9 @@ QuizResult ResultRecorder::ResultOf(const QuizState& state) const {
     QuizResult result;
     result.finished = LocalTimeWithOffset(finished);
     result.name = studentName_ ? *studentName_ : LoginName();
+    if (studentName_) result.fileName = studentFileName_;
+    result.rosterNumber = rosterStudent_.number;
+    result.rosterClass = rosterStudent_.className;
     result.computer = ComputerName();
     result.quizFile = state.QuizFile;
     result.title = state.QuizTitle;
@@ -106,6 +163,7 @@ QuizResult ResultRecorder::ResultOf(const QuizState& state) const {
         0, std::chrono::floor<std::chrono::seconds>(finished - started_).count());
     result.questionCount = state.RecordCount - 1;
     result.missed = MissedQuestions(state);
+    result.answered = AnsweredQuestions(state, answers_);
     return result;
 }
 

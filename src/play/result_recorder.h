@@ -5,6 +5,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "play/quiz_state.h"
@@ -12,10 +13,16 @@
 #include "results/quiz_result.h"
 #include "results/record_files.h"
 #include "results/result_folder.h"
+#include "results/roster.h"
 
 // The text of the box that tells that a finished quiz could not be recorded in `folder`, with the
 // reason; a long folder path is shortened, so that the reason is still seen.
 std::string RecordNotSavedNotice(const std::string& folder, const std::string& reason);
+
+// A typed name as it names the record file: NFKC (full-width letters and digits as ASCII, U+3000
+// as a space) with every blank dropped, so that 「山田 花子」「山田　花子」「山田花子」 are one
+// file.
+std::string EvenedName(std::string_view name);
 
 // Records each finished quiz in the results folder the quiz folder's settings name, through the
 // record writer of src/results. Without a results folder it writes nothing anywhere. A record
@@ -30,12 +37,22 @@ public:
     explicit ResultRecorder(WallClock& clock, std::size_t mostUnsavedBytes = kMostUnsavedBytes,
                             RecordFiles& files = SystemRecordFiles());
 
-    // The name the student typed, kept until the program ends; the login name until then.
-    void SetStudentName(std::string name) { studentName_ = std::move(name); }
+    // The name the student typed, kept until another is given or it is forgotten; the login name
+    // meanwhile. The record keeps it as typed; its file is named by it evened (EvenedName).
+    void SetStudentName(std::string name);
+    // The student picked from the class list, or found by their number: the record holds the
+    // list's name, number and class, and its file is named by all three, so that two students of
+    // one name in two classes keep two files.
+    void SetRosterStudent(const RosterEntry& student);
+    bool HasRosterStudent() const { return !rosterStudent_.name.empty(); }
     bool HasStudentName() const { return studentName_.has_value(); }
 
-    // Notes the moment the quiz on hand starts, from which its time taken is counted.
+    // Notes the moment the quiz on hand starts, from which its time taken is counted; the answers
+    // of the quiz before are forgotten.
     void NoteStart();
+    // Notes the answer given to the question in `slot` (its place in the quiz file) in the first
+    // round, the one recorded.
+    void NoteAnswer(std::int16_t slot, std::string answer);
     // Appends the record of the quiz on hand, after those still unsaved, as its score box is about
     // to show it. Returns the text of the box that tells a record could not be written, "" when
     // every one was (or when no results folder is set).
@@ -72,4 +89,8 @@ private:
     std::uint64_t finishedCount_ = 0;
     std::chrono::system_clock::time_point started_;
     std::optional<std::string> studentName_;
+    std::string studentFileName_;
+    RosterEntry rosterStudent_;  // empty fields without a class list
+    // By slot, of the quiz on hand; a slot not answered holds "".
+    std::vector<std::string> answers_;
 };

@@ -41,12 +41,21 @@ std::string UnknownKeyMessage(std::string_view key, const std::string& section) 
 std::string BadValueMessage(std::string_view key, std::string_view value) {
     return Quoted(key) + "の値" + Quoted(value) + "は yes か no にしてください。" + kNotUsed;
 }
+std::string BadAskNameMessage(std::string_view value) {
+    return "「ask_name」の値" + Quoted(value) +
+           "は yes、no か every_quiz にしてください。この行は使わず、名前を問題ごとに尋ねます。";
+}
 std::string NulValueMessage(std::string_view key) {
     return Quoted(key) + "の値に NUL 文字（コード 0 の文字）があります。" + kNotUsed;
 }
 std::string EmptyFolderMessage(std::string_view key) {
     return Quoted(key) + "の値が空です。記録を書くフォルダーを書いてください。" + kNotUsed;
 }
+std::string EmptyRosterMessage(std::string_view key) {
+    return Quoted(key) + "の値が空です。名簿のファイルを書いてください。名前は入力してもらいます。";
+}
+const std::string kNothingRecordedMessage =
+    "結果は記録されません。[results] に、使える folder（記録を書くフォルダー）の行がありません。";
 const std::string kOutsideSectionMessage = "区分（[practice] など）より前にある行です。" + kNotUsed;
 std::string UnreadableLineMessage(std::string_view line) {
     return Quoted(line) + "は「項目 = 値」の形になっていません。" + kNotUsed;
@@ -85,6 +94,7 @@ public:
                 Problem(0, Severity::Error, kUtf32Message);
             } else {
                 ReadLines();
+                TellNothingRecorded();
             }
         } catch (const QuizTextReader::ItemTooLong& tooLong) {
             Problem(tooLong.line, Severity::Error, kTooLongMessage);
@@ -108,6 +118,14 @@ private:
 
     void Problem(int line, Severity severity, std::string message) {
         result_.problems.push_back({line, severity, std::move(message)});
+    }
+
+    // A [results] section that names no folder records nothing; the teacher hears so first,
+    // before the lines that are wrong, so that no count of them hides it.
+    void TellNothingRecorded() {
+        if (!resultsLine_ || !result_.results.folder.empty()) return;
+        result_.problems.insert(result_.problems.begin(),
+                                {*resultsLine_, Severity::Warning, kNothingRecordedMessage});
     }
 
     void ReadLines() {
@@ -136,6 +154,7 @@ private:
     void ReadSectionHead(int line, std::string_view text) {
         if (text.back() != ']') return Problem(line, Severity::Error, UnreadableLineMessage(text));
         section_ = LoweredAscii(Trimmed(text.substr(1, text.size() - 2)));
+        if (*section_ == kResultsSection && !resultsLine_) resultsLine_ = line;
         if (!IsKnownSection(*section_)) {
             Problem(line, Severity::Error, UnknownSectionMessage(text));
         }
@@ -155,15 +174,38 @@ private:
 
     void ReadResultsKey(int line, std::string_view key, std::string_view value) {
         const std::string name = LoweredAscii(key);
-        if (name == "ask_name") return SetYesNo(line, key, value, result_.results.askName);
-        if (name != "folder") {
-            return Problem(line, Severity::Error, UnknownKeyMessage(key, *section_));
-        }
+        if (name == "ask_name") return SetAskName(line, key, value);
+        if (name == "folder") return SetPath(line, key, value, result_.results.folder);
+        if (name == "roster") return SetPath(line, key, value, result_.results.roster);
+        Problem(line, Severity::Error, UnknownKeyMessage(key, *section_));
+    }
+
+    // A path is free text; only nothing at all cannot name one.
+    void SetPath(int line, std::string_view key, std::string_view value, std::string& setting) {
         if (HasNul(line, key, value)) return;
-        // A folder is free text; only nothing at all cannot name one.
-        if (value.empty()) return Problem(line, Severity::Error, EmptyFolderMessage(key));
+        if (value.empty()) {
+            return Problem(line, Severity::Error,
+                           &setting == &result_.results.folder ? EmptyFolderMessage(key)
+                                                               : EmptyRosterMessage(key));
+        }
         NoteKeyLine(line, key);
-        result_.results.folder = std::string(value);
+        setting = std::string(value);
+    }
+
+    // A value the program does not know still asks a name, before every quiz: a teacher who wrote
+    // the key wanted names, and no student is then recorded under another's.
+    void SetAskName(int line, std::string_view key, std::string_view value) {
+        if (HasNul(line, key, value)) return;
+        ResultsSettings& results = result_.results;
+        const std::string word = LoweredAscii(value);
+        if (word != "yes" && word != "no" && word != "every_quiz") {
+            Problem(line, Severity::Error, BadAskNameMessage(value));
+            results.askName = results.askEveryQuiz = true;
+            return;
+        }
+        NoteKeyLine(line, key);
+        results.askName = word != "no";
+        results.askEveryQuiz = word == "every_quiz";
     }
 
     // A value with a NUL in it is no setting: a path would end at the NUL for the system, and
@@ -198,6 +240,7 @@ private:
     SettingsReadResult result_;
     std::optional<std::string> section_;   // lowered; none before the first head
     std::map<std::string, int> keyLines_;  // "section.key": the line it was last set on
+    std::optional<int> resultsLine_;       // the first [results] head
 };
 
 SettingsReadResult SystemFailure(const std::string& message) {

@@ -32,6 +32,11 @@ struct ResultsSettings {
     // Windows); empty when no folder is set. ResultsFolderPath resolves it.
     std::string folder;
     bool askName = false;  // the student types a name before the first quiz; else the login name
+    // With askName: the name is asked before every quiz, not once a session (shared computers).
+    bool askEveryQuiz = false;
+    // The class list, as written (relative to the settings file's folder, or absolute); empty
+    // when there is none and names are typed. ResultsFolderPath resolves it as it does the folder.
+    std::string roster;
 };
 
 struct SettingsReadResult {

@@ -19,7 +19,14 @@ constexpr const char* kColumns[] = {"日時",
                                     "かかった時間（秒）",
                                     "問題数",
                                     "間違えた問題の番号",
-                                    "間違えた問題"};
+                                    "間違えた問題",
+                                    "解答",
+                                    "正誤",
+                                    "出席番号",
+                                    "クラス"};
+
+// The columns of the records written before the answers were.
+constexpr std::size_t kColumnsOfTwelve = 12;
 
 // Every field is UTF-8, as the file says it is: a quiz file's name on Linux is bytes that may be
 // none, and those show as U+FFFD rather than make the spreadsheet guess the file's encoding.
@@ -60,6 +67,21 @@ std::string MissedTexts(const std::vector<MissedQuestion>& missed) {
     return texts;
 }
 
+std::string AnswersGiven(const std::vector<AnsweredQuestion>& answered) {
+    std::string answers;
+    for (std::size_t i = 0; i < answered.size(); ++i) {
+        if (i > 0) answers += '\n';
+        answers += OnOneLine(answered[i].answer);
+    }
+    return answers;
+}
+
+std::string RightAndWrong(const std::vector<AnsweredQuestion>& answered) {
+    std::string marks;
+    for (const AnsweredQuestion& question : answered) marks += question.right ? "○" : "×";
+    return marks;
+}
+
 }  // namespace
 
 bool StartsLikeAFormula(std::string_view text) {
@@ -93,6 +115,12 @@ const std::string& ResultCsvHeader() {
     return header;
 }
 
+const std::string& ResultCsvHeaderOfTwelve() {
+    static const std::string header = JoinedLine(
+        std::vector<std::string>(std::begin(kColumns), std::begin(kColumns) + kColumnsOfTwelve));
+    return header;
+}
+
 std::string CsvField(std::string_view text) {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
     std::string quoted = "\"";
@@ -110,5 +138,7 @@ std::string ResultCsvLine(const QuizResult& result) {
                        std::to_string(result.points), std::to_string(result.possiblePoints),
                        score ? std::to_string(*score) : "", std::to_string(result.seconds),
                        std::to_string(result.questionCount), MissedNumbers(result.missed),
-                       InertText(MissedTexts(result.missed))});
+                       InertText(MissedTexts(result.missed)),
+                       InertText(AnswersGiven(result.answered)), RightAndWrong(result.answered),
+                       InertText(result.rosterNumber), InertText(result.rosterClass)});
 }

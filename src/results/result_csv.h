@@ -12,8 +12,12 @@
 //   finished time, name, computer, quiz file, title, points, possible points, score out of 100
 //   (empty when no score can be given), seconds taken, number of questions, the missed
 //   questions' numbers (separated by spaces, e.g. "2 5 7"), and their texts (one a line,
-//   separated by LF, in the same order). A line break inside one question's text becomes a space,
-//   so that the n-th text always belongs to the n-th number.
+//   separated by LF, in the same order), the answers given (one a line, separated by LF, in file
+//   order), one mark a question in file order (○ right, × wrong), and the class list's number
+//   and class (empty without a class list). A line break inside one question's text or one
+//   answer becomes a space, so that the n-th line always belongs to the n-th question.
+// Files begun before the answers were recorded have a header of the first twelve columns only;
+// records are still appended to them (ResultCsvHeaderOfTwelve), with all the columns.
 // A text field that starts like a spreadsheet formula (= + - @, a tab or CR) gets a "'" before
 // it: a student's name such as =HYPERLINK(...) must not run in the teacher's spreadsheet. The
 // summary takes the "'" off again (TextAsWritten).
@@ -24,6 +28,10 @@ inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 // The header line, with its CR LF, without the byte-order mark. It is also how the summary knows
 // a file was written by the program.
 const std::string& ResultCsvHeader();
+
+// The header of files begun before the answers, the marks, the number and the class were
+// recorded: the first twelve columns only.
+const std::string& ResultCsvHeaderOfTwelve();
 
 // True when a spreadsheet could take the text for a formula.
 bool StartsLikeAFormula(std::string_view text);

@@ -26,14 +26,24 @@ const std::string& FileStart() {
 // How a file's first bytes compare with the program's byte-order mark and header.
 enum class Start { Whole, CutShort, Foreign };
 
+bool StartsWith(const std::string& bytes, const std::string& start) {
+    return bytes.size() >= start.size() && bytes.compare(0, start.size(), start) == 0;
+}
+
+// The summary reads a file without the mark too, and one begun before the answers were recorded,
+// with the header of twelve columns: the records appended to it have all the columns.
+bool StartsWithAHeader(const std::string& bytes) {
+    for (const std::string* header : {&ResultCsvHeader(), &ResultCsvHeaderOfTwelve()}) {
+        if (StartsWith(bytes, *header) ||
+            StartsWith(bytes, std::string(kUtf8ByteOrderMark) + *header))
+            return true;
+    }
+    return false;
+}
+
 Start StartOf(const std::string& bytes) {
     const std::string& start = FileStart();
-    const std::string& header = ResultCsvHeader();
-    if (bytes.compare(0, start.size(), start) == 0 && bytes.size() >= start.size())
-        return Start::Whole;
-    // The summary reads a file without the mark too.
-    if (bytes.compare(0, header.size(), header) == 0 && bytes.size() >= header.size())
-        return Start::Whole;
+    if (StartsWithAHeader(bytes)) return Start::Whole;
     return start.compare(0, bytes.size(), bytes) == 0 ? Start::CutShort : Start::Foreign;
 }
 
@@ -114,7 +124,8 @@ ResultFolder::ResultFolder(std::string folder, MissingFolder missing, RecordFile
 
 std::string ResultFolder::Append(const QuizResult& result) const {
     if (std::string reason = ReadyFolder(); !reason.empty()) return reason;
-    return AppendToFile(ResultFileName(result.name, result.computer), ResultCsvLine(result));
+    const std::string& name = result.fileName.empty() ? result.name : result.fileName;
+    return AppendToFile(ResultFileName(name, result.computer), ResultCsvLine(result));
 }
 
 std::string ResultFolder::ReadyFolder() const {

@@ -25,7 +25,7 @@ TEST(SettingsCheck, AGoodFileShowsItsSettings) {
         "encoding": "utf-8", "problems": [],
         "practice": {"retry_missed": true, "lenient_answers": false, "ignore_case": false,
                      "alternatives": false, "kana": true},
-        "results": {"folder": null, "ask_name": false}})json"));
+        "results": {"folder": null, "ask_name": false, "roster": null}})json"));
     EXPECT_EQ(RunQuizCheck({file}, text, err), 0);
     EXPECT_EQ(text.str(), file +
                               ": 設定ファイルとして読めます\n  文字コード: UTF-8\n"
@@ -40,13 +40,15 @@ TEST(SettingsCheck, TheResultsSectionIsShownAndItsMistakesTold) {
         folder
             .Write("burimora.ini",
                    "[results]\r\nfolder = \\\\server\\share\\結果\r\nask_name = yes\r\n"
-                   "folder =\r\nask_name = maybe\r\n")
+                   "folder =\r\nask_name = maybe\r\nroster = 名簿.csv\r\n")
             .string();
     std::ostringstream out, text, err;
     EXPECT_EQ(RunQuizCheck({"--json", file}, out, err), 1);
     const nlohmann::json report = JsonLines(out.str()).at(0);
     EXPECT_EQ(report["results"]["folder"], "\\\\server\\share\\結果");
-    EXPECT_EQ(report["results"]["ask_name"], true);
+    // A value not known asks the name before every quiz.
+    EXPECT_EQ(report["results"]["ask_name"], "every_quiz");
+    EXPECT_EQ(report["results"]["roster"], "名簿.csv");
     ASSERT_EQ(report["problems"].size(), 2u);
     EXPECT_EQ(report["problems"][0]["line"], 4);
     EXPECT_EQ(report["problems"][0]["message"],
@@ -54,10 +56,12 @@ TEST(SettingsCheck, TheResultsSectionIsShownAndItsMistakesTold) {
     EXPECT_EQ(report["problems"][1]["line"], 5);
 
     EXPECT_EQ(RunQuizCheck({file}, text, err), 1);
-    EXPECT_NE(text.str().find("\n  [results] folder = \\\\server\\share\\結果, ask_name = yes\n"),
+    EXPECT_NE(text.str().find("\n  [results] folder = \\\\server\\share\\結果, ask_name = "
+                              "every_quiz, roster = 名簿.csv\n"),
               std::string::npos);
-    EXPECT_NE(text.str().find("\n  5 行目 エラー: 「ask_name」の値「maybe」は yes か no"),
-              std::string::npos);
+    EXPECT_NE(
+        text.str().find("\n  5 行目 エラー: 「ask_name」の値「maybe」は yes、no か every_quiz"),
+        std::string::npos);
 }
 
 TEST(SettingsCheck, AnUnusedLineIsAnErrorAndARepeatedKeyAWarning) {
@@ -118,9 +122,13 @@ TEST(SettingsCheck, ANulInAValueIsAnError) {
     EXPECT_EQ(RunQuizCheck({"--json", file}, out, err), 1);
     const nlohmann::json report = JsonLines(out.str()).at(0);
     EXPECT_EQ(report["results"]["folder"], nullptr);
-    ASSERT_EQ(report["problems"].size(), 1u);
-    EXPECT_EQ(report["problems"][0]["line"], 2);
-    EXPECT_EQ(report["problems"][0]["message"],
+    // Nothing is recorded, which is told first.
+    ASSERT_EQ(report["problems"].size(), 2u);
+    EXPECT_EQ(report["problems"][0]["line"], 1);
+    EXPECT_EQ(
+        report["problems"][0]["message"].get<std::string>().rfind("結果は記録されません。", 0), 0u);
+    EXPECT_EQ(report["problems"][1]["line"], 2);
+    EXPECT_EQ(report["problems"][1]["message"],
               "「folder」の値に NUL 文字（コード 0 の文字）があります。この行は使いません。");
 }
 

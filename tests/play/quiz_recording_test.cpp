@@ -28,6 +28,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Log = std::vector<std::string>;
+using namespace std::string_literals;
 
 // Three questions, asked in file order with the random source below.
 const std::string kQuiz = QuizLines({"Capitals",                                      //
@@ -140,7 +141,8 @@ TEST_F(QuizRecordingTest, AWholeQuizIsRecordedAsItsScoreBoxIsShown) {
         records[0].fields,
         (std::vector<std::string>{LocalTimeWithOffset(started + 95700ms), LoginName(),
                                   ComputerName(), "capitals.tst", "Capitals", "3", "9", "33", "95",
-                                  "3", "1 3", "Capital of France?\nCapital of Italy? In Europe"}));
+                                  "3", "1 3", "Capital of France?\nCapital of Italy? In Europe",
+                                  "Pari\nTokyo\nRoma", "×○×", "", ""}));
     EXPECT_TRUE(BoxesWith("保存できません").empty());
 }
 
@@ -348,12 +350,13 @@ TEST_F(QuizRecordingTest, TheNameIsAskedOnceAndAnEmptyOneRefused) {
     EXPECT_EQ(window.caption, "Capitals");
     PlayTwoMissed();
 
-    const std::vector<CsvRecord> records = Records(" 山田, \"花子\" ");
+    // The file is named by the name without its blanks.
+    const std::vector<CsvRecord> records = Records("山田,\"花子\"");
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].fields.at(1), " 山田, \"花子\" ") << "recorded as typed";
     const std::filesystem::path otherFile =
         other.Path() / PathFromUtf8("結果") /
-        PathFromUtf8(ResultFileName(" 山田, \"花子\" ", ComputerName()));
+        PathFromUtf8(ResultFileName("山田,\"花子\"", ComputerName()));
     EXPECT_EQ(ReadCsvRecords(FileBytes(otherFile)).size(), 2u);
 }
 
@@ -381,6 +384,225 @@ TEST_F(QuizRecordingTest, EachQuizRecordsOnlyItsOwnMisses) {
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].fields.at(10), "1 3");
     EXPECT_EQ(records[1].fields.at(10), "2");
+    EXPECT_EQ(records[1].fields.at(12), "Paris\nOsaka\nRome");
+    EXPECT_EQ(records[1].fields.at(13), "○×○");
+}
+
+// The answers are recorded in file order whatever order they were asked in, a line break typed
+// as a space, nothing picked as nothing; the rounds of retry_missed change none of them.
+TEST_F(QuizRecordingTest, TheAnswersAreRecordedInFileOrder) {
+    Load("[results]\r\nfolder = 結果\r\n[practice]\r\nretry_missed = yes\r\n");
+    random = FixedRandom{{0.0}};  // every question drawn to the front: asked Italy, France, Japan
+    PickAndOk();
+    ASSERT_NE(window.labelText.find("Italy"), std::string::npos) << window.labelText;
+    Type("Ro\r\nme");
+    Type("Paris");
+    window.selectedChoice = -1;
+    form->OnOk();  // nothing picked for Japan
+    Pick("Tokyo");
+    Type("Rome");
+    const std::vector<CsvRecord> records = Records(LoginName());
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].fields.at(12), "Paris\n\nRo me");
+    EXPECT_EQ(records[0].fields.at(13), "○××");
+}
+
+}  // namespace
+
+namespace {
+
+// A shared computer: with every_quiz each quiz asks the name afresh, in an empty box, and each
+// student's records go to their own file.
+TEST_F(QuizRecordingTest, EveryQuizAsksTheNameAgainForTheNextStudent) {
+    Load("[results]\r\nfolder = 結果\r\nask_name = every_quiz\r\n");
+    for (const std::string student : {"佐藤", "鈴木", "佐藤"}) {
+        SCOPED_TRACE(student);
+        window.answerText = "the last answer typed";
+        PickAndOk();
+        EXPECT_EQ(window.labelText, kNamePrompt);
+        EXPECT_EQ(window.answerText, "") << "the box is empty for the next student";
+        Type(student);
+        EXPECT_EQ(window.caption, "Capitals");
+        PlayTwoMissed();
+    }
+    EXPECT_EQ(Records("佐藤").size(), 2u);
+    EXPECT_EQ(Records("鈴木").size(), 1u);
+    EXPECT_EQ(Records("鈴木")[0].fields.at(1), "鈴木");
+}
+
+// Typed names that differ only in blanks and in the width of their letters name one file; each
+// record keeps the name as it was typed.
+TEST_F(QuizRecordingTest, TypedNamesThatMeanOneStudentAreOneFile) {
+    Load("[results]\r\nfolder = 結果\r\nask_name = every_quiz\r\n");
+    const std::vector<std::string> typed = {"山田花子",      "山田 花子", "山田\u3000花子",
+                                            " 山田　 花子 ", "ﾔﾏﾀﾞ ﾊﾅｺ",  "ヤマダハナコ",
+                                            "Ｈａｎａ ２",   "Hana2"};
+    for (const std::string& name : typed) {
+        PickAndOk();
+        Type(name);
+        PlayTwoMissed();
+    }
+    EXPECT_EQ(NamesIn(ResultsFolder()), (Log{ResultFileName("Hana2", ComputerName()),
+                                             ResultFileName("ヤマダハナコ", ComputerName()),
+                                             ResultFileName("山田花子", ComputerName())}));
+    std::vector<std::string> recorded;
+    for (const char* file : {"山田花子", "ヤマダハナコ", "Hana2"}) {
+        for (const CsvRecord& record : Records(file)) recorded.push_back(record.fields.at(1));
+    }
+    EXPECT_EQ(recorded, typed);
+}
+
+// A [results] section that cannot record says so in the settings box, and why; one that records
+// says nothing of the kind.
+TEST_F(QuizRecordingTest, TheSettingsBoxSaysWhenNothingWillBeRecorded) {
+    struct Case {
+        std::string settings;
+        bool recorded;
+        const char* why;  // a part of the box's text
+    };
+    const Case cases[] = {
+        {"[results]\r\nfolder =\r\n", false, "「folder」の値が空です"},
+        {"[results]\r\nask_name = yes\r\n", false, "使える folder"},
+        {"[results]\r\nfolder = a\0b\r\n"s, false, "NUL"},
+        {"[results]\r\nfolder = 結果\r\nask_name = はい\r\n", true, "名前を問題ごとに尋ねます"},
+        {"[results]\r\nfolder = 結果\r\nfolder =\r\n", true, "「folder」の値が空です"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        window.boxes.clear();
+        Load(c.settings);
+        form->OnTellSettings();
+        ASSERT_EQ(window.boxes.size(), 1u);
+        EXPECT_NE(window.boxes[0].text.find(c.why), std::string::npos) << window.boxes[0].text;
+        EXPECT_EQ(window.boxes[0].text.find("結果は記録されません") == std::string::npos,
+                  c.recorded)
+            << window.boxes[0].text;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The class list as Excel saves it on a Japanese system: code page 932, CR LF.
+const std::string kRoster = Cp932(
+    "出席番号,名前,クラス\r\n1,青木 一郎,3年1組\r\n2,井上 花子,3年1組\r\n"
+    "1,上田 三郎,3年2組\r\n12,江藤 四郎,3年2組\r\n");
+
+class RosterRecordingTest : public QuizRecordingTest {
+protected:
+    void LoadWithRoster(const std::string& askName) {
+        folder.Write("名簿.csv", kRoster);
+        Load("[results]\r\nfolder = 結果\r\nroster = 名簿.csv\r\n" + askName);
+    }
+
+    // The record of the file named by class, number and name.
+    std::vector<std::string> OnlyRecord(const std::string& fileName) const {
+        const std::vector<CsvRecord> records = Records(fileName);
+        EXPECT_EQ(records.size(), 1u) << fileName;
+        return records.empty() ? std::vector<std::string>{} : records[0].fields;
+    }
+};
+
+// The number is typed (full-width digits as well), or the name picked from the list after OK on
+// an empty box; a number not on the list is refused with a box and asked again, and a number of
+// several students offers the list. The record holds the list's name, number and class.
+TEST_F(RosterRecordingTest, TheStudentIsFoundByNumberOrPickedAndNoOneElseIsTaken) {
+    LoadWithRoster("ask_name = every_quiz\r\n");
+    EXPECT_TRUE(window.boxes.empty());
+
+    PickAndOk();
+    EXPECT_EQ(window.labelText, kNumberPrompt);
+    window.log.clear();
+    Type("99");
+    EXPECT_EQ(window.log, (Log{"MessageBox Exclamation [ブリモラ] " + NotOnRosterNotice("99"),
+                               "SetAnswerText ", "SetFocus AnswerBox"}));
+    Type("山田");
+    EXPECT_EQ(window.boxes.back().text, NotOnRosterNotice("山田"));
+    EXPECT_EQ(window.labelText, kNumberPrompt) << "still asked";
+    Type("１２");
+    EXPECT_EQ(window.caption, "Capitals");
+    PlayTwoMissed();
+
+    PickAndOk();
+    EXPECT_EQ(window.answerText, "") << "the next student's box is empty";
+    Type("");
+    EXPECT_EQ(window.labelText, kPickNamePrompt);
+    EXPECT_EQ(window.choices, (Log{"1 青木 一郎（3年1組）", "2 井上 花子（3年1組）",
+                                   "1 上田 三郎（3年2組）", "12 江藤 四郎（3年2組）"}));
+    form->OnOk();  // nothing picked: back to the number
+    EXPECT_EQ(window.labelText, kNumberPrompt);
+    Type("1");
+    EXPECT_EQ(window.boxes.back().text, SeveralOnRosterNotice("1"));
+    EXPECT_EQ(window.labelText, kPickNamePrompt);
+    Pick("1 上田 三郎（3年2組）");
+    EXPECT_EQ(window.caption, "Capitals");
+    PlayTwoMissed();
+
+    const std::vector<std::string> eto = OnlyRecord("3年2組_12_江藤四郎");
+    ASSERT_EQ(eto.size(), 16u);
+    EXPECT_EQ(eto[1], "江藤 四郎");
+    EXPECT_EQ(eto[14], "12");
+    EXPECT_EQ(eto[15], "3年2組");
+    const std::vector<std::string> ueda = OnlyRecord("3年2組_1_上田三郎");
+    ASSERT_EQ(ueda.size(), 16u);
+    EXPECT_EQ(ueda[1], "上田 三郎");
+    EXPECT_EQ(ueda[14], "1");
+    EXPECT_EQ(NamesIn(ResultsFolder()).size(), 2u);
+}
+
+// A class list asks once a session unless every quiz asks; one that cannot be read is told in
+// the settings box, and names are then typed and recorded as without one.
+TEST_F(RosterRecordingTest, AListThatCannotBeReadIsToldAndNamesAreTyped) {
+    struct Case {
+        const char* what;
+        std::string roster;
+    };
+    const Case cases[] = {{"no student", Cp932("出席番号,名前\r\n")},
+                          {"a header without names", Cp932("番号,ふりがな\r\n1,あおき\r\n")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.boxes.clear();
+        folder.Write("名簿.csv", c.roster);
+        Load("[results]\r\nfolder = 結果\r\nroster = 名簿.csv\r\nask_name = yes\r\n");
+        form->OnTellSettings();
+        ASSERT_EQ(window.boxes.size(), 1u);
+        EXPECT_NE(window.boxes[0].text.find("名簿「名簿.csv」を使えません"), std::string::npos)
+            << window.boxes[0].text;
+        EXPECT_NE(window.boxes[0].text.find("名前を入力してもらって記録します"), std::string::npos);
+    }
+    std::filesystem::remove(folder.Path() / PathFromUtf8("名簿.csv"));
+    window.boxes.clear();
+    Load("[results]\r\nfolder = 結果\r\nroster = 名簿.csv\r\nask_name = yes\r\n");
+    form->OnTellSettings();
+    ASSERT_EQ(window.boxes.size(), 1u) << "a list that is not there is told too";
+    PickAndOk();
+    EXPECT_EQ(window.labelText, kNamePrompt);
+    Type("山田 花子");
+    PlayTwoMissed();
+    EXPECT_EQ(Records("山田花子").at(0).fields.at(14), "");
+
+    // With the list back, the name is asked once a session, by number.
+    folder.Write("名簿.csv", kRoster);
+    Load("[results]\r\nfolder = 結果\r\nroster = 名簿.csv\r\n");
+    PickAndOk();
+    Type("2");
+    PlayTwoMissed();
+    PickAndOk();
+    EXPECT_EQ(window.caption, "Capitals") << "asked once";
+    PlayTwoMissed();
+    EXPECT_EQ(Records("3年1組_2_井上花子").size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever is typed for a number, the refusal box stays short.
+TEST(RosterNoticeTest, ARefusedNumberIsQuotedShort) {
+    const std::string typed(30000, '9');
+    EXPECT_LT(NotOnRosterNotice(typed).size(), 200u);
+    EXPECT_NE(NotOnRosterNotice("12a").find("「12a」"), std::string::npos);
 }
 
 }  // namespace

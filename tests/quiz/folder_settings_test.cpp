@@ -81,7 +81,7 @@ const SettingsCase kCases[] = {
      "folder = a\r\nfolder = b\r\nask_name = yes\r\n[practice]\r\nfolder = c\r\n",
      {},
      {{2, kError, "「folder」の値が空です"},
-      {3, kError, "「ask_name」の値「はい」は yes か no"},
+      {3, kError, "「ask_name」の値「はい」は yes、no か every_quiz"},
       {4, kError, "「name」は [results] にない"},
       {5, kError, "「retry_missed」は [results] にない"},
       {7, kWarning, "「folder」は 6 行目にも"},
@@ -91,7 +91,31 @@ const SettingsCase kCases[] = {
      "[practice]\r\nretry_missed = yes\r\n[results]\r\nask_name = no\r\n[practice]\r\n"
      "retry_missed = no\r\n",
      {false, false, false},
-     {{6, kWarning, "「retry_missed」は 2 行目にも"}}},
+     {{3, kWarning, "結果は記録されません。[results] に、使える folder"},
+      {6, kWarning, "「retry_missed」は 2 行目にも"}}},
+    // every_quiz asks before every quiz; a value not known asks so too, and the line is told.
+    {"AskNameEveryQuizOrAValueNotKnown",
+     "[results]\r\nfolder = r\r\nask_name = Every_Quiz\r\n",
+     {},
+     {},
+     {"r", true, true}},
+    {"AskNameNotKnownAsksBeforeEveryQuiz",
+     "[results]\r\nfolder = r\r\nask_name = yes\r\nask_name = every quiz\r\n",
+     {},
+     {{4, kError,
+       "「ask_name」の値「every quiz」は yes、no か every_quiz "
+       "にしてください。この行は使わず、名前を問題ごとに尋ねます"}},
+     {"r", true, true}},
+    {"RosterIsAPathAsWritten",
+     "[results]\r\nfolder = r\r\nroster =\r\nRoster = ..\\名簿 3年.csv\r\n",
+     {},
+     {{3, kError, "「roster」の値が空です。名簿のファイルを書いてください"}},
+     {"r", false, false, "..\\名簿 3年.csv"}},
+    {"AskNameYesAfterEveryQuizAsksOnce",
+     "[results]\r\nfolder = r\r\nask_name = every_quiz\r\nask_name = yes\r\n",
+     {},
+     {{4, kWarning, "「ask_name」は 3 行目にも"}},
+     {"r", true, false}},
     {"LinesThatAreNoSetting",
      "retry_missed = yes\r\n[practice\r\nretry_missed\r\n= yes\r\n[practice]\r\nlenient_answers "
      "= yes\r\n",
@@ -135,6 +159,8 @@ TEST_P(FolderSettingsTest, ReadsWhatCanBeUsedAndNamesTheRest) {
     EXPECT_EQ(result.practice.ignoreCase, c.expected.ignoreCase);
     EXPECT_EQ(result.results.folder, c.results.folder);
     EXPECT_EQ(result.results.askName, c.results.askName);
+    EXPECT_EQ(result.results.askEveryQuiz, c.results.askEveryQuiz);
+    EXPECT_EQ(result.results.roster, c.results.roster);
     ASSERT_EQ(result.problems.size(), c.problems.size());
     for (std::size_t i = 0; i < c.problems.size(); ++i) {
         SCOPED_TRACE(result.problems[i].message);

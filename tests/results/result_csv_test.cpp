@@ -18,6 +18,10 @@ QuizResult TrickyResult() {
     result.seconds = 125;
     result.questionCount = 5;
     result.missed = {{2, "「生」の読みは、\"なま\"?"}, {5, "一行目\r\n二行目,\r三行目"}};
+    result.answered = {
+        {"せい", true}, {"", false}, {"-1", true}, {"a,b", true}, {"上\r\n下\n", false}};
+    result.rosterNumber = "12";
+    result.rosterClass = "3年1組";
     return result;
 }
 
@@ -25,7 +29,8 @@ TEST(ResultCsvTest, QuotesCommasQuotesAndLineBreaksAsSpreadsheetsRead) {
     EXPECT_EQ(ResultCsvLine(TrickyResult()),
               "2026-04-08T10:15:00+09:00,\"山田 \"\"たろう\"\"\",PC-01,\"漢字,一.txt\","
               "\"漢字の読み, 第1回\n「\"\"上\"\"と下」\",7,9,77,125,5,2 5,"
-              "\"「生」の読みは、\"\"なま\"\"?\n一行目 二行目, 三行目\"\r\n");
+              "\"「生」の読みは、\"\"なま\"\"?\n一行目 二行目, 三行目\","
+              "\"せい\n\n-1\na,b\n上 下 \",○×○○×,12,3年1組\r\n");
 }
 
 TEST(ResultCsvTest, ScoreIsEmptyWhereTheBoxGivesNone) {
@@ -50,17 +55,20 @@ TEST(ResultCsvTest, ReadsBackFieldByFieldAfterTheHeader) {
                              ResultCsvLine(TrickyResult()) + ResultCsvLine(TrickyResult());
     const std::vector<CsvRecord> records = ReadCsvRecords(text);
     ASSERT_EQ(records.size(), 3u);
-    EXPECT_EQ(records[0].fields.size(), 12u);
+    EXPECT_EQ(records[0].fields.size(), 16u);
+    EXPECT_EQ(ReadCsvRecords(ResultCsvHeaderOfTwelve())[0].fields,
+              std::vector<std::string>(records[0].fields.begin(), records[0].fields.begin() + 12));
     EXPECT_EQ(records[0].fields[0], "日時");  // the mark is not part of the first field
     EXPECT_EQ(records[1].line, 2);
-    EXPECT_EQ(records[2].line, 5);  // the title and the texts each hold a line break
+    EXPECT_EQ(records[2].line, 9);  // the title, the texts and the answers hold six line breaks
     const QuizResult result = TrickyResult();
     for (const CsvRecord& record : {records[1], records[2]}) {
         EXPECT_FALSE(record.broken);
         EXPECT_EQ(record.fields, (std::vector<std::string>{
                                      result.finished, result.name, result.computer, result.quizFile,
                                      result.title, "7", "9", "77", "125", "5", "2 5",
-                                     "「生」の読みは、\"なま\"?\n一行目 二行目, 三行目"}));
+                                     "「生」の読みは、\"なま\"?\n一行目 二行目, 三行目",
+                                     "せい\n\n-1\na,b\n上 下 ", "○×○○×", "12", "3年1組"}));
     }
 }
 

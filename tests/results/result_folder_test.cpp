@@ -130,6 +130,10 @@ TEST(ResultFolderTest, ARecordStartsOnALineOfItsOwnAndNothingThereChanges) {
         {"a line cut after a quoted field", record + "x,\"a\",b", record + "x,\"a\",b\r\n" + line},
         {"only the header", kStart, kStart + line},
         {"the header without the mark", ResultCsvHeader(), ResultCsvHeader() + line},
+        {"the twelve-column header", std::string(kUtf8ByteOrderMark) + ResultCsvHeaderOfTwelve(),
+         std::string(kUtf8ByteOrderMark) + ResultCsvHeaderOfTwelve() + line},
+        {"the twelve-column header and a record", ResultCsvHeaderOfTwelve() + "a,b\r\n",
+         ResultCsvHeaderOfTwelve() + "a,b\r\n" + line},
         {"empty", "", kStart + line},
         {"the header cut short", kStart.substr(0, 9), kStart + line},
     };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include "control_texts.h"
 #include "driven_window.h"
 #include "play/form_design.h"
+#include "play/main_form.h"
 
 namespace {
 
@@ -62,7 +64,7 @@ TEST_F(ResultsTest, TheNameIsAskedAndTheRecordWritten) {
     }
     ASSERT_EQ(files.size(), 1u);
     const std::string name = Narrow(files[0].filename().wstring());
-    EXPECT_EQ(name.rfind("山田 花子@", 0), 0u) << name;
+    EXPECT_EQ(name.rfind("山田花子@", 0), 0u) << name << ": named by the name without its blank";
     EXPECT_EQ(name.substr(name.size() - 4), ".csv") << name;
     const std::string bytes = FileBytes(files[0]);
     EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF日時,名前,コンピューター,問題ファイル,題名,得点,", 0), 0u)
@@ -76,7 +78,9 @@ TEST_F(ResultsTest, TheNameIsAskedAndTheRecordWritten) {
     EXPECT_EQ(record.substr(record.size() - 2), "\r\n");
     EXPECT_NE(record.find(",山田 花子,"), std::string::npos) << record;
     EXPECT_NE(record.find(",capital.tst,首都,10,10,100,"), std::string::npos) << record;
-    EXPECT_EQ(record.substr(record.size() - 6), ",1,,\r\n") << "one question, none missed";
+    const std::string end = ",1,,,東京,○,,\r\n";
+    EXPECT_EQ(record.substr(record.size() - end.size()), end)
+        << "one question, none missed, answered 東京";
 }
 
 TEST_F(ResultsTest, ARecordThatCannotBeWrittenIsToldAfterTheScore) {
@@ -97,6 +101,61 @@ TEST_F(ResultsTest, ARecordThatCannotBeWrittenIsToldAfterTheScore) {
         << warning.text;
     EXPECT_TRUE(WaitUntil([&] { return WindowText(Window()) == kChoosingCaption; }));
     EXPECT_EQ(FileBytes(Results()), "a file where the folder should be");
+}
+
+// A shared computer with a class list: every quiz asks who is there, a number not on the list is
+// refused, and a student is found by number or picked by name from the answer list.
+TEST_F(ResultsTest, AClassListOnASharedComputerAsksEveryStudent) {
+    folder_.Write("capital.tst", kCapital);
+    folder_.WriteLines("burimora.ini", {"[results]", "folder = 結果", "roster = 名簿.csv",
+                                        "ask_name = every_quiz"});
+    folder_.WriteLines("名簿.csv",
+                       {"出席番号,名前,クラス", "1,青木 一郎,3年1組", "2,井上 花子,3年1組"});
+    Start();
+    for (const bool byName : {true, false}) {
+        SCOPED_TRACE(byName ? "picked by name" : "found by number");
+        StartQuiz("capital.tst");
+        ASSERT_TRUE(WaitUntil([&] { return WindowText(Label()) == kNumberPrompt; }))
+            << "label: " << WindowText(Label());
+        EXPECT_EQ(WindowText(AnswerBox()), "") << "an empty box for every student";
+        EXPECT_FALSE(IsWindowVisible(AnswerList()));
+        if (byName) {
+            ASSERT_NO_FATAL_FAILURE(TypeAndOk("9"));
+            const SeenBox refused = AnswerNextBox();
+            EXPECT_EQ(refused.title, kApplicationTitle);
+            EXPECT_EQ(refused.text.rfind("出席番号「9」は名簿にありません。", 0), 0u)
+                << refused.text;
+            ASSERT_NO_FATAL_FAILURE(TypeAndOk(""));
+            ASSERT_TRUE(WaitUntil([&] { return WindowText(Label()) == kPickNamePrompt; }));
+            ASSERT_TRUE(WaitUntil([&] { return program_->Focus() == AnswerList(); }));
+            EXPECT_FALSE(IsWindowVisible(AnswerBox()));
+            const auto row =
+                SendMessageW(AnswerList(), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                             reinterpret_cast<LPARAM>(Widen("2 井上 花子（3年1組）").c_str()));
+            ASSERT_GE(row, 0);
+            SendMessageW(AnswerList(), CB_SETCURSEL, row, 0);
+            program_->Click(OkButton());
+        } else {
+            ASSERT_NO_FATAL_FAILURE(TypeAndOk("１"));
+        }
+        ASSERT_TRUE(WaitUntil([&] { return WindowText(Label()) == "日本の首都は？(10点)"; }))
+            << "label: " << WindowText(Label());
+        ASSERT_NO_FATAL_FAILURE(TypeAndOk("東京"));
+        EXPECT_EQ(AnswerNextBox().text, "正解です！");
+        EXPECT_EQ(AnswerNextBox().title, kApplicationTitle);
+        ASSERT_TRUE(WaitUntil([&] { return WindowText(Window()) == kChoosingCaption; }));
+    }
+
+    std::vector<std::string> records;
+    for (const auto& entry : std::filesystem::directory_iterator(Results())) {
+        const std::string name = Narrow(entry.path().filename().wstring());
+        const std::string bytes = FileBytes(entry.path());
+        records.push_back(name.substr(0, name.find('@')) + ": " +
+                          bytes.substr(bytes.find(",1,,,東京,")));
+    }
+    std::sort(records.begin(), records.end());
+    EXPECT_EQ(records, (std::vector<std::string>{"3年1組_1_青木一郎: ,1,,,東京,○,1,3年1組\r\n",
+                                                 "3年1組_2_井上花子: ,1,,,東京,○,2,3年1組\r\n"}));
 }
 
 }  // namespace
