@@ -1,18 +1,23 @@
 #include "check/results_summary.h"
 
+#include "check/file_owner.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 
 #include "quiz/ascii_case.h"
 #include "quiz/folder_files.h"
 #include "quiz/native_path.h"
 #include "quiz/quiz_file_opener.h"
+#include "quiz/unicode_forms.h"
 #include "results/csv_records.h"
 #include "results/result_csv.h"
+#include "results/result_file_name.h"
 #include "results/score_report.h"
 
 namespace {
@@ -33,18 +38,33 @@ enum Column {
     kQuestionCount,
     kMissedNumbers,
     kMissedTexts,
+    kOldColumnCount,
+    // Records written since answers were kept have four more columns.
+    kAnswers = kOldColumnCount,
+    kMarks,
+    kNumber,
+    kClass,
     kColumnCount
 };
+
+// The marks of 正誤, one a question.
+const std::string kRightMark = "○";
+const std::string kWrongMark = "×";
 
 // One record as the summary needs it.
 struct ReadRecord {
     std::int64_t finished = 0;
     std::string name;
+    std::string computer;
     std::string quizFile;
     std::string title;
     std::optional<std::int64_t> score;
     int questionCount = 0;
     std::vector<std::pair<int, std::string>> missed;
+    std::string marks;                 // one byte a question: 'o' right, 'x' wrong
+    std::vector<std::string> answers;  // one a question, when the record keeps them
+    std::string number;
+    std::string className;
 };
 
 template <typename Number>
@@ -152,6 +172,53 @@ bool ReadNumbers(const std::vector<std::string>& fields, ReadRecord& record, std
     return true;
 }
 
+// The text's lines, also the empty ones: n line breaks part n + 1 lines.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines = Split(text, '\n');
+    if (lines.empty()) lines.emplace_back();
+    return lines;
+}
+
+// What a newer record adds: the answers and the marks, one a question, and who the student is in
+// the class list.
+bool ReadAnswers(const std::vector<std::string>& fields, ReadRecord& record, std::string& why) {
+    const std::string& marks = fields[kMarks];
+    // The two marks are of different lengths in UTF-8 (○ three bytes, × two).
+    for (std::size_t at = 0; at < marks.size();) {
+        if (marks.compare(at, kRightMark.size(), kRightMark) == 0) {
+            record.marks += 'o';
+            at += kRightMark.size();
+        } else if (marks.compare(at, kWrongMark.size(), kWrongMark) == 0) {
+            record.marks += 'x';
+            at += kWrongMark.size();
+        } else {
+            why = "正誤の列に ○ と × のほかの文字があります";
+            return false;
+        }
+    }
+    if (record.marks.size() != static_cast<std::size_t>(record.questionCount)) {
+        why = "正誤の数が問題数に合いません";
+        return false;
+    }
+    if (record.questionCount > 0) {
+        record.answers = Lines(TextAsWritten(fields[kAnswers]));
+        if (record.answers.size() != record.marks.size()) {
+            why = "解答の数が問題数に合いません";
+            return false;
+        }
+    }
+    record.number = TextAsWritten(fields[kNumber]);
+    record.className = TextAsWritten(fields[kClass]);
+    return true;
+}
+
+// An older record keeps no marks: every question not missed was answered right.
+void MarksFromMissed(ReadRecord& record) {
+    record.marks.assign(static_cast<std::size_t>(record.questionCount), 'o');
+    for (const auto& [number, text] : record.missed)
+        record.marks[static_cast<std::size_t>(number - 1)] = 'x';
+}
+
 // The missed questions, each a number of the quiz's questions with its text.
 bool ReadMissed(const std::vector<std::string>& fields, ReadRecord& record, std::string& why) {
     const std::vector<std::string> numbers = Split(fields[kMissedNumbers], ' ');
@@ -183,9 +250,10 @@ std::optional<ReadRecord> RecordOf(const CsvRecord& csv, std::string& why) {
         return std::nullopt;
     }
     const std::vector<std::string>& fields = csv.fields;
-    if (csv.fieldCount != kColumnCount) {
-        why = "列の数が " + std::to_string(kColumnCount) + " ではありません（" +
-              std::to_string(csv.fieldCount) + " 列）";
+    if (csv.fieldCount != kOldColumnCount && csv.fieldCount != kColumnCount) {
+        why = "列の数が " + std::to_string(kOldColumnCount) + " か " +
+              std::to_string(kColumnCount) + " ではありません（" + std::to_string(csv.fieldCount) +
+              " 列）";
         return std::nullopt;
     }
     ReadRecord record;
@@ -196,24 +264,143 @@ std::optional<ReadRecord> RecordOf(const CsvRecord& csv, std::string& why) {
     }
     record.finished = *finished;
     if (!ReadNumbers(fields, record, why) || !ReadMissed(fields, record, why)) return std::nullopt;
+    if (csv.fieldCount == kColumnCount) {
+        if (!ReadAnswers(fields, record, why)) return std::nullopt;
+    } else {
+        MarksFromMissed(record);
+    }
     record.name = TextAsWritten(fields[kName]);
+    record.computer = TextAsWritten(fields[kComputer]);
     record.quizFile = TextAsWritten(fields[kQuizFile]);
     record.title = TextAsWritten(fields[kTitle]);
     return record;
 }
 
-const std::vector<std::string>& HeaderFields() {
-    static const std::vector<std::string> fields = ReadCsvRecords(ResultCsvHeader())[0].fields;
+// The header of the older records, and of the newer ones with their four more columns.
+const std::vector<std::string>& OldHeaderFields() {
+    static const std::vector<std::string> fields = [] {
+        std::vector<std::string> all = ReadCsvRecords(ResultCsvHeader())[0].fields;
+        all.resize(kOldColumnCount);
+        return all;
+    }();
     return fields;
 }
 
+const std::vector<std::string>& NewHeaderFields() {
+    static const std::vector<std::string> fields = [] {
+        std::vector<std::string> all = OldHeaderFields();
+        for (const char* added : {"解答", "正誤", "出席番号", "クラス"}) all.emplace_back(added);
+        return all;
+    }();
+    return fields;
+}
+
+bool IsHeader(const CsvRecord& record) {
+    return record.line == 1 &&
+           (record.fields == OldHeaderFields() || record.fields == NewHeaderFields());
+}
+
+// What one student's tries at one quiz have given so far.
+struct StudentQuizTally {
+    StudentTries tries;
+    std::vector<int> missed;  // the quiz's question ids the student missed at least once
+    std::string firstMarks;   // the first try's, one byte a question
+    std::vector<std::string> firstAnswers;
+};
+
 // What the summary gathers of one quiz while the records come in.
 struct QuizTally {
-    std::string title;
-    std::int64_t titleFinished = 0;
-    std::map<std::string, StudentTries> students;
-    std::map<std::pair<int, std::string>, std::pair<std::set<std::string>, int>> missed;
+    std::map<std::string, StudentQuizTally> students;
+    std::map<std::pair<int, std::string>, int> questionIds;  // (number, text) to its place below
+    std::vector<int> misses;                                 // by question id
 };
+
+// What the records tell of one student.
+struct StudentTally {
+    std::string name;
+    std::int64_t nameFinished = 0;
+    std::string number;
+    std::string className;
+    std::set<std::string> typedNames;
+    std::set<std::string> filesOfOthers;
+};
+
+// The file name part a student's records go to: the name made safe as the program makes it.
+std::string FileNamePart(const std::string& fileName) {
+    const std::size_t at = fileName.rfind('@');
+    return at == std::string::npos ? std::string() : fileName.substr(0, at);
+}
+
+bool TriedBefore(std::int64_t finished, const StudentTries& tries) {
+    return tries.tries == 0 || finished < tries.firstFinished;
+}
+
+bool TriedAfter(std::int64_t finished, const StudentTries& tries) {
+    return tries.tries == 0 || finished >= tries.lastFinished;
+}
+
+// The most given answers first, then in the order of the text.
+std::vector<WrongAnswerCount> MostGiven(const std::map<std::string, int>& answers) {
+    std::vector<WrongAnswerCount> most;
+    for (const auto& [answer, students] : answers) most.push_back({answer, students});
+    std::stable_sort(most.begin(), most.end(),
+                     [](const WrongAnswerCount& a, const WrongAnswerCount& b) {
+                         return a.students > b.students;
+                     });
+    if (most.size() > kWrongAnswersShown) most.resize(kWrongAnswersShown);
+    return most;
+}
+
+// The correct rate and the wrong answers of each question, over the students' first tries.
+std::vector<QuestionFigures> FirstTryFigures(const QuizTally& tally) {
+    std::vector<QuestionFigures> questions;
+    std::vector<std::map<std::string, int>> wrong;
+    for (const auto& [key, student] : tally.students) {
+        const std::string& marks = student.firstMarks;
+        if (questions.size() < marks.size()) {
+            for (std::size_t i = questions.size(); i < marks.size(); ++i)
+                questions.push_back({static_cast<int>(i) + 1, 0, 0, {}});
+            wrong.resize(marks.size());
+        }
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            ++questions[i].firstTries;
+            if (marks[i] == 'o') {
+                ++questions[i].right;
+            } else if (i < student.firstAnswers.size()) {
+                ++wrong[i][student.firstAnswers[i]];
+            }
+        }
+    }
+    for (std::size_t i = 0; i < questions.size(); ++i)
+        questions[i].wrongAnswers = MostGiven(wrong[i]);
+    return questions;
+}
+
+std::vector<MissedQuestionCount> MissedCounts(const QuizTally& tally) {
+    std::vector<MissedQuestionCount> missed(tally.questionIds.size());
+    for (const auto& [question, id] : tally.questionIds)
+        missed[static_cast<std::size_t>(id)] = {question.first, question.second, 0,
+                                                tally.misses[static_cast<std::size_t>(id)]};
+    for (const auto& [key, student] : tally.students)
+        for (const int id : student.missed) ++missed[static_cast<std::size_t>(id)].students;
+    std::sort(missed.begin(), missed.end(),
+              [](const MissedQuestionCount& a, const MissedQuestionCount& b) {
+                  return std::tie(b.students, b.misses, a.number, a.text) <
+                         std::tie(a.students, a.misses, b.number, b.text);
+              });
+    return missed;
+}
+
+// Numbered students first, by class and number (as numbers where they are), then by name.
+bool ComesBefore(const StudentSummary& a, const StudentSummary& b) {
+    const auto order = [](const StudentSummary& s) {
+        std::int64_t number = 0;
+        const bool numeric = ReadNumber(s.number, number);
+        return std::make_tuple(s.number.empty(), s.className, !numeric, number, s.number, s.name,
+                               s.key);
+    };
+    return order(a) < order(b);
+}
 
 class ResultsTally {
 public:
@@ -222,12 +409,13 @@ public:
         summary_.folder = std::move(folder);
     }
 
-    void AddFile(const std::string& file, const std::string& bytes) {
-        FileTally tally(file);
+    void AddFile(const std::string& file, const std::string& bytes, const std::string& owner) {
+        FileTally tally(file, owner);
+        tally.namedFor = EvenedName(FileNamePart(file));
         bool foreign = true;
         ForEachCsvRecord(bytes, kColumnCount + 1, [&](CsvRecord& record) {
             if (tally.lines++ == 0) {
-                foreign = record.line != 1 || record.fields != HeaderFields();
+                foreign = !IsHeader(record);
                 return !foreign;
             }
             AddLine(record, tally);
@@ -253,34 +441,44 @@ public:
     }
 
     ResultsSummary Finish() {
-        std::set<std::string> students;
-        for (auto& [quizFile, tally] : quizzes_) {
-            QuizSummary quiz{quizFile, tally.title, std::move(tally.students), {}};
-            for (const auto& [name, tries] : quiz.students) students.insert(name);
-            for (const auto& [question, who] : tally.missed) {
-                quiz.missed.push_back({question.first, question.second,
-                                       static_cast<int>(who.first.size()), who.second});
-            }
-            std::sort(quiz.missed.begin(), quiz.missed.end(),
-                      [](const MissedQuestionCount& a, const MissedQuestionCount& b) {
-                          return std::tie(b.students, b.misses, a.number, a.text) <
-                                 std::tie(a.students, a.misses, b.number, b.text);
-                      });
-            summary_.quizzes.push_back(std::move(quiz));
+        for (auto& [quiz, tally] : quizzes_) {
+            QuizSummary summary{
+                quiz.first, quiz.second, {}, MissedCounts(tally), FirstTryFigures(tally)};
+            for (auto& [key, student] : tally.students)
+                summary.students.emplace(key, std::move(student.tries));
+            summary_.quizzes.push_back(std::move(summary));
         }
-        summary_.students.assign(students.begin(), students.end());
+        for (auto& [key, student] : students_) {
+            student.typedNames.erase(student.name);
+            summary_.students.push_back(
+                {key, student.name, student.number, student.className,
+                 std::vector<std::string>(student.typedNames.begin(), student.typedNames.end()),
+                 std::vector<std::string>(student.filesOfOthers.begin(),
+                                          student.filesOfOthers.end())});
+        }
+        std::sort(summary_.students.begin(), summary_.students.end(), ComesBefore);
         return std::move(summary_);
     }
 
 private:
     // What one file has given so far.
     struct FileTally {
-        explicit FileTally(const std::string& name) : file(name) {}
+        FileTally(const std::string& name, const std::string& ownerLogin)
+            : file(name), owner(ownerLogin) {}
         const std::string& file;
+        const std::string& owner;
+        std::string namedFor;  // the student the file is named for, evened
         int lines = 0;
         int skipped = 0;
         std::size_t previousFieldCount = 0;
         std::vector<std::string> previousFields;
+    };
+
+    // What the summary keeps of a name as typed, found once however often it is typed.
+    struct NameFacts {
+        std::string evened;
+        std::string evenedFilePart;  // the part of the file name the program makes of it
+        bool isLogin = false;
     };
 
     static std::int64_t LatestFinished(std::chrono::system_clock::time_point now) {
@@ -298,11 +496,11 @@ private:
         std::string why;
         if (again) {
             why = kWrittenAgain;
-        } else if (const std::optional<ReadRecord> record = RecordOf(line, why)) {
+        } else if (std::optional<ReadRecord> record = RecordOf(line, why)) {
             if (record->finished > latestFinished_) {
                 why = "日時が、まとめる時より 1 日以上先です";
             } else {
-                Add(*record);
+                Add(*record, tally);
             }
         }
         if (!why.empty()) Skip(tally, line.line, why);
@@ -316,32 +514,92 @@ private:
             summary_.skipped.push_back({tally.file, line, why});
     }
 
-    void Add(const ReadRecord& record) {
+    const NameFacts& FactsOf(const std::string& name) {
+        auto found = names_.find(name);
+        if (found != names_.end()) return found->second;
+        NameFacts facts{EvenedName(name), EvenedName(FileNamePart(ResultFileName(name, "c"))),
+                        IsLoginName(name)};
+        return names_.emplace(name, std::move(facts)).first->second;
+    }
+
+    // Who the record means: the class and number when it gives a number, else the evened name.
+    static std::string StudentKey(const ReadRecord& record, const NameFacts& facts) {
+        if (!record.number.empty()) return "#" + record.className + '\x1F' + record.number;
+        return "=" + facts.evened;
+    }
+
+    void Add(ReadRecord& record, const FileTally& file) {
         ++summary_.records;
-        QuizTally& quiz = quizzes_[record.quizFile];
-        if (quiz.title.empty() || record.finished >= quiz.titleFinished) {
-            quiz.title = record.title;
-            quiz.titleFinished = record.finished;
+        const NameFacts& facts = FactsOf(record.name);
+        const std::string key = StudentKey(record, facts);
+        TrySource source;
+        source.file = file.file;
+        source.computer = record.computer;
+        source.finished = record.finished;
+        source.score = record.score;
+        source.nameNotTheFiles = facts.evenedFilePart != file.namedFor;
+        if (!file.owner.empty() && facts.isLogin && file.owner != record.name)
+            source.otherOwner = file.owner;
+        AddStudent(record, key, source);
+        QuizTally& quiz = quizzes_[{record.quizFile, record.title}];
+        StudentQuizTally& student = quiz.students[key];
+        AddMissed(record, quiz, student);
+        AddTry(record, std::move(source), student);
+    }
+
+    void AddStudent(const ReadRecord& record, const std::string& key, const TrySource& source) {
+        StudentTally& student = students_[key];
+        if (student.typedNames.empty() || record.finished >= student.nameFinished) {
+            student.name = record.name;
+            student.nameFinished = record.finished;
+            student.number = record.number;
+            student.className = record.className;
         }
-        StudentTries& tries = quiz.students[record.name];
-        if (tries.tries == 0 || record.finished >= tries.lastFinished) {
+        student.typedNames.insert(record.name);
+        if (source.nameNotTheFiles) student.filesOfOthers.insert(source.file);
+    }
+
+    static void AddTry(ReadRecord& record, TrySource source, StudentQuizTally& student) {
+        StudentTries& tries = student.tries;
+        if (TriedBefore(record.finished, tries)) {
+            tries.first = record.score;
+            tries.firstFinished = record.finished;
+            student.firstMarks = std::move(record.marks);
+            student.firstAnswers = std::move(record.answers);
+        }
+        if (TriedAfter(record.finished, tries)) {
             tries.last = record.score;
             tries.lastFinished = record.finished;
         }
         ++tries.tries;
         if (record.score && (!tries.best || *record.score > *tries.best)) tries.best = record.score;
-        std::set<std::pair<int, std::string>> seen;  // a question listed twice counts once
+        const auto later = std::upper_bound(
+            tries.sources.begin(), tries.sources.end(), source.finished,
+            [](std::int64_t finished, const TrySource& s) { return finished < s.finished; });
+        tries.sources.insert(later, std::move(source));
+    }
+
+    static void AddMissed(ReadRecord& record, QuizTally& quiz, StudentQuizTally& student) {
+        // A question listed twice in one record is one miss.
+        std::sort(record.missed.begin(), record.missed.end());
+        record.missed.erase(std::unique(record.missed.begin(), record.missed.end()),
+                            record.missed.end());
         for (const auto& question : record.missed) {
-            if (!seen.insert(question).second) continue;
-            auto& who = quiz.missed[question];
-            who.first.insert(record.name);
-            ++who.second;
+            const auto [found, added] =
+                quiz.questionIds.emplace(question, static_cast<int>(quiz.questionIds.size()));
+            if (added) quiz.misses.push_back(0);
+            const int id = found->second;
+            ++quiz.misses[static_cast<std::size_t>(id)];
+            const auto at = std::lower_bound(student.missed.begin(), student.missed.end(), id);
+            if (at == student.missed.end() || *at != id) student.missed.insert(at, id);
         }
     }
 
     std::int64_t latestFinished_;
     ResultsSummary summary_;
-    std::map<std::string, QuizTally> quizzes_;
+    std::map<std::pair<std::string, std::string>, QuizTally> quizzes_;
+    std::unordered_map<std::string, StudentTally> students_;
+    std::unordered_map<std::string, NameFacts> names_;
 };
 
 bool IsCsvName(const std::string& name) {
@@ -418,11 +676,28 @@ std::optional<std::string> RecordFileBytes(const std::filesystem::path& path,
 
 }  // namespace
 
+std::string EvenedName(std::string_view name) {
+    std::string evened = NfkcForm(name);
+    // NFKC makes the ideographic space and the other wide blanks an ASCII space.
+    std::erase_if(evened, [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    });
+    return evened;
+}
+
 ResultsSummary SummarizeResults(const std::string& folder,
                                 const std::vector<std::pair<std::string, std::string>>& files,
                                 const ResultsReading& reading) {
     ResultsTally tally(folder, reading);
-    for (const auto& [file, bytes] : files) tally.AddFile(file, bytes);
+    for (const auto& [file, bytes] : files) tally.AddFile(file, bytes, {});
+    return tally.Finish();
+}
+
+ResultsSummary SummarizeResultFiles(const std::string& folder,
+                                    const std::vector<RecordFileText>& files,
+                                    const ResultsReading& reading) {
+    ResultsTally tally(folder, reading);
+    for (const RecordFileText& file : files) tally.AddFile(file.name, file.bytes, file.owner);
     return tally.Finish();
 }
 
@@ -444,10 +719,10 @@ ResultsSummary ReadResultsFolder(const std::string& folder, std::error_code& err
     ResultsTally tally(folder, reading);
     for (const std::string& name : names) {
         std::string why;
-        const std::optional<std::string> bytes =
-            RecordFileBytes(PathFromUtf8(folder) / PathFromUtf8(name), reading, why);
+        const std::filesystem::path path = PathFromUtf8(folder) / PathFromUtf8(name);
+        const std::optional<std::string> bytes = RecordFileBytes(path, reading, why);
         if (bytes) {
-            tally.AddFile(name, *bytes);
+            tally.AddFile(name, *bytes, FileOwnerLogin(path));
         } else {
             tally.AddUnreadable(name, why);
         }

@@ -1,7 +1,7 @@
 #include "play/answer_matching.h"
 
-#include "play/unicode_forms.h"
 #include "quiz/answer_box.h"
+#include "quiz/unicode_forms.h"
 
 namespace {
 

@@ -69,8 +69,9 @@ TEST(ResultsSummaryPosixTest, FileNamesWithControlsAreShownEscaped) {
     temp.Write("\x1B]2;x\x07@PC.csv", Header() + "x\r\n");
     std::ostringstream out, err;
     EXPECT_EQ(RunQuizCheck({"--results", Utf8FromPath(temp.Path())}, out, err), 1);
-    EXPECT_NE(out.str().find("    \\u001B]2;x\\u0007@PC.csv 2 行目: 列の数が 12 ではありません"),
-              std::string::npos)
+    EXPECT_NE(
+        out.str().find("    \\u001B]2;x\\u0007@PC.csv 2 行目: 列の数が 12 か 16 ではありません"),
+        std::string::npos)
         << out.str();
     EXPECT_EQ(out.str().find('\x1B'), std::string::npos);
 }
