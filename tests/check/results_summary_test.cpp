@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "check/quiz_check.h"
+#include "check/results_csv.h"
 #include "check/results_summary.h"
 #include "quiz/native_path.h"
 #include "results/csv_records.h"
@@ -243,6 +244,31 @@ TEST(ResultsSummaryTest, ReadsTextsThatStartLikeFormulasAsTyped) {
     EXPECT_EQ(summary.quizzes[0].title, "@題");
     EXPECT_EQ(summary.quizzes[0].missed[0].text, "+1");
     EXPECT_EQ(summary.quizzes[0].missed[1].text, "=2");
+}
+
+// The table for a spreadsheet: a student a row, four figures a quiz, and a text that starts like
+// a formula kept as text, as the record files keep it.
+TEST(ResultsSummaryTest, CsvTableIsTextASpreadsheetOpens) {
+    QuizResult result;
+    result.finished = "2026-04-08T10:15:00+09:00";
+    result.name = "=HYPERLINK(\"x\")";
+    result.quizFile = "q.txt";
+    result.title = "題, \"1\"";
+    result.points = 1;
+    result.possiblePoints = 2;
+    result.questionCount = 2;
+    result.missed = {{2, "二"}};
+    std::string file = std::string(kUtf8ByteOrderMark) + ResultCsvHeader() + ResultCsvLine(result);
+    result.finished = "2026-04-09T10:15:00+09:00";
+    result.points = 2;
+    result.missed = {};
+    file += ResultCsvLine(result);
+    const ResultsSummary summary = SummarizeResults("f", {{"a.csv", file}});
+    EXPECT_EQ(ResultsReportCsv(summary),
+              std::string(kUtf8ByteOrderMark) +
+                  "クラス,出席番号,名前,\"題, \"\"1\"\"（q.txt） 最初\",\"題, \"\"1\"\"（q.txt） "
+                  "最高\",\"題, \"\"1\"\"（q.txt） 最後\",\"題, \"\"1\"\"（q.txt） 回数\"\r\n"
+                  ",,\"'=HYPERLINK(\"\"x\"\")\",50,100,100,2\r\n");
 }
 
 // The clock the summaries below are read against.
