@@ -125,11 +125,13 @@ void WriteTrySources(const ResultsSummary& summary, const StudentSummary& studen
         if (found == quiz.students.end()) continue;
         for (const TrySource& source : found->second.sources) {
             html << "<li>" << Escaped(quiz.title) << ": " << ScoreText(source.score) << " 点、"
-                 << Escaped(source.file) << "（" << Escaped(source.computer) << "）";
+                 << Escaped(FileOf(summary, source)) << "（" << Escaped(ComputerOf(summary, source))
+                 << "）";
             if (source.nameNotTheFiles)
                 html << " <strong class=\"flag\">ファイルの名前と記録の名前が違います</strong>";
-            if (!source.otherOwner.empty())
-                html << " <strong class=\"flag\">ファイルの持ち主 " << Escaped(source.otherOwner)
+            if (source.ownerNotTheLogin)
+                html << " <strong class=\"flag\">ファイルの持ち主 "
+                     << Escaped(OtherOwnerOf(summary, source))
                      << " が記録の名前と違います</strong>";
             html << "</li>";
         }

@@ -43,11 +43,12 @@ void WriteFilesRead(const ResultsSummary& summary, std::ostream& text) {
 }
 
 // What looks wrong about where a try came from, in one line each.
-void WriteSourceFlags(const StudentTries& tries, std::ostream& text) {
+void WriteSourceFlags(const ResultsSummary& summary, const StudentTries& tries,
+                      std::ostream& text) {
     for (const TrySource& source : tries.sources) {
-        if (source.otherOwner.empty()) continue;
-        text << "      注意: " << Printable(source.file) << " の持ち主（"
-             << Printable(source.otherOwner) << "）が、記録の名前と違います\n";
+        if (!source.ownerNotTheLogin) continue;
+        text << "      注意: " << Printable(FileOf(summary, source)) << " の持ち主（"
+             << Printable(OtherOwnerOf(summary, source)) << "）が、記録の名前と違います\n";
     }
 }
 
@@ -65,7 +66,7 @@ void WriteStudent(const ResultsSummary& summary, const StudentSummary& student,
         text << "    " << QuizHeading(quiz) << ": " << tries.tries << " 回、最初 "
              << ScoreWords(tries.first) << "、最高 " << ScoreWords(tries.best) << "、最後 "
              << ScoreWords(tries.last) << "\n";
-        WriteSourceFlags(tries, text);
+        WriteSourceFlags(summary, tries, text);
     }
 }
 
@@ -112,14 +113,14 @@ void Dump(const nlohmann::json& value, std::ostream& out) {
     out << value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-nlohmann::json SourcesJson(const StudentTries& tries) {
+nlohmann::json SourcesJson(const ResultsSummary& summary, const StudentTries& tries) {
     nlohmann::json sources = nlohmann::json::array();
     for (const TrySource& source : tries.sources) {
-        nlohmann::json one = {{"file", source.file},
-                              {"computer", source.computer},
+        nlohmann::json one = {{"file", FileOf(summary, source)},
+                              {"computer", ComputerOf(summary, source)},
                               {"score", ScoreJson(source.score)},
                               {"nameMatchesFile", !source.nameNotTheFiles}};
-        if (!source.otherOwner.empty()) one["fileOwner"] = source.otherOwner;
+        if (source.ownerNotTheLogin) one["fileOwner"] = OtherOwnerOf(summary, source);
         sources.push_back(std::move(one));
     }
     return sources;
@@ -137,7 +138,7 @@ nlohmann::json StudentJson(const ResultsSummary& summary, const StudentSummary& 
                            {"first", ScoreJson(tries.first)},
                            {"best", ScoreJson(tries.best)},
                            {"last", ScoreJson(tries.last)},
-                           {"sources", SourcesJson(tries)}});
+                           {"sources", SourcesJson(summary, tries)}});
     }
     return {{"name", student.name},
             {"number", student.number},

@@ -412,6 +412,7 @@ public:
     void AddFile(const std::string& file, const std::string& bytes, const std::string& owner) {
         FileTally tally(file, owner);
         tally.namedFor = EvenedName(FileNamePart(file));
+        tally.index = static_cast<int>(summary_.files.size());
         bool foreign = true;
         ForEachCsvRecord(bytes, kColumnCount + 1, [&](CsvRecord& record) {
             if (tally.lines++ == 0) {
@@ -426,6 +427,7 @@ public:
             return;
         }
         summary_.files.push_back(file);
+        summary_.fileOwners.push_back(owner);
         if (tally.skipped > kNamedSkippedLines) {
             summary_.skipped.push_back(
                 {file, 0,
@@ -468,6 +470,7 @@ private:
         const std::string& file;
         const std::string& owner;
         std::string namedFor;  // the student the file is named for, evened
+        int index = 0;         // in the summary's files
         int lines = 0;
         int skipped = 0;
         std::size_t previousFieldCount = 0;
@@ -505,13 +508,20 @@ private:
         }
         if (!why.empty()) Skip(tally, line.line, why);
         tally.previousFieldCount = line.fieldCount;
-        tally.previousFields = std::move(line.fields);
+        std::swap(tally.previousFields, line.fields);  // the scanner fills the older one again
     }
 
     void Skip(FileTally& tally, int line, const std::string& why) {
         ++summary_.skippedCount;
         if (++tally.skipped <= kNamedSkippedLines)
             summary_.skipped.push_back({tally.file, line, why});
+    }
+
+    int ComputerIndex(const std::string& computer) {
+        const auto [found, added] =
+            computers_.emplace(computer, static_cast<int>(summary_.computers.size()));
+        if (added) summary_.computers.push_back(computer);
+        return found->second;
     }
 
     const NameFacts& FactsOf(const std::string& name) {
@@ -533,21 +543,21 @@ private:
         const NameFacts& facts = FactsOf(record.name);
         const std::string key = StudentKey(record, facts);
         TrySource source;
-        source.file = file.file;
-        source.computer = record.computer;
+        source.file = file.index;
+        source.computer = ComputerIndex(record.computer);
         source.finished = record.finished;
         source.score = record.score;
         source.nameNotTheFiles = facts.evenedFilePart != file.namedFor;
-        if (!file.owner.empty() && facts.isLogin && file.owner != record.name)
-            source.otherOwner = file.owner;
-        AddStudent(record, key, source);
+        source.ownerNotTheLogin = !file.owner.empty() && facts.isLogin && file.owner != record.name;
+        AddStudent(record, key, source, file.file);
         QuizTally& quiz = quizzes_[{record.quizFile, record.title}];
         StudentQuizTally& student = quiz.students[key];
         AddMissed(record, quiz, student);
         AddTry(record, std::move(source), student);
     }
 
-    void AddStudent(const ReadRecord& record, const std::string& key, const TrySource& source) {
+    void AddStudent(const ReadRecord& record, const std::string& key, const TrySource& source,
+                    const std::string& file) {
         StudentTally& student = students_[key];
         if (student.typedNames.empty() || record.finished >= student.nameFinished) {
             student.name = record.name;
@@ -556,7 +566,7 @@ private:
             student.className = record.className;
         }
         student.typedNames.insert(record.name);
-        if (source.nameNotTheFiles) student.filesOfOthers.insert(source.file);
+        if (source.nameNotTheFiles) student.filesOfOthers.insert(file);
     }
 
     static void AddTry(ReadRecord& record, TrySource source, StudentQuizTally& student) {
@@ -600,6 +610,7 @@ private:
     std::map<std::pair<std::string, std::string>, QuizTally> quizzes_;
     std::unordered_map<std::string, StudentTally> students_;
     std::unordered_map<std::string, NameFacts> names_;
+    std::unordered_map<std::string, int> computers_;
 };
 
 bool IsCsvName(const std::string& name) {
@@ -634,6 +645,7 @@ std::string OpenFailureWords(const OpenedQuizFile& opened) {
 // read itself stops past `most` too: a file may grow while it is read, and a device or a system
 // file may tell no size at all.
 std::optional<std::string> BoundedBytes(QuizFileBytes& file, std::size_t most, std::string& why) {
+    std::string bytes;
     const std::streampos end = file.pubseekoff(0, std::ios_base::end, std::ios_base::in);
     if (end != std::streampos(std::streamoff(-1))) {
         const auto size = static_cast<std::uint64_t>(std::streamoff(end));
@@ -642,8 +654,8 @@ std::optional<std::string> BoundedBytes(QuizFileBytes& file, std::size_t most, s
             return std::nullopt;
         }
         file.pubseekpos(0, std::ios_base::in);
+        bytes.reserve(static_cast<std::size_t>(size));  // read once, never moved as it grows
     }
-    std::string bytes;
     std::array<char, 64 * 1024> block;
     for (;;) {
         const std::streamsize got = file.sgetn(block.data(), block.size());
@@ -675,6 +687,19 @@ std::optional<std::string> RecordFileBytes(const std::filesystem::path& path,
 }
 
 }  // namespace
+
+const std::string& FileOf(const ResultsSummary& summary, const TrySource& source) {
+    return summary.files[static_cast<std::size_t>(source.file)];
+}
+
+const std::string& ComputerOf(const ResultsSummary& summary, const TrySource& source) {
+    return summary.computers[static_cast<std::size_t>(source.computer)];
+}
+
+std::string OtherOwnerOf(const ResultsSummary& summary, const TrySource& source) {
+    return source.ownerNotTheLogin ? summary.fileOwners[static_cast<std::size_t>(source.file)]
+                                   : std::string();
+}
 
 std::string EvenedName(std::string_view name) {
     std::string evened = NfkcForm(name);

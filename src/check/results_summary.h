@@ -22,16 +22,18 @@ struct SkippedLine {
 };
 
 // Where one try came from: the record file it stands in and the computer it names, with what
-// looks wrong about it.
+// looks wrong about it. The file and the computer are places in ResultsSummary's lists, so that
+// years of tries do not each keep their own copies of the same few names.
 struct TrySource {
-    std::string file;
-    std::string computer;
+    int file = 0;      // in ResultsSummary::files
+    int computer = 0;  // in ResultsSummary::computers
     std::int64_t finished = 0;
     std::optional<std::int64_t> score;
     // The record's name, evened, is not the one its file is named for.
     bool nameNotTheFiles = false;
-    // The account that owns the file, when it is a login other than the one the record names.
-    std::string otherOwner;
+    // The file's owner (ResultsSummary::fileOwners) is a login other than the one the record
+    // names.
+    bool ownerNotTheLogin = false;
 };
 
 // One student's tries at one quiz.
@@ -91,6 +93,8 @@ struct StudentSummary {
 struct ResultsSummary {
     std::string folder;
     std::vector<std::string> files;         // record files read, sorted
+    std::vector<std::string> fileOwners;    // the login owning each of them, empty when unknown
+    std::vector<std::string> computers;     // every computer the records name
     std::vector<std::string> foreignFiles;  // .csv files without the program's header
     // The first lines of each file that were skipped, then one line that counts the rest.
     std::vector<SkippedLine> skipped;
@@ -99,6 +103,12 @@ struct ResultsSummary {
     std::vector<StudentSummary> students;  // by class and number, then by name
     std::vector<QuizSummary> quizzes;      // by quiz file name, then title
 };
+
+// The file, the computer and the owner a try came from; the owner only when it is another login
+// than the record names, else empty.
+const std::string& FileOf(const ResultsSummary& summary, const TrySource& source);
+const std::string& ComputerOf(const ResultsSummary& summary, const TrySource& source);
+std::string OtherOwnerOf(const ResultsSummary& summary, const TrySource& source);
 
 // How many of a question's wrong answers are shown: the ones most given.
 inline constexpr std::size_t kWrongAnswersShown = 5;

@@ -112,7 +112,8 @@ TEST(ResultsSummaryPosixTest, AFileOwnedByAnotherLoginThanItsRecordIsFlagged) {
     ASSERT_EQ(summary.quizzes.size(), 1u);
     std::map<std::string, std::string> owners;  // by file
     for (const auto& [key, tries] : summary.quizzes[0].students)
-        for (const TrySource& source : tries.sources) owners[source.file] = source.otherOwner;
+        for (const TrySource& source : tries.sources)
+            owners[FileOf(summary, source)] = OtherOwnerOf(summary, source);
     EXPECT_EQ(owners, (std::map<std::string, std::string>{
                           {"root@PC.csv", ""}, {"other@PC.csv", "nobody"}, {"花子@PC.csv", ""}}));
 }
