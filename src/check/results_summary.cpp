@@ -60,15 +60,17 @@ struct ReadRecord {
     std::string title;
     std::optional<std::int64_t> score;
     int questionCount = 0;
-    std::vector<std::pair<int, std::string>> missed;
-    std::string marks;                 // one byte a question: 'o' right, 'x' wrong
-    std::vector<std::string> answers;  // one a question, when the record keeps them
+    // Views into the line's fields, which outlive the record.
+    std::vector<std::pair<int, std::string_view>> missed;
+    std::string marks;        // one byte a question: 'o' right, 'x' wrong
+    std::string answersText;  // one a line, when the record keeps them
+    bool hasAnswers = false;  // the newer records do, the older ones not
     std::string number;
     std::string className;
 };
 
 template <typename Number>
-bool ReadNumber(const std::string& text, Number& number) {
+bool ReadNumber(std::string_view text, Number& number) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, number);
     return !text.empty() && error == std::errc() && stop == end;
@@ -125,8 +127,8 @@ std::optional<std::int64_t> Iso8601Seconds(const std::string& text) {
            hour * 3600 + minute * 60 + second - offset;
 }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
     if (text.empty()) return parts;
     std::size_t start = 0;
     for (;;) {
@@ -173,10 +175,15 @@ bool ReadNumbers(const std::vector<std::string>& fields, ReadRecord& record, std
 }
 
 // The text's lines, also the empty ones: n line breaks part n + 1 lines.
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines = Split(text, '\n');
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines = Split(text, '\n');
     if (lines.empty()) lines.emplace_back();
     return lines;
+}
+
+// The field as it was before the writer kept a formula from running, as a view into it.
+std::string_view WrittenView(const std::string& field) {
+    return std::string_view(field).substr(field.size() - TextAsWritten(field).size());
 }
 
 // What a newer record adds: the answers and the marks, one a question, and who the student is in
@@ -201,8 +208,11 @@ bool ReadAnswers(const std::vector<std::string>& fields, ReadRecord& record, std
         return false;
     }
     if (record.questionCount > 0) {
-        record.answers = Lines(TextAsWritten(fields[kAnswers]));
-        if (record.answers.size() != record.marks.size()) {
+        // Split only for the first tries, which are the only ones the figures use.
+        record.hasAnswers = true;
+        record.answersText = TextAsWritten(fields[kAnswers]);
+        const auto lines = std::count(record.answersText.begin(), record.answersText.end(), '\n');
+        if (static_cast<std::size_t>(lines) + 1 != record.marks.size()) {
             why = "解答の数が問題数に合いません";
             return false;
         }
@@ -221,12 +231,12 @@ void MarksFromMissed(ReadRecord& record) {
 
 // The missed questions, each a number of the quiz's questions with its text.
 bool ReadMissed(const std::vector<std::string>& fields, ReadRecord& record, std::string& why) {
-    const std::vector<std::string> numbers = Split(fields[kMissedNumbers], ' ');
+    const std::vector<std::string_view> numbers = Split(fields[kMissedNumbers], ' ');
     if (numbers.size() > static_cast<std::size_t>(record.questionCount)) {
         why = "間違えた問題が問題数より多くあります";
         return false;
     }
-    const std::vector<std::string> texts = Split(TextAsWritten(fields[kMissedTexts]), '\n');
+    const std::vector<std::string_view> texts = Split(WrittenView(fields[kMissedTexts]), '\n');
     if (numbers.size() != texts.size()) {
         why = "間違えた問題の番号と文の数が合いません";
         return false;
@@ -303,16 +313,26 @@ bool IsHeader(const CsvRecord& record) {
 // What one student's tries at one quiz have given so far.
 struct StudentQuizTally {
     StudentTries tries;
-    std::vector<int> missed;  // the quiz's question ids the student missed at least once
-    std::string firstMarks;   // the first try's, one byte a question
-    std::vector<std::string> firstAnswers;
+    std::vector<int> missed;   // the quiz's question ids the student missed at least once
+    std::string firstMarks;    // the first try's, one byte a question
+    std::string firstAnswers;  // the first try's, one a line
+    bool firstHasAnswers = false;
+};
+
+// Questions by number and text, found also by a view of the text.
+struct QuestionOrder {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+        return std::tie(a.first, a.second) < std::tie(b.first, b.second);
+    }
 };
 
 // What the summary gathers of one quiz while the records come in.
 struct QuizTally {
     std::map<std::string, StudentQuizTally> students;
-    std::map<std::pair<int, std::string>, int> questionIds;  // (number, text) to its place below
-    std::vector<int> misses;                                 // by question id
+    std::map<std::pair<int, std::string>, int, QuestionOrder> questionIds;  // to its place below
+    std::vector<int> misses;                                                // by question id
 };
 
 // What the records tell of one student.
@@ -357,6 +377,8 @@ std::vector<QuestionFigures> FirstTryFigures(const QuizTally& tally) {
     std::vector<std::map<std::string, int>> wrong;
     for (const auto& [key, student] : tally.students) {
         const std::string& marks = student.firstMarks;
+        const std::vector<std::string_view> answers =
+            student.firstHasAnswers ? Lines(student.firstAnswers) : std::vector<std::string_view>();
         if (questions.size() < marks.size()) {
             for (std::size_t i = questions.size(); i < marks.size(); ++i)
                 questions.push_back({static_cast<int>(i) + 1, 0, 0, {}});
@@ -366,8 +388,8 @@ std::vector<QuestionFigures> FirstTryFigures(const QuizTally& tally) {
             ++questions[i].firstTries;
             if (marks[i] == 'o') {
                 ++questions[i].right;
-            } else if (i < student.firstAnswers.size()) {
-                ++wrong[i][student.firstAnswers[i]];
+            } else if (i < answers.size()) {
+                ++wrong[i][std::string(answers[i])];
             }
         }
     }
@@ -575,7 +597,8 @@ private:
             tries.first = record.score;
             tries.firstFinished = record.finished;
             student.firstMarks = std::move(record.marks);
-            student.firstAnswers = std::move(record.answers);
+            student.firstAnswers = std::move(record.answersText);
+            student.firstHasAnswers = record.hasAnswers;
         }
         if (TriedAfter(record.finished, tries)) {
             tries.last = record.score;
@@ -595,9 +618,14 @@ private:
         record.missed.erase(std::unique(record.missed.begin(), record.missed.end()),
                             record.missed.end());
         for (const auto& question : record.missed) {
-            const auto [found, added] =
-                quiz.questionIds.emplace(question, static_cast<int>(quiz.questionIds.size()));
-            if (added) quiz.misses.push_back(0);
+            auto found = quiz.questionIds.find(question);
+            if (found == quiz.questionIds.end()) {
+                found = quiz.questionIds
+                            .emplace(std::pair(question.first, std::string(question.second)),
+                                     static_cast<int>(quiz.questionIds.size()))
+                            .first;
+                quiz.misses.push_back(0);
+            }
             const int id = found->second;
             ++quiz.misses[static_cast<std::size_t>(id)];
             const auto at = std::lower_bound(student.missed.begin(), student.missed.end(), id);
