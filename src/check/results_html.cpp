@@ -124,9 +124,8 @@ void WriteTrySources(const ResultsSummary& summary, const StudentSummary& studen
         const auto found = quiz.students.find(student.key);
         if (found == quiz.students.end()) continue;
         for (const TrySource& source : found->second.sources) {
-            html << "<li>" << Escaped(quiz.title) << ": " << ScoreText(source.score) << " 点、"
-                 << Escaped(FileOf(summary, source)) << "（" << Escaped(ComputerOf(summary, source))
-                 << "）";
+            html << "<li>" << Escaped(quiz.title) << ": " << Escaped(FileOf(summary, source))
+                 << "（" << Escaped(ComputerOf(summary, source)) << "）" << source.tries << " 回";
             if (source.nameNotTheFiles)
                 html << " <strong class=\"flag\">ファイルの名前と記録の名前が違います</strong>";
             if (source.ownerNotTheLogin)

@@ -118,7 +118,7 @@ nlohmann::json SourcesJson(const ResultsSummary& summary, const StudentTries& tr
     for (const TrySource& source : tries.sources) {
         nlohmann::json one = {{"file", FileOf(summary, source)},
                               {"computer", ComputerOf(summary, source)},
-                              {"score", ScoreJson(source.score)},
+                              {"tries", source.tries},
                               {"nameMatchesFile", !source.nameNotTheFiles}};
         if (source.ownerNotTheLogin) one["fileOwner"] = OtherOwnerOf(summary, source);
         sources.push_back(std::move(one));

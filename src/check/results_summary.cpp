@@ -567,8 +567,6 @@ private:
         TrySource source;
         source.file = file.index;
         source.computer = ComputerIndex(record.computer);
-        source.finished = record.finished;
-        source.score = record.score;
         source.nameNotTheFiles = facts.evenedFilePart != file.namedFor;
         source.ownerNotTheLogin = !file.owner.empty() && facts.isLogin && file.owner != record.name;
         AddStudent(record, key, source, file.file);
@@ -606,10 +604,18 @@ private:
         }
         ++tries.tries;
         if (record.score && (!tries.best || *record.score > *tries.best)) tries.best = record.score;
-        const auto later = std::upper_bound(
-            tries.sources.begin(), tries.sources.end(), source.finished,
-            [](std::int64_t finished, const TrySource& s) { return finished < s.finished; });
-        tries.sources.insert(later, std::move(source));
+        const auto same = std::find_if(
+            tries.sources.begin(), tries.sources.end(), [&source](const TrySource& place) {
+                return place.file == source.file && place.computer == source.computer &&
+                       place.nameNotTheFiles == source.nameNotTheFiles &&
+                       place.ownerNotTheLogin == source.ownerNotTheLogin;
+            });
+        if (same == tries.sources.end()) {
+            source.tries = 1;
+            tries.sources.push_back(source);
+        } else {
+            ++same->tries;
+        }
     }
 
     static void AddMissed(ReadRecord& record, QuizTally& quiz, StudentQuizTally& student) {

@@ -21,18 +21,18 @@ struct SkippedLine {
     std::string reason;
 };
 
-// Where one try came from: the record file it stands in and the computer it names, with what
-// looks wrong about it. The file and the computer are places in ResultsSummary's lists, so that
-// years of tries do not each keep their own copies of the same few names.
+// Where a student's tries at a quiz came from: a record file they stand in and the computer they
+// name, with how many tries and what looks wrong about them. The file and the computer are places
+// in ResultsSummary's lists, and tries from one place are counted together, so that years of
+// tries keep no copy of their own.
 struct TrySource {
     int file = 0;      // in ResultsSummary::files
     int computer = 0;  // in ResultsSummary::computers
-    std::int64_t finished = 0;
-    std::optional<std::int64_t> score;
-    // The record's name, evened, is not the one its file is named for.
+    int tries = 0;
+    // The records' name, evened, is not the one their file is named for.
     bool nameNotTheFiles = false;
-    // The file's owner (ResultsSummary::fileOwners) is a login other than the one the record
-    // names.
+    // The file's owner (ResultsSummary::fileOwners) is a login other than the one the records
+    // name.
     bool ownerNotTheLogin = false;
 };
 
@@ -44,7 +44,7 @@ struct StudentTries {
     std::optional<std::int64_t> last;
     std::int64_t firstFinished = 0;  // seconds since 1970 (UTC)
     std::int64_t lastFinished = 0;
-    std::vector<TrySource> sources;  // in the order they were finished
+    std::vector<TrySource> sources;  // in the order they were read
 };
 
 // A question as students missed it. A question is its number and its text together: a new

@@ -183,11 +183,10 @@ TEST(ResultsSummaryTest, JsonHasTheSameFigures) {
                     ? R"({"quizFile": "kanji.txt", "tries": 3, "first": 40, "best": 100, "last": 80})"
                     : R"({"quizFile": "zero.txt", "tries": 1, "first": null, "best": null, "last": null})"));
     }
-    // Each try with its file and computer, in the order of time.
+    // Where the tries came from: each file and computer, with how many tries.
     EXPECT_EQ(student["quizzes"][0]["sources"], nlohmann::json::parse(R"([
-        {"file": "花子@PC-01.csv", "computer": "PC-01", "score": 40, "nameMatchesFile": true},
-        {"file": "花子@PC-02.csv", "computer": "PC-02", "score": 100, "nameMatchesFile": true},
-        {"file": "花子@PC-01.csv", "computer": "PC-01", "score": 80, "nameMatchesFile": true}])"));
+        {"file": "花子@PC-01.csv", "computer": "PC-01", "tries": 2, "nameMatchesFile": true},
+        {"file": "花子@PC-02.csv", "computer": "PC-02", "tries": 1, "nameMatchesFile": true}])"));
 
     const Summary broken = Check({"--results", kFixtures + "broken-lines", "--json"});
     ASSERT_EQ(broken.status, 1);
