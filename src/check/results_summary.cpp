@@ -315,7 +315,7 @@ struct StudentQuizTally {
     StudentTries tries;
     std::vector<int> missed;   // the quiz's question ids the student missed at least once
     std::string firstMarks;    // the first try's, one byte a question
-    std::string firstAnswers;  // the first try's, one a line
+    std::string firstAnswers;  // the first try's wrong answers only, one a line
     bool firstHasAnswers = false;
 };
 
@@ -359,6 +359,22 @@ bool TriedAfter(std::int64_t finished, const StudentTries& tries) {
     return tries.tries == 0 || finished >= tries.lastFinished;
 }
 
+// The answers of the questions a record marks wrong, one a line: the right ones take no part in
+// the figures, and a class's years of first tries need not keep them.
+std::string WrongAnswers(const ReadRecord& record) {
+    std::string wrong;
+    if (!record.hasAnswers) return wrong;
+    const std::vector<std::string_view> answers = Lines(record.answersText);
+    bool first = true;
+    for (std::size_t i = 0; i < answers.size() && i < record.marks.size(); ++i) {
+        if (record.marks[i] != 'x') continue;
+        if (!first) wrong += '\n';
+        first = false;
+        wrong.append(answers[i]);
+    }
+    return wrong;
+}
+
 // The most given answers first, then in the order of the text.
 std::vector<WrongAnswerCount> MostGiven(const std::map<std::string, int>& answers) {
     std::vector<WrongAnswerCount> most;
@@ -384,12 +400,13 @@ std::vector<QuestionFigures> FirstTryFigures(const QuizTally& tally) {
                 questions.push_back({static_cast<int>(i) + 1, 0, 0, {}});
             wrong.resize(marks.size());
         }
+        std::size_t wrongSoFar = 0;
         for (std::size_t i = 0; i < marks.size(); ++i) {
             ++questions[i].firstTries;
             if (marks[i] == 'o') {
                 ++questions[i].right;
-            } else if (i < answers.size()) {
-                ++wrong[i][std::string(answers[i])];
+            } else if (wrongSoFar < answers.size()) {
+                ++wrong[i][std::string(answers[wrongSoFar++])];
             }
         }
     }
@@ -470,6 +487,7 @@ public:
                 quiz.first, quiz.second, {}, MissedCounts(tally), FirstTryFigures(tally)};
             for (auto& [key, student] : tally.students)
                 summary.students.emplace(key, std::move(student.tries));
+            tally = QuizTally();  // what it held is in the summary now
             summary_.quizzes.push_back(std::move(summary));
         }
         for (auto& [key, student] : students_) {
@@ -594,8 +612,8 @@ private:
         if (TriedBefore(record.finished, tries)) {
             tries.first = record.score;
             tries.firstFinished = record.finished;
+            student.firstAnswers = WrongAnswers(record);  // before the marks move away
             student.firstMarks = std::move(record.marks);
-            student.firstAnswers = std::move(record.answersText);
             student.firstHasAnswers = record.hasAnswers;
         }
         if (TriedAfter(record.finished, tries)) {
