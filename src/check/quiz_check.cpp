@@ -507,11 +507,11 @@ int WriteResultsSummary(const CheckerArguments& read, std::ostream& out, std::os
         return 2;
     }
     if (read.json) {
-        // Written as it goes: the summary is held already, and a second copy of it as text
-        // would double what years of records take.
+        // Written as it goes, as the text is: the summary is held already, and a second copy of
+        // it as text would double what years of records take.
         WriteResultsReportJson(summary, out);
     } else {
-        out << ResultsReportText(summary);
+        WriteResultsReportText(summary, out);
     }
     if (read.htmlFile &&
         !WriteSummaryFile(*read.htmlFile, ResultsReportHtml(summary), "HTML のまとめ", err))

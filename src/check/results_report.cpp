@@ -201,14 +201,18 @@ int CorrectPercent(const QuestionFigures& question) {
     return (question.right * 200 + question.firstTries) / (question.firstTries * 2);
 }
 
-std::string ResultsReportText(const ResultsSummary& summary) {
-    std::ostringstream text;
+void WriteResultsReportText(const ResultsSummary& summary, std::ostream& text) {
     WriteFilesRead(summary, text);
     if (summary.records > 0) {
         WriteStudents(summary, text);
         WriteRates(summary, text);
         WriteMissed(summary, text);
     }
+}
+
+std::string ResultsReportText(const ResultsSummary& summary) {
+    std::ostringstream text;
+    WriteResultsReportText(summary, text);
     return text.str();
 }
 

@@ -5,7 +5,9 @@
 
 #include "check/results_summary.h"
 
-// The summary of a results folder for the teacher, as Japanese text.
+// The summary of a results folder for the teacher, as Japanese text; written as it goes, or made
+// whole.
+void WriteResultsReportText(const ResultsSummary& summary, std::ostream& out);
 std::string ResultsReportText(const ResultsSummary& summary);
 
 // The same as one JSON object on one line, for tools; written as it goes, one student or quiz at
