@@ -511,6 +511,12 @@ private:
         const std::string& owner;
         std::string namedFor;  // the student the file is named for, evened
         int index = 0;         // in the summary's files
+        // The quiz and the student of the record before: a file's records are mostly one
+        // student's tries at one quiz after another, and finding them again costs more than
+        // the rest of a record.
+        std::string lastQuizFile, lastTitle, lastKey;
+        QuizTally* lastQuiz = nullptr;
+        StudentQuizTally* lastStudent = nullptr;
         int lines = 0;
         int skipped = 0;
         std::size_t previousFieldCount = 0;
@@ -578,7 +584,23 @@ private:
         return "=" + facts.evened;
     }
 
-    void Add(ReadRecord& record, const FileTally& file) {
+    StudentQuizTally& StudentAtQuiz(const ReadRecord& record, const std::string& key,
+                                    FileTally& file) {
+        if (!file.lastQuiz || record.quizFile != file.lastQuizFile ||
+            record.title != file.lastTitle) {
+            file.lastQuiz = &quizzes_[{record.quizFile, record.title}];
+            file.lastQuizFile = record.quizFile;
+            file.lastTitle = record.title;
+            file.lastStudent = nullptr;
+        }
+        if (!file.lastStudent || key != file.lastKey) {
+            file.lastStudent = &file.lastQuiz->students[key];
+            file.lastKey = key;
+        }
+        return *file.lastStudent;
+    }
+
+    void Add(ReadRecord& record, FileTally& file) {
         ++summary_.records;
         const NameFacts& facts = FactsOf(record.name);
         const std::string key = StudentKey(record, facts);
@@ -588,8 +610,8 @@ private:
         source.nameNotTheFiles = facts.evenedFilePart != file.namedFor;
         source.ownerNotTheLogin = !file.owner.empty() && facts.isLogin && file.owner != record.name;
         AddStudent(record, key, source, file.file);
-        QuizTally& quiz = quizzes_[{record.quizFile, record.title}];
-        StudentQuizTally& student = quiz.students[key];
+        StudentQuizTally& student = StudentAtQuiz(record, key, file);
+        QuizTally& quiz = *file.lastQuiz;
         AddMissed(record, quiz, student);
         AddTry(record, std::move(source), student);
     }
