@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -268,6 +270,26 @@ TEST(ResultsSummaryTest, CsvTableIsTextASpreadsheetOpens) {
                   "クラス,出席番号,名前,\"題, \"\"1\"\"（q.txt） 最初\",\"題, \"\"1\"\"（q.txt） "
                   "最高\",\"題, \"\"1\"\"（q.txt） 最後\",\"題, \"\"1\"\"（q.txt） 回数\"\r\n"
                   ",,\"'=HYPERLINK(\"\"x\"\")\",50,100,100,2\r\n");
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// --csv writes the table beside the report; a table that cannot be written fails the run.
+TEST(ResultsSummaryTest, CsvOptionWritesTheTable) {
+    TempFolder temp;
+    const std::string table = Utf8FromPath(temp.Path() / "表.csv");
+    const std::string folder = kFixtures + "one-student";
+    const Summary written = Check({"--results", folder, "--csv", table});
+    EXPECT_EQ(written.status, 0);
+    std::error_code error;
+    EXPECT_EQ(ReadAll(PathFromUtf8(table)), ResultsReportCsv(ReadResultsFolder(folder, error)));
+    const Summary unwritable =
+        Check({"--results", folder, "--csv", Utf8FromPath(temp.Path() / "no" / "表.csv")});
+    EXPECT_EQ(unwritable.status, 2);
+    EXPECT_NE(unwritable.err.find("CSV の表を書き出せませんでした"), std::string::npos);
 }
 
 // The clock the summaries below are read against.
