@@ -1,16 +1,21 @@
-// How long the teacher waits for the summary of a year of a school's records: 300 students,
-// 50 quizzes, 10 tries each (150,000 records, a file per student), read from a real folder and
-// summarized in text and as the HTML page.
+// How long the teacher waits for the summary of a school's records over one, three and ten
+// years: 300 students a year, 50 quizzes, 10 tries each (150,000 records a year, a file per
+// student), read from a real folder and summarized in text, as JSON and as the HTML page. The
+// cost should grow in proportion to the records.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 #include "check/results_html.h"
 #include "check/results_report.h"
 #include "check/results_summary.h"
 #include "quiz/native_path.h"
-#include "results/result_folder.h"
+#include "results/result_csv.h"
+#include "results/result_file_name.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -43,30 +48,38 @@ QuizResult ResultOf(int student, int quiz, int try_) {
     return result;
 }
 
-// The folder, written once through the program's own writer.
-const std::filesystem::path& RecordFolder() {
+// The folder of so many years, written once with the program's own header and lines, a file a
+// student.
+const std::filesystem::path& RecordFolder(int years) {
     static TempFolder temp;
-    static const std::filesystem::path folder = [] {
-        const std::filesystem::path path = temp.Path() / "結果";
-        const ResultFolder writer(Utf8FromPath(path), MissingFolder::MakeLastPart);
-        for (int s = 0; s < kStudents; ++s) {
-            for (int q = 0; q < kQuizzes; ++q) {
-                for (int t = 0; t < kTries; ++t) writer.Append(ResultOf(s, q, t));
-            }
+    static std::map<int, std::filesystem::path> folders;
+    auto found = folders.find(years);
+    if (found != folders.end()) return found->second;
+    const std::filesystem::path path = temp.Path() / ("結果" + std::to_string(years));
+    std::filesystem::create_directories(path);
+    for (int s = 0; s < kStudents * years; ++s) {
+        std::string text = std::string(kUtf8ByteOrderMark) + ResultCsvHeader();
+        QuizResult result = ResultOf(s, 0, 0);
+        for (int q = 0; q < kQuizzes; ++q) {
+            for (int t = 0; t < kTries; ++t) text += ResultCsvLine(ResultOf(s, q, t));
         }
-        return path;
-    }();
-    return folder;
+        std::ofstream(path / PathFromUtf8(ResultFileName(result.name, result.computer)),
+                      std::ios::binary)
+            << text;
+    }
+    return folders.emplace(years, path).first->second;
 }
+
+int Years(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
 
 void ReportRecords(benchmark::State& state, const ResultsSummary& summary) {
     state.counters["records"] = summary.records;
-    if (summary.records != kStudents * kQuizzes * kTries || !summary.skipped.empty())
+    if (summary.records != kStudents * Years(state) * kQuizzes * kTries || !summary.skipped.empty())
         state.SkipWithError("not every record was read");
 }
 
 void BM_ReadResultsFolder(benchmark::State& state) {
-    const std::string folder = Utf8FromPath(RecordFolder());
+    const std::string folder = Utf8FromPath(RecordFolder(Years(state)));
     ResultsSummary summary;
     for (auto _ : state) {
         std::error_code error;
@@ -75,17 +88,21 @@ void BM_ReadResultsFolder(benchmark::State& state) {
     }
     ReportRecords(state, summary);
 }
-BENCHMARK(BM_ReadResultsFolder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadResultsFolder)->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void BM_SummaryTextAndHtml(benchmark::State& state) {
     std::error_code error;
-    const ResultsSummary summary = ReadResultsFolder(Utf8FromPath(RecordFolder()), error);
+    const ResultsSummary summary =
+        ReadResultsFolder(Utf8FromPath(RecordFolder(Years(state))), error);
     for (auto _ : state) {
         benchmark::DoNotOptimize(ResultsReportText(summary));
         benchmark::DoNotOptimize(ResultsReportHtml(summary));
+        std::ostringstream json;
+        WriteResultsReportJson(summary, json);
+        benchmark::DoNotOptimize(json);
     }
     ReportRecords(state, summary);
 }
-BENCHMARK(BM_SummaryTextAndHtml)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SummaryTextAndHtml)->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

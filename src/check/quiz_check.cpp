@@ -12,6 +12,7 @@
 #include "check/import_command.h"
 #include "check/printable_text.h"
 #include "check/quiz_hints.h"
+#include "check/results_csv.h"
 #include "check/results_html.h"
 #include "check/results_report.h"
 #include "check/results_summary.h"
@@ -33,7 +34,7 @@ const char* SeverityName(Severity severity) {
 const std::string kSynopsis = std::string(
                                   "使い方: burimora-check [--json] [--] ファイル...\n"
                                   "       burimora-check --results フォルダー [--json] [--html "
-                                  "ファイル]\n") +
+                                  "ファイル] [--csv ファイル]\n") +
                               kImportExportSynopsis +
                               "       burimora-check -h | --help\n"
                               "       burimora-check -v | --version\n";
@@ -59,7 +60,10 @@ std::string HelpText() {
            "生徒と問題ごとの回数、最高点、最後の点と、多くの生徒が間違えた問題をまとめます\n"
            "  --html ファイル\n"
            "                 --results のまとめを、ブラウザーで開いて印刷できる 1 つの HTML "
-           "ファイルにも書きます\n" +
+           "ファイルにも書きます\n"
+           "  --csv ファイル\n"
+           "                 --results の生徒と問題ファイルごとの得点の表を、表計算ソフトで"
+           "開ける CSV ファイルにも書きます\n" +
            kImportExportHelp +
            "  -h, --help     この説明を表示して終わります\n"
            "  -v, --version  版を表示して終わります（ファイルは読みません）\n"
@@ -440,6 +444,7 @@ struct CheckerArguments {
     bool json = false;
     std::optional<std::string> resultsFolder;  // --results: a folder of records, not quiz files
     std::optional<std::string> htmlFile;       // --html: where the summary's page goes
+    std::optional<std::string> csvFile;        // --csv: where the students by quizzes go
     std::string fault;                         // the first usage error, for standard error
     std::vector<std::string> files;
 };
@@ -470,8 +475,10 @@ CheckerArguments ReadArguments(const std::vector<std::string>& args) {
             optionsEnded = true;
         } else if (arg == "--json") {
             read.json = true;
-        } else if (arg == "--results" || arg == "--html") {
-            valueFor = arg == "--results" ? &read.resultsFolder : &read.htmlFile;
+        } else if (arg == "--results" || arg == "--html" || arg == "--csv") {
+            valueFor = arg == "--results" ? &read.resultsFolder
+                       : arg == "--html"  ? &read.htmlFile
+                                          : &read.csvFile;
             if (valueFor->has_value()) fault(arg + " は 1 回だけ書けます。");
         } else if (arg == "-") {
             // Commonly standard input, which the checker does not read: a file of that name
@@ -489,6 +496,7 @@ CheckerArguments ReadArguments(const std::vector<std::string>& args) {
     if (read.resultsFolder && !read.files.empty())
         fault("--results と問題ファイルは一緒に書けません。");
     if (read.htmlFile && !read.resultsFolder) fault("--html は --results と一緒に使います。");
+    if (read.csvFile && !read.resultsFolder) fault("--csv は --results と一緒に使います。");
     return read;
 }
 
@@ -519,14 +527,16 @@ int CheckFiles(const CheckerArguments& read, std::ostream& out, std::ostream& er
     return status;
 }
 
-// Writes the page to its file; false, with the reason on standard error, when it cannot.
-bool WriteHtmlFile(const std::string& file, const std::string& page, std::ostream& err) {
+// Writes the page (or the table) to its file; false, with the reason on standard error, when it
+// cannot.
+bool WriteSummaryFile(const std::string& file, const std::string& page, const char* what,
+                      std::ostream& err) {
     std::ofstream html(PathFromUtf8(file), std::ios::binary | std::ios::trunc);
     html << page;
     html.close();
     if (html) return true;
-    err << "burimora-check: " << PrintableText(ValidUtf8(file))
-        << ": HTML のまとめを書き出せませんでした。\n";
+    err << "burimora-check: " << PrintableText(ValidUtf8(file)) << ": " << what
+        << "を書き出せませんでした。\n";
     return false;
 }
 
@@ -542,18 +552,19 @@ int WriteResultsSummary(const CheckerArguments& read, std::ostream& out, std::os
             << "）。\n";
         return 2;
     }
-    std::ostringstream report;
     if (read.json) {
-        report << ResultsReportJson(summary).dump(-1, ' ', false,
-                                                  nlohmann::json::error_handler_t::replace)
-               << "\n";
+        // Written as it goes, as the text is: the summary is held already, and a second copy of
+        // it as text would double what years of records take.
+        WriteResultsReportJson(summary, out);
     } else {
-        report << ResultsReportText(summary);
+        WriteResultsReportText(summary, out);
     }
-    const std::string page = read.htmlFile ? ResultsReportHtml(summary) : std::string();
-    // Made whole before anything goes out, so that running out of memory leaves no half report.
-    out << report.str();
-    if (read.htmlFile && !WriteHtmlFile(*read.htmlFile, page, err)) return 2;
+    if (read.htmlFile &&
+        !WriteSummaryFile(*read.htmlFile, ResultsReportHtml(summary), "HTML のまとめ", err))
+        return 2;
+    if (read.csvFile &&
+        !WriteSummaryFile(*read.csvFile, ResultsReportCsv(summary), "CSV の表", err))
+        return 2;
     return summary.skippedCount == 0 ? 0 : 1;
 }
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "check/printable_text.h"
+#include "check/results_report.h"
 #include "quiz/unicode_decoder.h"
 
 namespace {
@@ -52,7 +53,7 @@ constexpr const char* kStyle =
     "body{font-family:sans-serif;margin:1.5em;color:#111}"
     "table{border-collapse:collapse;margin:0.5em 0 1.5em}"
     "th,td{border:1px solid #888;padding:0.25em 0.6em;text-align:center}"
-    "th{background:#eee}td.none{color:#888}"
+    "th{background:#eee}td.none{color:#888}.flag{color:#b00}"
     "section.quiz{break-inside:avoid;page-break-inside:avoid;margin-bottom:1.5em}"
     "svg text{font-size:13px}"
     "@media print{body{margin:0}th{background:none}}";
@@ -78,27 +79,87 @@ void WriteOverview(const ResultsSummary& summary, std::ostream& html) {
     html << "</ul>\n";
 }
 
+void WriteStudentHeading(const StudentSummary& student, std::ostream& html) {
+    html << Escaped(StudentHeading(student));
+    for (const std::string& name : student.otherNames)
+        html << "<br><small>別の書き方: " << Escaped(name) << "</small>";
+}
+
 void WriteScoreTable(const ResultsSummary& summary, std::ostream& html) {
-    html << "<h2>生徒ごとの得点（100点満点中の最高点／最後の点、回数）</h2>\n"
+    html << "<h2>生徒ごとの得点（100点満点中の最初／最高／最後の点、回数）</h2>\n"
             "<table class=\"scores\">\n<thead><tr><th scope=\"col\">名前</th>";
     for (const QuizSummary& quiz : summary.quizzes) {
         html << "<th scope=\"col\">" << Escaped(quiz.title) << "<br><small>"
              << Escaped(quiz.quizFile) << "</small></th>";
     }
     html << "</tr></thead>\n<tbody>\n";
-    for (const std::string& student : summary.students) {
-        html << "<tr><th scope=\"row\">" << Escaped(student) << "</th>";
+    for (const StudentSummary& student : summary.students) {
+        html << "<tr><th scope=\"row\">";
+        WriteStudentHeading(student, html);
+        html << "</th>";
         for (const QuizSummary& quiz : summary.quizzes) {
-            const auto found = quiz.students.find(student);
+            const auto found = quiz.students.find(student.key);
             if (found == quiz.students.end()) {
                 html << "<td class=\"none\">—</td>";
                 continue;
             }
             const StudentTries& tries = found->second;
-            html << "<td>" << ScoreText(tries.best) << "／" << ScoreText(tries.last)
-                 << "<br><small>" << tries.tries << " 回</small></td>";
+            html << "<td>" << ScoreText(tries.first) << "／" << ScoreText(tries.best) << "／"
+                 << ScoreText(tries.last) << "<br><small>" << tries.tries << " 回</small></td>";
         }
         html << "</tr>\n";
+    }
+    html << "</tbody>\n</table>\n";
+}
+
+// Where each try came from, with what looks wrong about it.
+void WriteTrySources(const ResultsSummary& summary, const StudentSummary& student,
+                     std::ostream& html) {
+    html << "<tr><th scope=\"row\">" << Escaped(StudentHeading(student)) << "</th><td>";
+    for (const std::string& file : student.filesOfOthers)
+        html << "<p class=\"flag\">ほかの名前のファイルに記録があります: " << Escaped(file)
+             << "</p>";
+    html << "<ul>";
+    for (const QuizSummary& quiz : summary.quizzes) {
+        const auto found = quiz.students.find(student.key);
+        if (found == quiz.students.end()) continue;
+        for (const TrySource& source : found->second.sources) {
+            html << "<li>" << Escaped(quiz.title) << ": " << Escaped(FileOf(summary, source))
+                 << "（" << Escaped(ComputerOf(summary, source)) << "）" << source.tries << " 回";
+            if (source.nameNotTheFiles)
+                html << " <strong class=\"flag\">ファイルの名前と記録の名前が違います</strong>";
+            if (source.ownerNotTheLogin)
+                html << " <strong class=\"flag\">ファイルの持ち主 "
+                     << Escaped(OtherOwnerOf(summary, source))
+                     << " が記録の名前と違います</strong>";
+            html << "</li>";
+        }
+    }
+    html << "</ul></td></tr>\n";
+}
+
+void WriteSources(const ResultsSummary& summary, std::ostream& html) {
+    html << "<h2>記録の出どころ（ファイルとコンピューター）</h2>\n<table class=\"sources\">\n"
+            "<thead><tr><th scope=\"col\">名前</th><th scope=\"col\">記録</th></tr></thead>\n"
+            "<tbody>\n";
+    for (const StudentSummary& student : summary.students) WriteTrySources(summary, student, html);
+    html << "</tbody>\n</table>\n";
+}
+
+void WriteRates(const QuizSummary& quiz, std::ostream& html) {
+    html << "<table class=\"rates\">\n<thead><tr><th scope=\"col\">問題</th>"
+            "<th scope=\"col\">正答率（最初の回）</th><th scope=\"col\">多かった間違い</th>"
+            "</tr></thead>\n<tbody>\n";
+    for (const QuestionFigures& question : quiz.questions) {
+        html << "<tr><td>" << question.number << " 問目</td><td>" << CorrectPercent(question)
+             << "%（" << question.firstTries << " 人中 " << question.right
+             << " 人）</td><td style=\"text-align:left\">";
+        for (const WrongAnswerCount& wrong : question.wrongAnswers) {
+            html << "<span class=\"answer\">"
+                 << (wrong.answer.empty() ? "（選ばず）" : Escaped(wrong.answer)) << "</span> "
+                 << wrong.students << " 人<br>";
+        }
+        html << "</td></tr>\n";
     }
     html << "</tbody>\n</table>\n";
 }
@@ -129,7 +190,11 @@ void WriteChart(const QuizSummary& quiz, std::ostream& html) {
 
 void WriteMissedQuestions(const QuizSummary& quiz, std::ostream& html) {
     html << "<section class=\"quiz\">\n<h3>" << Escaped(quiz.title) << " <small>"
-         << Escaped(quiz.quizFile) << "</small></h3>\n";
+         << Escaped(quiz.quizFile) << "</small></h3>\n<p>生徒 " << quiz.students.size() << " 人";
+    if (static_cast<int>(quiz.students.size()) < kFewStudents)
+        html << "（<span class=\"few\">人数が少ないため参考値です</span>）";
+    html << "</p>\n";
+    WriteRates(quiz, html);
     if (quiz.missed.empty()) {
         html << "<p>間違えた問題はありません。</p>\n</section>\n";
         return;
@@ -156,8 +221,9 @@ std::string ResultsReportHtml(const ResultsSummary& summary) {
     WriteOverview(summary, html);
     if (summary.records > 0) {
         WriteScoreTable(summary, html);
-        html << "<h2>間違えた生徒の多い問題</h2>\n";
+        html << "<h2>問題ごとの正答率と、間違えた生徒の多い問題</h2>\n";
         for (const QuizSummary& quiz : summary.quizzes) WriteMissedQuestions(quiz, html);
+        WriteSources(summary, html);
     }
     html << "</body>\n</html>\n";
     return html.str();

@@ -2,10 +2,16 @@
 
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "check/printable_text.h"
 #include "quiz/unicode_decoder.h"
 
 namespace {
+
+const char* const kFewStudentsNote = "人数が少ないため参考値です";
+
+std::string Printable(const std::string& text) { return PrintableText(ValidUtf8(text)); }
 
 std::string ScoreWords(const std::optional<std::int64_t>& score) {
     return score ? std::to_string(*score) + " 点" : "なし";
@@ -16,40 +22,78 @@ nlohmann::json ScoreJson(const std::optional<std::int64_t>& score) {
 }
 
 std::string QuizHeading(const QuizSummary& quiz) {
-    return PrintableText(ValidUtf8(quiz.quizFile)) + "（" + PrintableText(ValidUtf8(quiz.title)) +
-           "）";
+    return Printable(quiz.quizFile) + "（" + Printable(quiz.title) + "）";
+}
+
+std::string AnswerWords(const std::string& answer) {
+    return answer.empty() ? "（選ばず）" : "「" + Printable(answer) + "」";
 }
 
 void WriteFilesRead(const ResultsSummary& summary, std::ostream& text) {
-    text << PrintableText(ValidUtf8(summary.folder)) << ": 記録 " << summary.records
-         << " 件（記録のファイル " << summary.files.size() << " 個、生徒 "
-         << summary.students.size() << " 人）\n";
-    for (const std::string& file : summary.foreignFiles) {
-        text << "  " << PrintableText(ValidUtf8(file))
-             << ": ブリモラの記録ではないため、読みませんでした\n";
-    }
-    if (summary.skippedCount > 0) {
-        text << "  読まなかった行: " << summary.skippedCount << " 行\n";
-    }
+    text << Printable(summary.folder) << ": 記録 " << summary.records << " 件（記録のファイル "
+         << summary.files.size() << " 個、生徒 " << summary.students.size() << " 人）\n";
+    for (const std::string& file : summary.foreignFiles)
+        text << "  " << Printable(file) << ": ブリモラの記録ではないため、読みませんでした\n";
+    if (summary.skippedCount > 0) text << "  読まなかった行: " << summary.skippedCount << " 行\n";
     for (const SkippedLine& line : summary.skipped) {
-        text << "    " << PrintableText(ValidUtf8(line.file));
+        text << "    " << Printable(line.file);
         if (line.line > 0) text << " " << line.line << " 行目";
         text << ": " << line.reason << "\n";
     }
 }
 
-void WriteStudents(const ResultsSummary& summary, std::ostream& text) {
-    text << "\n生徒ごとの結果（回数、最高、最後）:\n";
-    for (const std::string& student : summary.students) {
-        text << "  " << PrintableText(ValidUtf8(student)) << "\n";
-        for (const QuizSummary& quiz : summary.quizzes) {
-            const auto found = quiz.students.find(student);
-            if (found == quiz.students.end()) continue;
-            const StudentTries& tries = found->second;
-            text << "    " << QuizHeading(quiz) << ": " << tries.tries << " 回、最高 "
-                 << ScoreWords(tries.best) << "、最後 " << ScoreWords(tries.last) << "\n";
-        }
+// What looks wrong about where a try came from, in one line each.
+void WriteSourceFlags(const ResultsSummary& summary, const StudentTries& tries,
+                      std::ostream& text) {
+    for (const TrySource& source : tries.sources) {
+        if (!source.ownerNotTheLogin) continue;
+        text << "      注意: " << Printable(FileOf(summary, source)) << " の持ち主（"
+             << Printable(OtherOwnerOf(summary, source)) << "）が、記録の名前と違います\n";
     }
+}
+
+void WriteStudent(const ResultsSummary& summary, const StudentSummary& student,
+                  std::ostream& text) {
+    text << "  " << Printable(StudentHeading(student)) << "\n";
+    for (const std::string& name : student.otherNames)
+        text << "    別の書き方: " << Printable(name) << "\n";
+    for (const std::string& file : student.filesOfOthers)
+        text << "    注意: ほかの名前のファイルに記録があります: " << Printable(file) << "\n";
+    for (const QuizSummary& quiz : summary.quizzes) {
+        const auto found = quiz.students.find(student.key);
+        if (found == quiz.students.end()) continue;
+        const StudentTries& tries = found->second;
+        text << "    " << QuizHeading(quiz) << ": " << tries.tries << " 回、最初 "
+             << ScoreWords(tries.first) << "、最高 " << ScoreWords(tries.best) << "、最後 "
+             << ScoreWords(tries.last) << "\n";
+        WriteSourceFlags(summary, tries, text);
+    }
+}
+
+void WriteStudents(const ResultsSummary& summary, std::ostream& text) {
+    text << "\n生徒ごとの結果（回数、最初、最高、最後）:\n";
+    for (const StudentSummary& student : summary.students) WriteStudent(summary, student, text);
+}
+
+void WriteQuestionFigures(const QuizSummary& quiz, std::ostream& text) {
+    text << "  " << QuizHeading(quiz) << ": 生徒 " << quiz.students.size() << " 人";
+    if (static_cast<int>(quiz.students.size()) < kFewStudents)
+        text << "（" << kFewStudentsNote << "）";
+    text << "\n";
+    for (const QuestionFigures& question : quiz.questions) {
+        text << "    " << question.number << " 問目 正答率 " << CorrectPercent(question) << "%（"
+             << question.firstTries << " 人中 " << question.right << " 人）\n";
+        if (question.wrongAnswers.empty()) continue;
+        text << "      多かった間違い:";
+        for (const WrongAnswerCount& wrong : question.wrongAnswers)
+            text << " " << AnswerWords(wrong.answer) << " " << wrong.students << " 人";
+        text << "\n";
+    }
+}
+
+void WriteRates(const ResultsSummary& summary, std::ostream& text) {
+    text << "\n問題ごとの正答率（最初の回）:\n";
+    for (const QuizSummary& quiz : summary.quizzes) WriteQuestionFigures(quiz, text);
 }
 
 void WriteMissed(const ResultsSummary& summary, std::ostream& text) {
@@ -59,63 +103,134 @@ void WriteMissed(const ResultsSummary& summary, std::ostream& text) {
         if (quiz.missed.empty()) text << "    間違えた問題はありません\n";
         for (const MissedQuestionCount& question : quiz.missed) {
             text << "    " << question.number << " 問目 " << question.students << " 人（"
-                 << question.misses << " 回）: " << PrintableText(ValidUtf8(question.text)) << "\n";
+                 << question.misses << " 回）: " << Printable(question.text) << "\n";
         }
     }
+}
+
+// One value of the report, as the report's one line writes it.
+void Dump(const nlohmann::json& value, std::ostream& out) {
+    out << value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+nlohmann::json SourcesJson(const ResultsSummary& summary, const StudentTries& tries) {
+    nlohmann::json sources = nlohmann::json::array();
+    for (const TrySource& source : tries.sources) {
+        nlohmann::json one = {{"file", FileOf(summary, source)},
+                              {"computer", ComputerOf(summary, source)},
+                              {"tries", source.tries},
+                              {"nameMatchesFile", !source.nameNotTheFiles}};
+        if (source.ownerNotTheLogin) one["fileOwner"] = OtherOwnerOf(summary, source);
+        sources.push_back(std::move(one));
+    }
+    return sources;
+}
+
+nlohmann::json StudentJson(const ResultsSummary& summary, const StudentSummary& student) {
+    nlohmann::json quizzes = nlohmann::json::array();
+    for (const QuizSummary& quiz : summary.quizzes) {
+        const auto found = quiz.students.find(student.key);
+        if (found == quiz.students.end()) continue;
+        const StudentTries& tries = found->second;
+        quizzes.push_back({{"quizFile", quiz.quizFile},
+                           {"title", quiz.title},
+                           {"tries", tries.tries},
+                           {"first", ScoreJson(tries.first)},
+                           {"best", ScoreJson(tries.best)},
+                           {"last", ScoreJson(tries.last)},
+                           {"sources", SourcesJson(summary, tries)}});
+    }
+    return {{"name", student.name},
+            {"number", student.number},
+            {"class", student.className},
+            {"otherNames", student.otherNames},
+            {"filesOfOthers", student.filesOfOthers},
+            {"quizzes", quizzes}};
+}
+
+nlohmann::json QuizJson(const QuizSummary& quiz) {
+    nlohmann::json missed = nlohmann::json::array();
+    for (const MissedQuestionCount& question : quiz.missed) {
+        missed.push_back({{"number", question.number},
+                          {"text", question.text},
+                          {"students", question.students},
+                          {"misses", question.misses}});
+    }
+    nlohmann::json questions = nlohmann::json::array();
+    for (const QuestionFigures& question : quiz.questions) {
+        nlohmann::json wrong = nlohmann::json::array();
+        for (const WrongAnswerCount& answer : question.wrongAnswers)
+            wrong.push_back({{"answer", answer.answer}, {"students", answer.students}});
+        questions.push_back({{"number", question.number},
+                             {"firstTries", question.firstTries},
+                             {"right", question.right},
+                             {"wrongAnswers", wrong}});
+    }
+    return {{"quizFile", quiz.quizFile},
+            {"title", quiz.title},
+            {"students", quiz.students.size()},
+            {"fewStudents", static_cast<int>(quiz.students.size()) < kFewStudents},
+            {"missed", missed},
+            {"questions", questions}};
+}
+
+// A JSON array written one element at a time.
+template <typename Items, typename Element>
+void WriteArray(const Items& items, std::ostream& out, const Element& element) {
+    out << '[';
+    bool first = true;
+    for (const auto& item : items) {
+        if (!first) out << ',';
+        first = false;
+        Dump(element(item), out);
+    }
+    out << ']';
 }
 
 }  // namespace
 
-std::string ResultsReportText(const ResultsSummary& summary) {
-    std::ostringstream text;
+std::string StudentHeading(const StudentSummary& student) {
+    if (student.number.empty()) return student.name;
+    const std::string inClass = student.className.empty() ? "" : student.className + " ";
+    return inClass + student.number + " 番 " + student.name;
+}
+
+int CorrectPercent(const QuestionFigures& question) {
+    if (question.firstTries == 0) return 0;
+    // Rounded half up, in whole numbers only.
+    return (question.right * 200 + question.firstTries) / (question.firstTries * 2);
+}
+
+void WriteResultsReportText(const ResultsSummary& summary, std::ostream& text) {
     WriteFilesRead(summary, text);
     if (summary.records > 0) {
         WriteStudents(summary, text);
+        WriteRates(summary, text);
         WriteMissed(summary, text);
     }
+}
+
+std::string ResultsReportText(const ResultsSummary& summary) {
+    std::ostringstream text;
+    WriteResultsReportText(summary, text);
     return text.str();
 }
 
-nlohmann::json ResultsReportJson(const ResultsSummary& summary) {
-    nlohmann::json report;
-    report["folder"] = summary.folder;
-    report["records"] = summary.records;
-    report["files"] = summary.files;
-    report["foreignFiles"] = summary.foreignFiles;
-    nlohmann::json skipped = nlohmann::json::array();
-    for (const SkippedLine& line : summary.skipped) {
-        skipped.push_back({{"file", line.file}, {"line", line.line}, {"reason", line.reason}});
-    }
-    report["skippedLines"] = skipped;
-    report["skippedCount"] = summary.skippedCount;
-    nlohmann::json students = nlohmann::json::array();
-    for (const std::string& student : summary.students) {
-        nlohmann::json quizzes = nlohmann::json::array();
-        for (const QuizSummary& quiz : summary.quizzes) {
-            const auto found = quiz.students.find(student);
-            if (found == quiz.students.end()) continue;
-            quizzes.push_back({{"quizFile", quiz.quizFile},
-                               {"tries", found->second.tries},
-                               {"best", ScoreJson(found->second.best)},
-                               {"last", ScoreJson(found->second.last)}});
-        }
-        students.push_back({{"name", student}, {"quizzes", quizzes}});
-    }
-    report["students"] = students;
-    nlohmann::json quizzes = nlohmann::json::array();
-    for (const QuizSummary& quiz : summary.quizzes) {
-        nlohmann::json missed = nlohmann::json::array();
-        for (const MissedQuestionCount& question : quiz.missed) {
-            missed.push_back({{"number", question.number},
-                              {"text", question.text},
-                              {"students", question.students},
-                              {"misses", question.misses}});
-        }
-        quizzes.push_back({{"quizFile", quiz.quizFile},
-                           {"title", quiz.title},
-                           {"students", quiz.students.size()},
-                           {"missed", missed}});
-    }
-    report["quizzes"] = quizzes;
-    return report;
+void WriteResultsReportJson(const ResultsSummary& summary, std::ostream& out) {
+    out << "{\"folder\":";
+    Dump(summary.folder, out);
+    out << ",\"records\":" << summary.records << ",\"files\":";
+    Dump(summary.files, out);
+    out << ",\"foreignFiles\":";
+    Dump(summary.foreignFiles, out);
+    out << ",\"skippedLines\":";
+    WriteArray(summary.skipped, out, [](const SkippedLine& line) {
+        return nlohmann::json{{"file", line.file}, {"line", line.line}, {"reason", line.reason}};
+    });
+    out << ",\"skippedCount\":" << summary.skippedCount << ",\"students\":";
+    WriteArray(summary.students, out,
+               [&summary](const StudentSummary& student) { return StudentJson(summary, student); });
+    out << ",\"quizzes\":";
+    WriteArray(summary.quizzes, out, QuizJson);
+    out << "}\n";
 }

@@ -1,18 +1,23 @@
 #include "check/results_summary.h"
 
+#include "check/file_owner.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 
 #include "quiz/ascii_case.h"
 #include "quiz/folder_files.h"
 #include "quiz/native_path.h"
 #include "quiz/quiz_file_opener.h"
+#include "quiz/unicode_forms.h"
 #include "results/csv_records.h"
 #include "results/result_csv.h"
+#include "results/result_file_name.h"
 #include "results/score_report.h"
 
 namespace {
@@ -33,22 +38,39 @@ enum Column {
     kQuestionCount,
     kMissedNumbers,
     kMissedTexts,
+    kOldColumnCount,
+    // Records written since answers were kept have four more columns.
+    kAnswers = kOldColumnCount,
+    kMarks,
+    kNumber,
+    kClass,
     kColumnCount
 };
+
+// The marks of 正誤, one a question.
+const std::string kRightMark = "○";
+const std::string kWrongMark = "×";
 
 // One record as the summary needs it.
 struct ReadRecord {
     std::int64_t finished = 0;
     std::string name;
+    std::string computer;
     std::string quizFile;
     std::string title;
     std::optional<std::int64_t> score;
     int questionCount = 0;
-    std::vector<std::pair<int, std::string>> missed;
+    // Views into the line's fields, which outlive the record.
+    std::vector<std::pair<int, std::string_view>> missed;
+    std::string marks;        // one byte a question: 'o' right, 'x' wrong
+    std::string answersText;  // one a line, when the record keeps them
+    bool hasAnswers = false;  // the newer records do, the older ones not
+    std::string number;
+    std::string className;
 };
 
 template <typename Number>
-bool ReadNumber(const std::string& text, Number& number) {
+bool ReadNumber(std::string_view text, Number& number) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, number);
     return !text.empty() && error == std::errc() && stop == end;
@@ -105,8 +127,8 @@ std::optional<std::int64_t> Iso8601Seconds(const std::string& text) {
            hour * 3600 + minute * 60 + second - offset;
 }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
     if (text.empty()) return parts;
     std::size_t start = 0;
     for (;;) {
@@ -152,14 +174,66 @@ bool ReadNumbers(const std::vector<std::string>& fields, ReadRecord& record, std
     return true;
 }
 
+// The text's lines, also the empty ones: n line breaks part n + 1 lines.
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines = Split(text, '\n');
+    if (lines.empty()) lines.emplace_back();
+    return lines;
+}
+
+// The field as it was before the writer kept a formula from running, as a view into it.
+std::string_view WrittenView(const std::string& field) {
+    return std::string_view(field).substr(field.size() - TextAsWritten(field).size());
+}
+
+// What a newer record adds: the answers and the marks, one a question.
+bool ReadAnswers(const std::vector<std::string>& fields, ReadRecord& record, std::string& why) {
+    const std::string& marks = fields[kMarks];
+    // The two marks are of different lengths in UTF-8 (○ three bytes, × two).
+    for (std::size_t at = 0; at < marks.size();) {
+        if (marks.compare(at, kRightMark.size(), kRightMark) == 0) {
+            record.marks += 'o';
+            at += kRightMark.size();
+        } else if (marks.compare(at, kWrongMark.size(), kWrongMark) == 0) {
+            record.marks += 'x';
+            at += kWrongMark.size();
+        } else {
+            why = "正誤の列に ○ と × のほかの文字があります";
+            return false;
+        }
+    }
+    if (record.marks.size() != static_cast<std::size_t>(record.questionCount)) {
+        why = "正誤の数が問題数に合いません";
+        return false;
+    }
+    if (record.questionCount > 0) {
+        // Split only for the first tries, which are the only ones the figures use.
+        record.hasAnswers = true;
+        record.answersText = TextAsWritten(fields[kAnswers]);
+        const auto lines = std::count(record.answersText.begin(), record.answersText.end(), '\n');
+        if (static_cast<std::size_t>(lines) + 1 != record.marks.size()) {
+            why = "解答の数が問題数に合いません";
+            return false;
+        }
+    }
+    return true;
+}
+
+// An older record keeps no marks: every question not missed was answered right.
+void MarksFromMissed(ReadRecord& record) {
+    record.marks.assign(static_cast<std::size_t>(record.questionCount), 'o');
+    for (const auto& [number, text] : record.missed)
+        record.marks[static_cast<std::size_t>(number - 1)] = 'x';
+}
+
 // The missed questions, each a number of the quiz's questions with its text.
 bool ReadMissed(const std::vector<std::string>& fields, ReadRecord& record, std::string& why) {
-    const std::vector<std::string> numbers = Split(fields[kMissedNumbers], ' ');
+    const std::vector<std::string_view> numbers = Split(fields[kMissedNumbers], ' ');
     if (numbers.size() > static_cast<std::size_t>(record.questionCount)) {
         why = "間違えた問題が問題数より多くあります";
         return false;
     }
-    const std::vector<std::string> texts = Split(TextAsWritten(fields[kMissedTexts]), '\n');
+    const std::vector<std::string_view> texts = Split(WrittenView(fields[kMissedTexts]), '\n');
     if (numbers.size() != texts.size()) {
         why = "間違えた問題の番号と文の数が合いません";
         return false;
@@ -183,9 +257,10 @@ std::optional<ReadRecord> RecordOf(const CsvRecord& csv, std::string& why) {
         return std::nullopt;
     }
     const std::vector<std::string>& fields = csv.fields;
-    if (csv.fieldCount != kColumnCount) {
-        why = "列の数が " + std::to_string(kColumnCount) + " ではありません（" +
-              std::to_string(csv.fieldCount) + " 列）";
+    if (csv.fieldCount != kOldColumnCount && csv.fieldCount != kColumnCount) {
+        why = "列の数が " + std::to_string(kOldColumnCount) + " か " +
+              std::to_string(kColumnCount) + " ではありません（" + std::to_string(csv.fieldCount) +
+              " 列）";
         return std::nullopt;
     }
     ReadRecord record;
@@ -196,24 +271,178 @@ std::optional<ReadRecord> RecordOf(const CsvRecord& csv, std::string& why) {
     }
     record.finished = *finished;
     if (!ReadNumbers(fields, record, why) || !ReadMissed(fields, record, why)) return std::nullopt;
+    // A newer record whose marks are empty says no more of its answers than an older one.
+    const bool newer = csv.fieldCount == kColumnCount;
+    if (newer && !fields[kMarks].empty()) {
+        if (!ReadAnswers(fields, record, why)) return std::nullopt;
+    } else {
+        MarksFromMissed(record);
+    }
+    if (newer) {
+        record.number = TextAsWritten(fields[kNumber]);
+        record.className = TextAsWritten(fields[kClass]);
+    }
     record.name = TextAsWritten(fields[kName]);
+    record.computer = TextAsWritten(fields[kComputer]);
     record.quizFile = TextAsWritten(fields[kQuizFile]);
     record.title = TextAsWritten(fields[kTitle]);
     return record;
 }
 
-const std::vector<std::string>& HeaderFields() {
-    static const std::vector<std::string> fields = ReadCsvRecords(ResultCsvHeader())[0].fields;
+// The header of the older records, and of the newer ones with their four more columns.
+const std::vector<std::string>& OldHeaderFields() {
+    static const std::vector<std::string> fields = [] {
+        std::vector<std::string> all = ReadCsvRecords(ResultCsvHeader())[0].fields;
+        all.resize(kOldColumnCount);
+        return all;
+    }();
     return fields;
 }
 
+const std::vector<std::string>& NewHeaderFields() {
+    static const std::vector<std::string> fields = [] {
+        std::vector<std::string> all = OldHeaderFields();
+        for (const char* added : {"解答", "正誤", "出席番号", "クラス"}) all.emplace_back(added);
+        return all;
+    }();
+    return fields;
+}
+
+bool IsHeader(const CsvRecord& record) {
+    return record.line == 1 &&
+           (record.fields == OldHeaderFields() || record.fields == NewHeaderFields());
+}
+
+// What one student's tries at one quiz have given so far.
+struct StudentQuizTally {
+    StudentTries tries;
+    std::vector<int> missed;   // the quiz's question ids the student missed at least once
+    std::string firstMarks;    // the first try's, one byte a question
+    std::string firstAnswers;  // the first try's wrong answers only, one a line
+    bool firstHasAnswers = false;
+};
+
+// Questions by number and text, found also by a view of the text.
+struct QuestionOrder {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+        return std::tie(a.first, a.second) < std::tie(b.first, b.second);
+    }
+};
+
 // What the summary gathers of one quiz while the records come in.
 struct QuizTally {
-    std::string title;
-    std::int64_t titleFinished = 0;
-    std::map<std::string, StudentTries> students;
-    std::map<std::pair<int, std::string>, std::pair<std::set<std::string>, int>> missed;
+    std::map<std::string, StudentQuizTally> students;
+    std::map<std::pair<int, std::string>, int, QuestionOrder> questionIds;  // to its place below
+    std::vector<int> misses;                                                // by question id
 };
+
+// What the records tell of one student.
+struct StudentTally {
+    std::string name;
+    std::int64_t nameFinished = 0;
+    std::string number;
+    std::string className;
+    std::set<std::string> typedNames;
+    std::set<std::string> filesOfOthers;
+};
+
+// The file name part a student's records go to: the name made safe as the program makes it.
+std::string FileNamePart(const std::string& fileName) {
+    const std::size_t at = fileName.rfind('@');
+    return at == std::string::npos ? std::string() : fileName.substr(0, at);
+}
+
+bool TriedBefore(std::int64_t finished, const StudentTries& tries) {
+    return tries.tries == 0 || finished < tries.firstFinished;
+}
+
+bool TriedAfter(std::int64_t finished, const StudentTries& tries) {
+    return tries.tries == 0 || finished >= tries.lastFinished;
+}
+
+// The answers of the questions a record marks wrong, one a line: the right ones take no part in
+// the figures, and a class's years of first tries need not keep them.
+std::string WrongAnswers(const ReadRecord& record) {
+    std::string wrong;
+    if (!record.hasAnswers) return wrong;
+    const std::vector<std::string_view> answers = Lines(record.answersText);
+    bool first = true;
+    for (std::size_t i = 0; i < answers.size() && i < record.marks.size(); ++i) {
+        if (record.marks[i] != 'x') continue;
+        if (!first) wrong += '\n';
+        first = false;
+        wrong.append(answers[i]);
+    }
+    return wrong;
+}
+
+// The most given answers first, then in the order of the text.
+std::vector<WrongAnswerCount> MostGiven(const std::map<std::string, int>& answers) {
+    std::vector<WrongAnswerCount> most;
+    for (const auto& [answer, students] : answers) most.push_back({answer, students});
+    std::stable_sort(most.begin(), most.end(),
+                     [](const WrongAnswerCount& a, const WrongAnswerCount& b) {
+                         return a.students > b.students;
+                     });
+    if (most.size() > kWrongAnswersShown) most.resize(kWrongAnswersShown);
+    return most;
+}
+
+// The correct rate and the wrong answers of each question, over the students' first tries.
+std::vector<QuestionFigures> FirstTryFigures(const QuizTally& tally) {
+    std::vector<QuestionFigures> questions;
+    std::vector<std::map<std::string, int>> wrong;
+    for (const auto& [key, student] : tally.students) {
+        const std::string& marks = student.firstMarks;
+        const std::vector<std::string_view> answers =
+            student.firstHasAnswers ? Lines(student.firstAnswers) : std::vector<std::string_view>();
+        if (questions.size() < marks.size()) {
+            for (std::size_t i = questions.size(); i < marks.size(); ++i)
+                questions.push_back({static_cast<int>(i) + 1, 0, 0, {}});
+            wrong.resize(marks.size());
+        }
+        std::size_t wrongSoFar = 0;
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            ++questions[i].firstTries;
+            if (marks[i] == 'o') {
+                ++questions[i].right;
+            } else if (wrongSoFar < answers.size()) {
+                ++wrong[i][std::string(answers[wrongSoFar++])];
+            }
+        }
+    }
+    for (std::size_t i = 0; i < questions.size(); ++i)
+        questions[i].wrongAnswers = MostGiven(wrong[i]);
+    return questions;
+}
+
+std::vector<MissedQuestionCount> MissedCounts(const QuizTally& tally) {
+    std::vector<MissedQuestionCount> missed(tally.questionIds.size());
+    for (const auto& [question, id] : tally.questionIds)
+        missed[static_cast<std::size_t>(id)] = {question.first, question.second, 0,
+                                                tally.misses[static_cast<std::size_t>(id)]};
+    for (const auto& [key, student] : tally.students)
+        for (const int id : student.missed) ++missed[static_cast<std::size_t>(id)].students;
+    std::sort(missed.begin(), missed.end(),
+              [](const MissedQuestionCount& a, const MissedQuestionCount& b) {
+                  return std::tie(b.students, b.misses, a.number, a.text) <
+                         std::tie(a.students, a.misses, b.number, b.text);
+              });
+    return missed;
+}
+
+// Numbered students first, by class and number (as numbers where they are), then by name.
+bool ComesBefore(const StudentSummary& a, const StudentSummary& b) {
+    const auto order = [](const StudentSummary& s) {
+        std::int64_t number = 0;
+        const bool numeric = ReadNumber(s.number, number);
+        return std::make_tuple(s.number.empty(), s.className, !numeric, number, s.number, s.name,
+                               s.key);
+    };
+    return order(a) < order(b);
+}
 
 class ResultsTally {
 public:
@@ -222,12 +451,14 @@ public:
         summary_.folder = std::move(folder);
     }
 
-    void AddFile(const std::string& file, const std::string& bytes) {
-        FileTally tally(file);
+    void AddFile(const std::string& file, const std::string& bytes, const std::string& owner) {
+        FileTally tally(file, owner);
+        tally.namedFor = EvenedName(FileNamePart(file));
+        tally.index = static_cast<int>(summary_.files.size());
         bool foreign = true;
         ForEachCsvRecord(bytes, kColumnCount + 1, [&](CsvRecord& record) {
             if (tally.lines++ == 0) {
-                foreign = record.line != 1 || record.fields != HeaderFields();
+                foreign = !IsHeader(record);
                 return !foreign;
             }
             AddLine(record, tally);
@@ -238,6 +469,7 @@ public:
             return;
         }
         summary_.files.push_back(file);
+        summary_.fileOwners.push_back(owner);
         if (tally.skipped > kNamedSkippedLines) {
             summary_.skipped.push_back(
                 {file, 0,
@@ -253,34 +485,52 @@ public:
     }
 
     ResultsSummary Finish() {
-        std::set<std::string> students;
-        for (auto& [quizFile, tally] : quizzes_) {
-            QuizSummary quiz{quizFile, tally.title, std::move(tally.students), {}};
-            for (const auto& [name, tries] : quiz.students) students.insert(name);
-            for (const auto& [question, who] : tally.missed) {
-                quiz.missed.push_back({question.first, question.second,
-                                       static_cast<int>(who.first.size()), who.second});
-            }
-            std::sort(quiz.missed.begin(), quiz.missed.end(),
-                      [](const MissedQuestionCount& a, const MissedQuestionCount& b) {
-                          return std::tie(b.students, b.misses, a.number, a.text) <
-                                 std::tie(a.students, a.misses, b.number, b.text);
-                      });
-            summary_.quizzes.push_back(std::move(quiz));
+        for (auto& [quiz, tally] : quizzes_) {
+            QuizSummary summary{
+                quiz.first, quiz.second, {}, MissedCounts(tally), FirstTryFigures(tally)};
+            for (auto& [key, student] : tally.students)
+                summary.students.emplace(key, std::move(student.tries));
+            tally = QuizTally();  // what it held is in the summary now
+            summary_.quizzes.push_back(std::move(summary));
         }
-        summary_.students.assign(students.begin(), students.end());
+        for (auto& [key, student] : students_) {
+            student.typedNames.erase(student.name);
+            summary_.students.push_back(
+                {key, student.name, student.number, student.className,
+                 std::vector<std::string>(student.typedNames.begin(), student.typedNames.end()),
+                 std::vector<std::string>(student.filesOfOthers.begin(),
+                                          student.filesOfOthers.end())});
+        }
+        std::sort(summary_.students.begin(), summary_.students.end(), ComesBefore);
         return std::move(summary_);
     }
 
 private:
     // What one file has given so far.
     struct FileTally {
-        explicit FileTally(const std::string& name) : file(name) {}
+        FileTally(const std::string& name, const std::string& ownerLogin)
+            : file(name), owner(ownerLogin) {}
         const std::string& file;
+        const std::string& owner;
+        std::string namedFor;  // the student the file is named for, evened
+        int index = 0;         // in the summary's files
+        // The quiz and the student of the record before: a file's records are mostly one
+        // student's tries at one quiz after another, and finding them again costs more than
+        // the rest of a record.
+        std::string lastQuizFile, lastTitle, lastKey;
+        QuizTally* lastQuiz = nullptr;
+        StudentQuizTally* lastStudent = nullptr;
         int lines = 0;
         int skipped = 0;
         std::size_t previousFieldCount = 0;
         std::vector<std::string> previousFields;
+    };
+
+    // What the summary keeps of a name as typed, found once however often it is typed.
+    struct NameFacts {
+        std::string evened;
+        std::string evenedFilePart;  // the part of the file name the program makes of it
+        bool isLogin = false;
     };
 
     static std::int64_t LatestFinished(std::chrono::system_clock::time_point now) {
@@ -298,16 +548,16 @@ private:
         std::string why;
         if (again) {
             why = kWrittenAgain;
-        } else if (const std::optional<ReadRecord> record = RecordOf(line, why)) {
+        } else if (std::optional<ReadRecord> record = RecordOf(line, why)) {
             if (record->finished > latestFinished_) {
                 why = "日時が、まとめる時より 1 日以上先です";
             } else {
-                Add(*record);
+                Add(*record, tally);
             }
         }
         if (!why.empty()) Skip(tally, line.line, why);
         tally.previousFieldCount = line.fieldCount;
-        tally.previousFields = std::move(line.fields);
+        std::swap(tally.previousFields, line.fields);  // the scanner fills the older one again
     }
 
     void Skip(FileTally& tally, int line, const std::string& why) {
@@ -316,32 +566,128 @@ private:
             summary_.skipped.push_back({tally.file, line, why});
     }
 
-    void Add(const ReadRecord& record) {
-        ++summary_.records;
-        QuizTally& quiz = quizzes_[record.quizFile];
-        if (quiz.title.empty() || record.finished >= quiz.titleFinished) {
-            quiz.title = record.title;
-            quiz.titleFinished = record.finished;
+    int ComputerIndex(const std::string& computer) {
+        const auto [found, added] =
+            computers_.emplace(computer, static_cast<int>(summary_.computers.size()));
+        if (added) summary_.computers.push_back(computer);
+        return found->second;
+    }
+
+    const NameFacts& FactsOf(const std::string& name) {
+        auto found = names_.find(name);
+        if (found != names_.end()) return found->second;
+        NameFacts facts{EvenedName(name), EvenedName(FileNamePart(ResultFileName(name, "c"))),
+                        IsLoginName(name)};
+        return names_.emplace(name, std::move(facts)).first->second;
+    }
+
+    // Who the record means: the class and number when it gives a number, else the evened name.
+    static std::string StudentKey(const ReadRecord& record, const NameFacts& facts) {
+        if (!record.number.empty()) return "#" + record.className + '\x1F' + record.number;
+        return "=" + facts.evened;
+    }
+
+    StudentQuizTally& StudentAtQuiz(const ReadRecord& record, const std::string& key,
+                                    FileTally& file) {
+        if (!file.lastQuiz || record.quizFile != file.lastQuizFile ||
+            record.title != file.lastTitle) {
+            file.lastQuiz = &quizzes_[{record.quizFile, record.title}];
+            file.lastQuizFile = record.quizFile;
+            file.lastTitle = record.title;
+            file.lastStudent = nullptr;
         }
-        StudentTries& tries = quiz.students[record.name];
-        if (tries.tries == 0 || record.finished >= tries.lastFinished) {
+        if (!file.lastStudent || key != file.lastKey) {
+            file.lastStudent = &file.lastQuiz->students[key];
+            file.lastKey = key;
+        }
+        return *file.lastStudent;
+    }
+
+    void Add(ReadRecord& record, FileTally& file) {
+        ++summary_.records;
+        const NameFacts& facts = FactsOf(record.name);
+        const std::string key = StudentKey(record, facts);
+        TrySource source;
+        source.file = file.index;
+        source.computer = ComputerIndex(record.computer);
+        source.nameNotTheFiles = facts.evenedFilePart != file.namedFor;
+        source.ownerNotTheLogin = !file.owner.empty() && facts.isLogin && file.owner != record.name;
+        AddStudent(record, key, source, file.file);
+        StudentQuizTally& student = StudentAtQuiz(record, key, file);
+        QuizTally& quiz = *file.lastQuiz;
+        AddMissed(record, quiz, student);
+        AddTry(record, std::move(source), student);
+    }
+
+    void AddStudent(const ReadRecord& record, const std::string& key, const TrySource& source,
+                    const std::string& file) {
+        StudentTally& student = students_[key];
+        if (student.typedNames.empty() || record.finished >= student.nameFinished) {
+            student.name = record.name;
+            student.nameFinished = record.finished;
+            student.number = record.number;
+            student.className = record.className;
+        }
+        student.typedNames.insert(record.name);
+        if (source.nameNotTheFiles) student.filesOfOthers.insert(file);
+    }
+
+    static void AddTry(ReadRecord& record, TrySource source, StudentQuizTally& student) {
+        StudentTries& tries = student.tries;
+        if (TriedBefore(record.finished, tries)) {
+            tries.first = record.score;
+            tries.firstFinished = record.finished;
+            student.firstAnswers = WrongAnswers(record);  // before the marks move away
+            student.firstMarks = std::move(record.marks);
+            student.firstHasAnswers = record.hasAnswers;
+        }
+        if (TriedAfter(record.finished, tries)) {
             tries.last = record.score;
             tries.lastFinished = record.finished;
         }
         ++tries.tries;
         if (record.score && (!tries.best || *record.score > *tries.best)) tries.best = record.score;
-        std::set<std::pair<int, std::string>> seen;  // a question listed twice counts once
+        const auto same = std::find_if(
+            tries.sources.begin(), tries.sources.end(), [&source](const TrySource& place) {
+                return place.file == source.file && place.computer == source.computer &&
+                       place.nameNotTheFiles == source.nameNotTheFiles &&
+                       place.ownerNotTheLogin == source.ownerNotTheLogin;
+            });
+        if (same == tries.sources.end()) {
+            source.tries = 1;
+            tries.sources.push_back(source);
+        } else {
+            ++same->tries;
+        }
+    }
+
+    static void AddMissed(ReadRecord& record, QuizTally& quiz, StudentQuizTally& student) {
+        // A question listed twice in one record is one miss.
+        std::sort(record.missed.begin(), record.missed.end());
+        record.missed.erase(std::unique(record.missed.begin(), record.missed.end()),
+                            record.missed.end());
         for (const auto& question : record.missed) {
-            if (!seen.insert(question).second) continue;
-            auto& who = quiz.missed[question];
-            who.first.insert(record.name);
-            ++who.second;
+            auto found = quiz.questionIds.find(question);
+            if (found == quiz.questionIds.end()) {
+                found = quiz.questionIds
+                            .emplace(std::pair(question.first, std::string(question.second)),
+                                     static_cast<int>(quiz.questionIds.size()))
+                            .first;
+                quiz.misses.push_back(0);
+            }
+            const int id = found->second;
+            ++quiz.misses[static_cast<std::size_t>(id)];
+            const auto at = std::lower_bound(student.missed.begin(), student.missed.end(), id);
+            if (at == student.missed.end() || *at != id) student.missed.insert(at, id);
         }
     }
 
     std::int64_t latestFinished_;
     ResultsSummary summary_;
-    std::map<std::string, QuizTally> quizzes_;
+    std::map<std::pair<std::string, std::string>, QuizTally> quizzes_;
+    std::unordered_map<std::string, StudentTally> students_;
+    std::unordered_map<std::string, NameFacts> names_;
+    std::unordered_map<std::string, int> computers_;
 };
 
 bool IsCsvName(const std::string& name) {
@@ -376,6 +722,7 @@ std::string OpenFailureWords(const OpenedQuizFile& opened) {
 // read itself stops past `most` too: a file may grow while it is read, and a device or a system
 // file may tell no size at all.
 std::optional<std::string> BoundedBytes(QuizFileBytes& file, std::size_t most, std::string& why) {
+    std::string bytes;
     const std::streampos end = file.pubseekoff(0, std::ios_base::end, std::ios_base::in);
     if (end != std::streampos(std::streamoff(-1))) {
         const auto size = static_cast<std::uint64_t>(std::streamoff(end));
@@ -384,8 +731,8 @@ std::optional<std::string> BoundedBytes(QuizFileBytes& file, std::size_t most, s
             return std::nullopt;
         }
         file.pubseekpos(0, std::ios_base::in);
+        bytes.reserve(static_cast<std::size_t>(size));  // read once, never moved as it grows
     }
-    std::string bytes;
     std::array<char, 64 * 1024> block;
     for (;;) {
         const std::streamsize got = file.sgetn(block.data(), block.size());
@@ -418,11 +765,32 @@ std::optional<std::string> RecordFileBytes(const std::filesystem::path& path,
 
 }  // namespace
 
+const std::string& FileOf(const ResultsSummary& summary, const TrySource& source) {
+    return summary.files[static_cast<std::size_t>(source.file)];
+}
+
+const std::string& ComputerOf(const ResultsSummary& summary, const TrySource& source) {
+    return summary.computers[static_cast<std::size_t>(source.computer)];
+}
+
+std::string OtherOwnerOf(const ResultsSummary& summary, const TrySource& source) {
+    return source.ownerNotTheLogin ? summary.fileOwners[static_cast<std::size_t>(source.file)]
+                                   : std::string();
+}
+
 ResultsSummary SummarizeResults(const std::string& folder,
                                 const std::vector<std::pair<std::string, std::string>>& files,
                                 const ResultsReading& reading) {
     ResultsTally tally(folder, reading);
-    for (const auto& [file, bytes] : files) tally.AddFile(file, bytes);
+    for (const auto& [file, bytes] : files) tally.AddFile(file, bytes, {});
+    return tally.Finish();
+}
+
+ResultsSummary SummarizeResultFiles(const std::string& folder,
+                                    const std::vector<RecordFileText>& files,
+                                    const ResultsReading& reading) {
+    ResultsTally tally(folder, reading);
+    for (const RecordFileText& file : files) tally.AddFile(file.name, file.bytes, file.owner);
     return tally.Finish();
 }
 
@@ -439,10 +807,10 @@ ResultsSummary ReadResultsFolder(const std::string& folder, std::error_code& err
     ResultsTally tally(folder, reading);
     for (const std::string& name : names) {
         std::string why;
-        const std::optional<std::string> bytes =
-            RecordFileBytes(PathFromUtf8(folder) / PathFromUtf8(name), reading, why);
+        const std::filesystem::path path = PathFromUtf8(folder) / PathFromUtf8(name);
+        const std::optional<std::string> bytes = RecordFileBytes(path, reading, why);
         if (bytes) {
-            tally.AddFile(name, *bytes);
+            tally.AddFile(name, *bytes, FileOwnerLogin(path));
         } else {
             tally.AddUnreadable(name, why);
         }

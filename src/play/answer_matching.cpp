@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "play/unicode_forms.h"
 #include "quiz/answer_box.h"
+#include "quiz/unicode_forms.h"
 
 namespace {
 

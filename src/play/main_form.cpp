@@ -12,6 +12,7 @@
 #include "quiz/native_path.h"
 #include "quiz/quiz_folder.h"
 #include "quiz/settings_warning.h"
+#include "results/result_file_name.h"
 
 namespace {
 

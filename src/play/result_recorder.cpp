@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "play/shortened_text.h"
-#include "play/unicode_forms.h"
 #include "quiz/escape_expansion.h"
 #include "results/quiz_result.h"
+#include "results/result_file_name.h"
 #include "results/result_folder.h"
 #include "results/who_and_when.h"
 
@@ -49,14 +49,6 @@ std::string RecordNotSavedNotice(const std::string& folder, const std::string& r
         "先生に知らせてください。\r\n\r\n保存先：" +
         folder + "\r\n理由：" + reason;
     return WithPathShortened(notice, folder);
-}
-
-std::string EvenedName(std::string_view name) {
-    std::string evened = NfkcForm(name);
-    evened.erase(
-        std::remove_if(evened.begin(), evened.end(), [](char c) { return c == ' ' || c == '\t'; }),
-        evened.end());
-    return evened;
 }
 
 ResultRecorder::ResultRecorder(WallClock& clock, std::size_t mostUnsavedBytes, RecordFiles& files)

@@ -19,11 +19,6 @@
 // reason; a long folder path is shortened, so that the reason is still seen.
 std::string RecordNotSavedNotice(const std::string& folder, const std::string& reason);
 
-// A typed name as it names the record file: NFKC (full-width letters and digits as ASCII, U+3000
-// as a space) with every blank dropped, so that 「山田 花子」「山田　花子」「山田花子」 are one
-// file.
-std::string EvenedName(std::string_view name);
-
 // Records each finished quiz in the results folder the quiz folder's settings name, through the
 // record writer of src/results. Without a results folder it writes nothing anywhere. A record
 // that cannot be written is kept and written before the next one, so that a folder that is away

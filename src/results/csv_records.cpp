@@ -1,5 +1,7 @@
 #include "results/csv_records.h"
 
+#include <algorithm>
+
 #include "results/result_csv.h"
 
 namespace {
@@ -12,12 +14,15 @@ public:
         : text_(text), keptFields_(keptFields) {}
 
     void Records(const std::function<bool(CsvRecord&)>& take) {
+        // One record is filled again and again, so that its fields keep the memory they have
+        // and a long file costs no allocation a field.
+        CsvRecord record;
         while (at_ < text_.size()) {
             if (AtLineEnd()) {
                 SkipLineEnd();
                 continue;
             }
-            CsvRecord record = Record();
+            Record(record);
             if (!take(record)) return;
         }
     }
@@ -34,12 +39,18 @@ private:
         ++line_;
     }
 
-    CsvRecord Record() {
-        CsvRecord record;
+    void Record(CsvRecord& record) {
         record.line = line_;
+        record.fieldCount = 0;
+        record.broken = false;
+        std::size_t kept = 0;
+        std::string ignored;
         for (;;) {
-            std::string field = Field(record.broken);
-            if (record.fieldCount++ < keptFields_) record.fields.push_back(std::move(field));
+            const bool keep = record.fieldCount++ < keptFields_;
+            if (keep && kept == record.fields.size()) record.fields.emplace_back();
+            std::string& field = keep ? record.fields[kept++] : ignored;
+            field.clear();
+            Field(field, record.broken);
             if (at_ >= text_.size()) break;
             if (AtLineEnd()) {
                 SkipLineEnd();
@@ -47,45 +58,63 @@ private:
             }
             ++at_;  // the comma
         }
-        return record;
+        record.fields.resize(kept);
     }
 
-    std::string Field(bool& broken) {
-        if (at_ < text_.size() && text_[at_] == '"') return QuotedField(broken);
-        std::string field;
-        while (at_ < text_.size() && text_[at_] != ',' && !AtLineEnd()) {
-            if (text_[at_] == '"') broken = true;
-            field += text_[at_++];
+    // Where the unquoted text from `from` ends: at a comma, a line end or the text's end.
+    std::size_t PlainEnd(std::size_t from) const {
+        for (std::size_t at = from; at < text_.size(); ++at) {
+            const char c = text_[at];
+            if (c == ',' || c == '\n' ||
+                (c == '\r' && at + 1 < text_.size() && text_[at + 1] == '\n'))
+                return at;
         }
-        return field;
+        return text_.size();
     }
 
-    std::string QuotedField(bool& broken) {
-        std::string field;
+    // Unquoted text up to the field's end; a quote in it breaks the record.
+    void PlainText(std::string& field, bool& broken) {
+        const std::size_t end = PlainEnd(at_);
+        const std::string_view text = text_.substr(at_, end - at_);
+        if (text.find('"') != std::string_view::npos) broken = true;
+        field.append(text);
+        at_ = end;
+    }
+
+    void Field(std::string& field, bool& broken) {
+        if (at_ < text_.size() && text_[at_] == '"') {
+            QuotedField(field, broken);
+        } else {
+            PlainText(field, broken);
+        }
+    }
+
+    void QuotedField(std::string& field, bool& broken) {
         ++at_;
         for (;;) {
-            if (at_ >= text_.size()) {
+            const std::size_t quote = text_.find('"', at_);
+            const std::size_t end = quote == std::string_view::npos ? text_.size() : quote;
+            const std::string_view run = text_.substr(at_, end - at_);
+            line_ += static_cast<int>(std::count(run.begin(), run.end(), '\n'));
+            field.append(run);
+            at_ = end;
+            if (quote == std::string_view::npos) {
                 broken = true;  // never closed
-                return field;
+                return;
             }
-            const char c = text_[at_++];
-            if (c == '"') {
-                if (at_ < text_.size() && text_[at_] == '"') {
-                    field += '"';
-                    ++at_;
-                    continue;
-                }
-                break;
+            ++at_;
+            if (at_ < text_.size() && text_[at_] == '"') {
+                field += '"';
+                ++at_;
+                continue;
             }
-            if (c == '\n') ++line_;
-            field += c;
+            break;
         }
         // Only a comma or the line's end may follow the closing quote.
-        while (at_ < text_.size() && text_[at_] != ',' && !AtLineEnd()) {
+        if (at_ < text_.size() && text_[at_] != ',' && !AtLineEnd()) {
             broken = true;
-            field += text_[at_++];
+            PlainText(field, broken);
         }
-        return field;
     }
 
     std::string_view text_;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "quiz/ascii_case.h"
+#include "quiz/unicode_forms.h"
 
 namespace {
 
@@ -71,4 +72,13 @@ std::string ResultFileName(const std::string& name, const std::string& computer)
     const std::string fileName =
         SafePart(name, kMaxNameBytes) + "@" + SafePart(computer, kMaxComputerBytes) + ".csv";
     return IsReservedDeviceName(fileName) ? "_" + fileName : fileName;
+}
+
+std::string EvenedName(std::string_view name) {
+    std::string evened = NfkcForm(name);
+    // NFKC makes the ideographic space and the other wide blanks an ASCII space.
+    std::erase_if(evened, [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    });
+    return evened;
 }

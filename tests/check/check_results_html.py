@@ -129,7 +129,7 @@ class Page(html.parser.HTMLParser):
 EXPECTED = {
     "one-student": {
         "scores": [["名前", '漢字の読み, "第1回"kanji.txt', "配点なしzero.txt"],
-                   ["花子", "100／803 回", "—／—1 回"]],
+                   ["花子", "40／100／803 回", "—／—／—1 回"]],
         "charts": [[[420, ["3 問目", "1 人"]], [420, ["1 問目", "1 人"]]]],
         "missed": [["問題", "間違えた生徒", "間違えた回数", "問題文"],
                    ["3 問目", "1 人", "2 回", "<b>「生」</b>の読み"],
@@ -137,16 +137,41 @@ EXPECTED = {
         "texts": [],
     },
     "broken-lines": {
-        "scores": [["名前", "漢字kanji.txt"], ["太郎", "100／1002 回"]],
+        "scores": [["名前", "漢字kanji.txt"], ["太郎", "60／100／1002 回"]],
         "charts": [[[420, ["2 問目", "1 人"]]]],
         "texts": ["太郎@PC.csv 9 行目"],
     },
     "quiz-versions": {
-        "scores": [["名前", "漢字 第2版kanji.txt"], ["a", "66／662 回"], ["b", "66／661 回"],
-                   ["c", "50／501 回"]],
-        "charts": [[[420, ["2 問目", "2 人"]], [210, ["2 問目", "1 人"]],
-                    [210, ["3 問目", "1 人"]], [210, ["3 問目", "1 人"]]]],
+        "scores": [["名前", "漢字 第1版kanji.txt", "漢字 第2版kanji.txt"],
+                   ["a", "33／66／662 回", "—"], ["b", "66／66／661 回", "—"],
+                   ["c", "—", "50／50／501 回"]],
+        "charts": [[[420, ["2 問目", "2 人"]], [210, ["3 問目", "1 人"]]],
+                   [[420, ["2 問目", "1 人"]], [420, ["3 問目", "1 人"]]]],
         "texts": ["「新」の読み"],
+    },
+    # Answers of markup, quotes and a control character; one student typed two ways, one
+    # numbered student under two names, and a record in another student's file.
+    "class-answers": {
+        "scores": [["名前", "確認 <テスト>q.txt"],
+                   ["1組 3 番 さとう別の書き方: 佐藤", "66／100／1002 回"],
+                   ["jiro", "33／33／331 回"], ["taro", "33／100／1002 回"],
+                   ["山田\u3000花子別の書き方: 山田花子", "66／100／1002 回"]],
+        "charts": [[[420, ["2 問目", "3 人"]], [420, ["3 問目", "3 人"]]]],
+        "rates": [["問題", "正答率（最初の回）", "多かった間違い"],
+                  ["1 問目", "100%（4 人中 4 人）", ""],
+                  ["2 問目", "25%（4 人中 1 人）", "<b>x</b> 2 人"],
+                  ["3 問目", "25%（4 人中 1 人）", "（選ばず） 1 人\"q\" 1 人x\\u001By 1 人"]],
+        "sources": [["名前", "記録"],
+                    # In the order the files are read: by their names' bytes.
+                    ["1組 3 番 さとう", "確認 <テスト>: さとう@PC-05.csv（PC-05）1 回"
+                     "確認 <テスト>: 佐藤@PC-04.csv（PC-04）1 回"],
+                    ["jiro", "確認 <テスト>: jiro@PC-03.csv（PC-03）1 回"],
+                    ["taro", "ほかの名前のファイルに記録があります: jiro@PC-03.csv"
+                     "確認 <テスト>: jiro@PC-03.csv（PC-03）1 回 "
+                     "ファイルの名前と記録の名前が違います"
+                     "確認 <テスト>: ｔａｒｏ@PC-02.csv（PC-02）1 回"],
+                    ["山田\u3000花子", "確認 <テスト>: 山田花子@PC-01.csv（PC-01）2 回"]],
+        "texts": ["人数が少ないため参考値です"],
     },
     "": {"scores": None, "charts": [], "texts": ["記録 0 件"]},
 }
@@ -159,7 +184,7 @@ HOSTILE_TITLE = "\"題\" <i>&'x'</i>"
 HOSTILE_QUESTION = "say \"hi\" <b>\u202e"
 EXPECTED["hostile-texts"] = {
     "scores": [["名前", printable(HOSTILE_TITLE) + "q.txt"]] +
-              [[printable(name), "50／501 回"] for name in HOSTILE_NAMES],
+              [[printable(name), "50／50／501 回"] for name in HOSTILE_NAMES],
     "charts": [[[420, ["2 問目", "4 人"]]]],
     "labels": [printable(HOSTILE_TITLE) + "：間違えた生徒の多い問題"],
     "missed": [["問題", "間違えた生徒", "間違えた回数", "問題文"],
@@ -200,6 +225,9 @@ def check(checker, folder, expected, work):
     # Escaped text stays text: the question "<b>「生」</b>の読み" opens no element.
     if "missed" in expected and page.tables.get("missed") != expected["missed"]:
         faults.append("missed table %r" % page.tables.get("missed"))
+    for table in ("rates", "sources"):
+        if table in expected and page.tables.get(table) != expected[table]:
+            faults.append("%s table %r" % (table, page.tables.get(table)))
     if "labels" in expected and page.labels != expected["labels"]:
         faults.append("chart labels %r" % page.labels)
     if "<b>" in text or "<i>" in text:

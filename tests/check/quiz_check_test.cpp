@@ -284,7 +284,8 @@ TEST(QuizCheck, HelpExplainsEveryOptionAndExitStatus) {
     const std::string help = out.str();
     for (const char* line : {
              "使い方: burimora-check [--json] [--] ファイル...\n"
-             "       burimora-check --results フォルダー [--json] [--html ファイル]\n",
+             "       burimora-check --results フォルダー [--json] [--html ファイル] [--csv "
+             "ファイル]\n",
              "\n  --json         結果を、ファイルごとに 1 行の JSON で表示します",
              "\n  --results フォルダー\n                 問題ファイルの代わりに、ブリモラが書いた"
              "結果のフォルダーを読み",

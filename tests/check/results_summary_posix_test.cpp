@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "check/quiz_check.h"
@@ -69,8 +71,9 @@ TEST(ResultsSummaryPosixTest, FileNamesWithControlsAreShownEscaped) {
     temp.Write("\x1B]2;x\x07@PC.csv", Header() + "x\r\n");
     std::ostringstream out, err;
     EXPECT_EQ(RunQuizCheck({"--results", Utf8FromPath(temp.Path())}, out, err), 1);
-    EXPECT_NE(out.str().find("    \\u001B]2;x\\u0007@PC.csv 2 行目: 列の数が 12 ではありません"),
-              std::string::npos)
+    EXPECT_NE(
+        out.str().find("    \\u001B]2;x\\u0007@PC.csv 2 行目: 列の数が 12 か 16 ではありません"),
+        std::string::npos)
         << out.str();
     EXPECT_EQ(out.str().find('\x1B'), std::string::npos);
 }
@@ -85,6 +88,34 @@ TEST(ResultsSummaryPosixTest, AFileThatMayNotBeReadIsNamed) {
     const ResultsSummary summary = ReadResultsFolder(Utf8FromPath(temp.Path()), error);
     ASSERT_EQ(summary.skipped.size(), 1u);
     EXPECT_EQ(summary.skipped[0].reason.rfind("ファイルを読む権限がありません", 0), 0u);
+}
+
+// A record naming a login, in a file another account owns, is flagged with the owner; a record
+// naming no login (a name as typed) is not, whoever owns its file.
+TEST(ResultsSummaryPosixTest, AFileOwnedByAnotherLoginThanItsRecordIsFlagged) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a file to nobody needs root, as CI runs";
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody) GTEST_SKIP() << "the system has no account nobody";
+    TempFolder temp;
+    const std::string record = "2026-04-08T10:00:00+09:00,{name},PC,q.txt,題,1,1,100,5,1,,\r\n";
+    const auto recordOf = [&record](const std::string& name) {
+        std::string line = record;
+        return line.replace(line.find("{name}"), 6, name);
+    };
+    temp.Write("root@PC.csv", Header() + recordOf("root"));
+    const std::filesystem::path given = temp.Write("other@PC.csv", Header() + recordOf("root"));
+    const std::filesystem::path typed = temp.Write("花子@PC.csv", Header() + recordOf("花子"));
+    for (const auto& path : {given, typed})
+        ASSERT_EQ(::chown(path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    std::error_code error;
+    const ResultsSummary summary = ReadResultsFolder(Utf8FromPath(temp.Path()), error);
+    ASSERT_EQ(summary.quizzes.size(), 1u);
+    std::map<std::string, std::string> owners;  // by file
+    for (const auto& [key, tries] : summary.quizzes[0].students)
+        for (const TrySource& source : tries.sources)
+            owners[FileOf(summary, source)] = OtherOwnerOf(summary, source);
+    EXPECT_EQ(owners, (std::map<std::string, std::string>{
+                          {"root@PC.csv", ""}, {"other@PC.csv", "nobody"}, {"花子@PC.csv", ""}}));
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "check/quiz_check.h"
+#include "check/results_csv.h"
 #include "check/results_summary.h"
 #include "quiz/native_path.h"
 #include "results/csv_records.h"
@@ -43,11 +46,20 @@ TEST(ResultsSummaryTest, TextForEachKindOfFolder) {
         {kFixtures + "one-student", 0,
          ": 記録 4 件（記録のファイル 2 個、生徒 1 人）\n"
          "\n"
-         "生徒ごとの結果（回数、最高、最後）:\n"
+         "生徒ごとの結果（回数、最初、最高、最後）:\n"
          "  花子\n"
          // The last try is the latest in time, though its file is read first.
-         "    kanji.txt（漢字の読み, \"第1回\"）: 3 回、最高 100 点、最後 80 点\n"
-         "    zero.txt（配点なし）: 1 回、最高 なし、最後 なし\n"
+         "    kanji.txt（漢字の読み, \"第1回\"）: 3 回、最初 40 点、最高 100 点、最後 80 点\n"
+         "    zero.txt（配点なし）: 1 回、最初 なし、最高 なし、最後 なし\n"
+         "\n"
+         "問題ごとの正答率（最初の回）:\n"
+         "  kanji.txt（漢字の読み, \"第1回\"）: 生徒 1 人（人数が少ないため参考値です）\n"
+         "    1 問目 正答率 0%（1 人中 0 人）\n"
+         "    2 問目 正答率 100%（1 人中 1 人）\n"
+         "    3 問目 正答率 0%（1 人中 0 人）\n"
+         "  zero.txt（配点なし）: 生徒 1 人（人数が少ないため参考値です）\n"
+         "    1 問目 正答率 100%（1 人中 1 人）\n"
+         "    2 問目 正答率 100%（1 人中 1 人）\n"
          "\n"
          "問題ごとの間違い（間違えた生徒の多い順）:\n"
          "  kanji.txt（漢字の読み, \"第1回\"）\n"
@@ -59,7 +71,7 @@ TEST(ResultsSummaryTest, TextForEachKindOfFolder) {
          ": 記録 2 件（記録のファイル 1 個、生徒 1 人）\n"
          "  foreign.csv: ブリモラの記録ではないため、読みませんでした\n"
          "  読まなかった行: 6 行\n"
-         "    太郎@PC.csv 3 行目: 列の数が 12 ではありません（3 列）\n"
+         "    太郎@PC.csv 3 行目: 列の数が 12 か 16 ではありません（3 列）\n"
          "    太郎@PC.csv 4 行目: 日時が読めません\n"
          "    太郎@PC.csv 5 行目: 100点満点中の点が数ではありません\n"
          "    太郎@PC.csv 6 行目: 間違えた問題の番号と文の数が合いません\n"
@@ -67,30 +79,82 @@ TEST(ResultsSummaryTest, TextForEachKindOfFolder) {
          "前の行と同じ記録です（書けなかった記録を、もう一度書いたものです）\n"
          "    太郎@PC.csv 10 行目: CSV として壊れています（引用符の対応が取れていません）\n"
          "\n"
-         "生徒ごとの結果（回数、最高、最後）:\n"
+         "生徒ごとの結果（回数、最初、最高、最後）:\n"
          "  太郎\n"
-         "    kanji.txt（漢字）: 2 回、最高 100 点、最後 100 点\n"
+         "    kanji.txt（漢字）: 2 回、最初 60 点、最高 100 点、最後 100 点\n"
+         "\n"
+         "問題ごとの正答率（最初の回）:\n"
+         "  kanji.txt（漢字）: 生徒 1 人（人数が少ないため参考値です）\n"
+         "    1 問目 正答率 100%（1 人中 1 人）\n"
+         "    2 問目 正答率 0%（1 人中 0 人）\n"
+         "    3 問目 正答率 100%（1 人中 1 人）\n"
          "\n"
          "問題ごとの間違い（間違えた生徒の多い順）:\n"
          "  kanji.txt（漢字）\n"
          "    2 問目 1 人（1 回）: 二\n"},
+        {kFixtures + "class-answers", 0,
+         ": 記録 7 件（記録のファイル 5 個、生徒 4 人）\n"
+         "\n"
+         "生徒ごとの結果（回数、最初、最高、最後）:\n"
+         // One number of one class is one student, under the latest name the records give.
+         "  1組 3 番 さとう\n"
+         "    別の書き方: 佐藤\n"
+         "    q.txt（確認 <テスト>）: 2 回、最初 66 点、最高 100 点、最後 100 点\n"
+         "  jiro\n"
+         "    q.txt（確認 <テスト>）: 1 回、最初 33 点、最高 33 点、最後 33 点\n"
+         // ｔａｒｏ@PC-02.csv is taro's own file; jiro's is not.
+         "  taro\n"
+         "    注意: ほかの名前のファイルに記録があります: jiro@PC-03.csv\n"
+         "    q.txt（確認 <テスト>）: 2 回、最初 33 点、最高 100 点、最後 100 点\n"
+         // Typed with and without a full-width space; the first try is the older record.
+         "  山田　花子\n"
+         "    別の書き方: 山田花子\n"
+         "    q.txt（確認 <テスト>）: 2 回、最初 66 点、最高 100 点、最後 100 点\n"
+         "\n"
+         "問題ごとの正答率（最初の回）:\n"
+         "  q.txt（確認 <テスト>）: 生徒 4 人（人数が少ないため参考値です）\n"
+         "    1 問目 正答率 100%（4 人中 4 人）\n"
+         // The older record tells the miss but not the answer.
+         "    2 問目 正答率 25%（4 人中 1 人）\n"
+         "      多かった間違い: 「<b>x</b>」 2 人\n"
+         "    3 問目 正答率 25%（4 人中 1 人）\n"
+         "      多かった間違い: （選ばず） 1 人 「\"q\"」 1 人 「x\\u001By」 1 人\n"
+         "\n"
+         "問題ごとの間違い（間違えた生徒の多い順）:\n"
+         "  q.txt（確認 <テスト>）\n"
+         "    2 問目 3 人（3 回）: 二の問\n"
+         "    3 問目 3 人（3 回）: 三の問\n"},
         {kFixtures + "quiz-versions", 0,
          ": 記録 4 件（記録のファイル 3 個、生徒 3 人）\n"
          "\n"
-         "生徒ごとの結果（回数、最高、最後）:\n"
+         "生徒ごとの結果（回数、最初、最高、最後）:\n"
          "  a\n"
-         "    kanji.txt（漢字 第2版）: 2 回、最高 66 点、最後 66 点\n"
+         "    kanji.txt（漢字 第1版）: 2 回、最初 33 点、最高 66 点、最後 66 点\n"
          "  b\n"
-         "    kanji.txt（漢字 第2版）: 1 回、最高 66 点、最後 66 点\n"
+         "    kanji.txt（漢字 第1版）: 1 回、最初 66 点、最高 66 点、最後 66 点\n"
          "  c\n"
-         "    kanji.txt（漢字 第2版）: 1 回、最高 50 点、最後 50 点\n"
+         "    kanji.txt（漢字 第2版）: 1 回、最初 50 点、最高 50 点、最後 50 点\n"
+         "\n"
+         // A quiz is its file and its title: the question numbers of two versions are not one
+         // question's.
+         "問題ごとの正答率（最初の回）:\n"
+         "  kanji.txt（漢字 第1版）: 生徒 2 人（人数が少ないため参考値です）\n"
+         "    1 問目 正答率 100%（2 人中 2 人）\n"
+         "    2 問目 正答率 0%（2 人中 0 人）\n"
+         "    3 問目 正答率 50%（2 人中 1 人）\n"
+         "  kanji.txt（漢字 第2版）: 生徒 1 人（人数が少ないため参考値です）\n"
+         "    1 問目 正答率 100%（1 人中 1 人）\n"
+         "    2 問目 正答率 0%（1 人中 0 人）\n"
+         "    3 問目 正答率 0%（1 人中 0 人）\n"
+         "    4 問目 正答率 100%（1 人中 1 人）\n"
          "\n"
          "問題ごとの間違い（間違えた生徒の多い順）:\n"
+         "  kanji.txt（漢字 第1版）\n"
+         "    2 問目 2 人（3 回）: 「生」の読み\n"
+         "    3 問目 1 人（1 回）: 「下」の読み\n"
          "  kanji.txt（漢字 第2版）\n"
          // The question that moved from 2 to 3 is two questions: a version may change its text.
-         "    2 問目 2 人（3 回）: 「生」の読み\n"
          "    2 問目 1 人（1 回）: 「新」の読み\n"
-         "    3 問目 1 人（1 回）: 「下」の読み\n"
          "    3 問目 1 人（1 回）: 「生」の読み\n"},
     };
     for (const Case& c : cases) {
@@ -107,9 +171,24 @@ TEST(ResultsSummaryTest, JsonHasTheSameFigures) {
     ASSERT_EQ(one.status, 0);
     const nlohmann::json report = nlohmann::json::parse(one.out);
     EXPECT_EQ(report["records"], 4);
-    EXPECT_EQ(report["students"], nlohmann::json::parse(R"([{"name": "花子", "quizzes": [
-        {"quizFile": "kanji.txt", "tries": 3, "best": 100, "last": 80},
-        {"quizFile": "zero.txt", "tries": 1, "best": null, "last": null}]}])"));
+    ASSERT_EQ(report["students"].size(), 1u);
+    const nlohmann::json& student = report["students"][0];
+    EXPECT_EQ(student["name"], "花子");
+    ASSERT_EQ(student["quizzes"].size(), 2u);
+    for (nlohmann::json quiz : student["quizzes"]) {
+        quiz.erase("sources");
+        quiz.erase("title");
+        EXPECT_EQ(
+            quiz,
+            nlohmann::json::parse(
+                quiz["quizFile"] == "kanji.txt"
+                    ? R"({"quizFile": "kanji.txt", "tries": 3, "first": 40, "best": 100, "last": 80})"
+                    : R"({"quizFile": "zero.txt", "tries": 1, "first": null, "best": null, "last": null})"));
+    }
+    // Where the tries came from: each file and computer, with how many tries.
+    EXPECT_EQ(student["quizzes"][0]["sources"], nlohmann::json::parse(R"([
+        {"file": "花子@PC-01.csv", "computer": "PC-01", "tries": 2, "nameMatchesFile": true},
+        {"file": "花子@PC-02.csv", "computer": "PC-02", "tries": 1, "nameMatchesFile": true}])"));
 
     const Summary broken = Check({"--results", kFixtures + "broken-lines", "--json"});
     ASSERT_EQ(broken.status, 1);
@@ -123,13 +202,27 @@ TEST(ResultsSummaryTest, JsonHasTheSameFigures) {
                         {"reason", "CSV として壊れています（引用符の対応が取れていません）"}}));
 
     const Summary versions = Check({"--json", "--results", kFixtures + "quiz-versions"});
-    const nlohmann::json quizzes = nlohmann::json::parse(versions.out)["quizzes"];
-    EXPECT_EQ(quizzes, nlohmann::json::parse(R"([{"quizFile": "kanji.txt", "title": "漢字 第2版",
-        "students": 3, "missed": [
+    nlohmann::json quizzes = nlohmann::json::parse(versions.out)["quizzes"];
+    for (nlohmann::json& quiz : quizzes) quiz.erase("questions");
+    EXPECT_EQ(quizzes, nlohmann::json::parse(R"([{"quizFile": "kanji.txt", "title": "漢字 第1版",
+        "students": 2, "fewStudents": true, "missed": [
         {"number": 2, "text": "「生」の読み", "students": 2, "misses": 3},
+        {"number": 3, "text": "「下」の読み", "students": 1, "misses": 1}]},
+        {"quizFile": "kanji.txt", "title": "漢字 第2版",
+        "students": 1, "fewStudents": true, "missed": [
         {"number": 2, "text": "「新」の読み", "students": 1, "misses": 1},
-        {"number": 3, "text": "「下」の読み", "students": 1, "misses": 1},
         {"number": 3, "text": "「生」の読み", "students": 1, "misses": 1}]}])"));
+
+    // The correct rates and the wrong answers, from the newer records' marks and answers.
+    const Summary answers = Check({"--json", "--results", kFixtures + "class-answers"});
+    const nlohmann::json questions = nlohmann::json::parse(answers.out)["quizzes"][0]["questions"];
+    EXPECT_EQ(questions, nlohmann::json::parse(R"([
+        {"number": 1, "firstTries": 4, "right": 4, "wrongAnswers": []},
+        {"number": 2, "firstTries": 4, "right": 1, "wrongAnswers": [
+            {"answer": "<b>x</b>", "students": 2}]},
+        {"number": 3, "firstTries": 4, "right": 1, "wrongAnswers": [
+            {"answer": "", "students": 1}, {"answer": "\"q\"", "students": 1},
+            {"answer": "x\u001by", "students": 1}]}])"));
 }
 
 // What the writer kept from running in a spreadsheet is read back as the student typed it.
@@ -146,11 +239,57 @@ TEST(ResultsSummaryTest, ReadsTextsThatStartLikeFormulasAsTyped) {
         "f",
         {{"a.csv", std::string(kUtf8ByteOrderMark) + ResultCsvHeader() + ResultCsvLine(result)}});
     ASSERT_EQ(summary.records, 1);
-    EXPECT_EQ(summary.students, std::vector<std::string>{"=山田"});
+    ASSERT_EQ(summary.students.size(), 1u);
+    EXPECT_EQ(summary.students[0].name, "=山田");
     EXPECT_EQ(summary.quizzes[0].quizFile, "-quiz.txt");
     EXPECT_EQ(summary.quizzes[0].title, "@題");
     EXPECT_EQ(summary.quizzes[0].missed[0].text, "+1");
     EXPECT_EQ(summary.quizzes[0].missed[1].text, "=2");
+}
+
+// The table for a spreadsheet: a student a row, four figures a quiz, and a text that starts like
+// a formula kept as text, as the record files keep it.
+TEST(ResultsSummaryTest, CsvTableIsTextASpreadsheetOpens) {
+    QuizResult result;
+    result.finished = "2026-04-08T10:15:00+09:00";
+    result.name = "=HYPERLINK(\"x\")";
+    result.quizFile = "q.txt";
+    result.title = "題, \"1\"";
+    result.points = 1;
+    result.possiblePoints = 2;
+    result.questionCount = 2;
+    result.missed = {{2, "二"}};
+    std::string file = std::string(kUtf8ByteOrderMark) + ResultCsvHeader() + ResultCsvLine(result);
+    result.finished = "2026-04-09T10:15:00+09:00";
+    result.points = 2;
+    result.missed = {};
+    file += ResultCsvLine(result);
+    const ResultsSummary summary = SummarizeResults("f", {{"a.csv", file}});
+    EXPECT_EQ(ResultsReportCsv(summary),
+              std::string(kUtf8ByteOrderMark) +
+                  "クラス,出席番号,名前,\"題, \"\"1\"\"（q.txt） 最初\",\"題, \"\"1\"\"（q.txt） "
+                  "最高\",\"題, \"\"1\"\"（q.txt） 最後\",\"題, \"\"1\"\"（q.txt） 回数\"\r\n"
+                  ",,\"'=HYPERLINK(\"\"x\"\")\",50,100,100,2\r\n");
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// --csv writes the table beside the report; a table that cannot be written fails the run.
+TEST(ResultsSummaryTest, CsvOptionWritesTheTable) {
+    TempFolder temp;
+    const std::string table = Utf8FromPath(temp.Path() / "表.csv");
+    const std::string folder = kFixtures + "one-student";
+    const Summary written = Check({"--results", folder, "--csv", table});
+    EXPECT_EQ(written.status, 0);
+    std::error_code error;
+    EXPECT_EQ(ReadAll(PathFromUtf8(table)), ResultsReportCsv(ReadResultsFolder(folder, error)));
+    const Summary unwritable =
+        Check({"--results", folder, "--csv", Utf8FromPath(temp.Path() / "no" / "表.csv")});
+    EXPECT_EQ(unwritable.status, 2);
+    EXPECT_NE(unwritable.err.find("CSV の表を書き出せませんでした"), std::string::npos);
 }
 
 // The clock the summaries below are read against.

@@ -1,4 +1,4 @@
-#include "play/unicode_forms.h"
+#include "quiz/unicode_forms.h"
 
 #include <unicode/unorm2.h>
 #include <unicode/ustring.h>

@@ -1,4 +1,4 @@
-#include "play/unicode_forms.h"
+#include "quiz/unicode_forms.h"
 
 #include <windows.h>
 
