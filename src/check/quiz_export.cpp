@@ -1,6 +1,7 @@
 #include "check/quiz_export.h"
 
 #include "quiz/escape_expansion.h"
+#include "results/result_csv.h"
 
 namespace {
 
@@ -64,7 +65,11 @@ std::string XmlEscaped(const std::string& text) {
     return out;
 }
 
-std::string CsvCell(const std::string& text) {
+// A cell a spreadsheet shows as text: one that starts like a formula (= + - @) gets a "'" before
+// it, as the record files have it, so that a quiz from elsewhere runs nothing in the teacher's
+// spreadsheet; the import takes it off again.
+std::string CsvCell(const std::string& cellText) {
+    const std::string text = InertText(cellText);
     if (text.find_first_of(",\"\r\n\t;") == std::string::npos) return text;
     std::string out = "\"";
     for (const char c : text) {

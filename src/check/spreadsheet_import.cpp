@@ -6,6 +6,7 @@
 
 #include "quiz/ascii_case.h"
 #include "quiz/quiz_format.h"
+#include "results/result_csv.h"
 
 namespace {
 
@@ -144,7 +145,8 @@ std::optional<ImportedQuestion> QuestionOfRow(const Row& row, const std::vector<
     std::string answer;
     std::vector<std::string> wrong;
     for (std::size_t i = 0; i < row.cells.size(); ++i) {
-        const std::string& cell = row.cells[i];
+        // As a spreadsheet shows it: a cell the export kept from being a formula loses its "'".
+        const std::string cell = TextAsWritten(row.cells[i]);
         const Column column = header.empty()      ? PlainColumn(i)
                               : i < header.size() ? header[i]
                                                   : Column::Other;

@@ -21,7 +21,8 @@ std::string Contents(const std::filesystem::path& file) {
 
 // A quiz with what each format must carry through: escapes, a line break and a backslash in a
 // question text, commas, quotes and the format's own signs in answers, several accepted answers,
-// negative points, text beyond code page 932 (which the program reads as UTF-8 without a mark too).
+// negative points, text beyond code page 932 (which the program reads as UTF-8 without a mark too),
+// and an answer a spreadsheet would take for a formula.
 const char* const kQuiz =
     "\xEF\xBB\xBF\"秋の言葉, 一\"\r\n"
     "1,5\r\n"
@@ -32,6 +33,9 @@ const char* const kQuiz =
     "a, \"b\" =~#{}:\r\n"
     "🍁\r\n"
     " 前後に空白 \r\n"
+    "1,1\r\n"
+    "式は？\r\n"
+    "=1+1\r\n"
     "[END]\r\n";
 
 struct ExportCase {
@@ -95,8 +99,10 @@ TEST(ExportCsv, IsUtf8WithMarkAndCrLfAsExcelReadsIt) {
     for (std::size_t i = 0; i < csv.size(); ++i) {
         if (csv[i] == '\n') ++(i > 0 && csv[i - 1] == '\r' ? crLf : bareLf);
     }
-    EXPECT_EQ(crLf, 3u);
+    EXPECT_EQ(crLf, 4u);
     EXPECT_EQ(bareLf, 1u);
+    // The answer that starts like a formula is text to the spreadsheet.
+    EXPECT_NE(csv.find("\r\n式は？,'=1+1,"), std::string::npos) << csv;
 }
 
 TEST(Import, NeverOverwritesWithoutForce) {
