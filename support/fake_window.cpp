@@ -136,6 +136,12 @@ std::optional<std::string> FakeWindow::ChooseFolder(const std::string& startFold
     return folderToChoose;
 }
 
+bool FakeWindow::OpenInBrowser(const std::string& path) {
+    log.push_back("OpenInBrowser " + path);
+    pagesOpened.push_back(path);
+    return browserOpens;
+}
+
 std::optional<std::string> FakeWindow::ChooseQuizSource(const std::string& startFolder) {
     log.push_back("ChooseQuizSource " + startFolder);
     return sourceToChoose;

@@ -44,6 +44,7 @@ public:
     void SetOkEnabled(bool enabled) override;
     std::optional<std::string> ChooseFolder(const std::string& startFolder) override;
     std::optional<std::string> ChooseQuizSource(const std::string& startFolder) override;
+    bool OpenInBrowser(const std::string& path) override;
     void SetBusyPointer(bool busy) override;
     void Beep() override;
     bool ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
@@ -104,6 +105,9 @@ public:
     std::optional<std::string> folderToChoose;
     // What the user chooses when asked for a file to make a quiz of (nothing: cancelled).
     std::optional<std::string> sourceToChoose;
+    // The pages handed to the browser, and whether the browser takes them.
+    std::vector<std::string> pagesOpened;
+    bool browserOpens = true;
     // The reports shown in the scrolling view, as boxes with no icon of their own.
     std::vector<Box> reports;
     int beeps = 0;

@@ -6,6 +6,7 @@
 
 #include "check/import_command.h"
 #include "check/quiz_check.h"
+#include "check/results_page_file.h"
 #include "play/about_text.h"
 #include "play/form_design.h"
 #include "quiz/excerpt.h"
@@ -81,6 +82,7 @@ std::string RosterLine(const RosterEntry& student) {
 MainForm::MainForm(WindowOperations& window, RandomSource& random, std::string programFolder,
                    WallClock& clock)
     : window_(window),
+      clock_(clock),
       programFolder_(std::move(programFolder)),
       loader_(state_, window, random),
       recorder_(clock),
@@ -170,6 +172,37 @@ void MainForm::CheckQuizFile() {
         return;
     }
     static_cast<void>(window_.ShowReport(report.text, kCheckQuizTitle));
+}
+
+void MainForm::OnShowResultsSummary() {
+    HandleEvent([this] { ShowResultsSummary(); });
+}
+
+bool MainForm::CanShowResultsSummary() const {
+    return IsChoosing() && !state_.ResultsFolder.empty();
+}
+
+// The page is left for the browser, which reads it after this returns; the system empties the
+// temporary folder in its own time.
+void MainForm::ShowResultsSummary() {
+    if (!CanShowResultsSummary()) return;
+    window_.SetBusyPointer(true);
+    std::error_code error;
+    const std::filesystem::path into =
+        pageFolder_.empty() ? std::filesystem::temp_directory_path(error) : pageFolder_;
+    const ResultsPageFile page =
+        error ? ResultsPageFile{{}, "一時フォルダーが見つかりません（" + error.message() + "）。"}
+              : MakeResultsPageFile(state_.ResultsFolder, into, clock_.Now());
+    window_.SetBusyPointer(false);
+    if (page.path.empty()) {
+        static_cast<void>(
+            window_.ShowMessage(page.problem, kResultsSummaryTitle, MessageIcon::Stop));
+        return;
+    }
+    if (window_.OpenInBrowser(page.path)) return;
+    std::filesystem::remove(PathFromUtf8(page.path), error);
+    static_cast<void>(window_.ShowMessage("まとめのページをブラウザーで開けませんでした。",
+                                          kResultsSummaryTitle, MessageIcon::Stop));
 }
 
 std::string MainForm::ListFolder(const std::string& folder) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,7 @@ inline const std::string kEmptyNameNotice = "名前が入っていません。�
 // The titles of the boxes that tell of a quiz file made or checked from the file list's menu.
 inline const std::string kMakeQuizTitle = "問題ファイルを作る";
 inline const std::string kCheckQuizTitle = "問題ファイルを確かめる";
+inline const std::string kResultsSummaryTitle = "結果のまとめ";
 // The most of a quiz file's report a message box is given; a longer one goes to a scrolling view.
 inline constexpr ShownLength kReportBoxLength{1'500, 25};
 // With a class list: the number is typed in the answer box, or, after OK on an empty box, the
@@ -37,8 +39,8 @@ std::string RosterLine(const RosterEntry& student);
 // a time. In the window's design they are Form_Load (OnLoad), File1_Click (OnFileSelected),
 // File1_DblClick (OnFileDoubleClicked) and OKButton_Click (OnOk); the window lays itself out on
 // resize (LayOutForm) and ends the program when it is closed, which needs nothing from here.
-// OnOpenFolder (Ctrl+O and the file list's menu), OnMakeQuizFile, OnCheckQuizFile and OnShowAbout
-// (the file list's menu) are the window's own additions.
+// OnOpenFolder (Ctrl+O and the file list's menu), OnMakeQuizFile, OnCheckQuizFile,
+// OnShowResultsSummary and OnShowAbout (the file list's menu) are the window's own additions.
 //
 // One event at a time: while an event is being handled (a message box is open, a file loads and
 // the window runs its event pump, the folder chooser is open), any further event is dropped,
@@ -70,6 +72,14 @@ public:
     void OnCheckQuizFile();
     // Whether OnCheckQuizFile has a file to check now, for the window's menu.
     bool CanCheckQuizFile() const;
+    // While a quiz file is chosen and the listed folder's settings name a results folder: the
+    // summary of that folder made into a page in `pageFolder` and opened in the system's browser.
+    // Nothing at any other time.
+    void OnShowResultsSummary();
+    // Whether OnShowResultsSummary has a results folder to sum up now, for the window's menu.
+    bool CanShowResultsSummary() const;
+    // Where the pages of the summary are made: the user's temporary folder unless a test says.
+    void SetPageFolder(std::filesystem::path folder) { pageFolder_ = std::move(folder); }
     // The about box (バージョン情報), from the window's menu; at any time, since it changes
     // nothing.
     void OnShowAbout();
@@ -96,6 +106,7 @@ private:
     bool IsChoosing() const;
     void MakeQuizFile();
     void CheckQuizFile();
+    void ShowResultsSummary();
     // Asks for the student's name in the window's own label and answer box.
     void AskName();
     // Takes the name typed, or refuses an empty one and asks again.
@@ -112,7 +123,9 @@ private:
     void StartSelectedQuiz();
 
     WindowOperations& window_;
+    WallClock& clock_;
     std::string programFolder_;
+    std::filesystem::path pageFolder_;
     QuizState state_;
     QuizLoader loader_;
     ResultRecorder recorder_;

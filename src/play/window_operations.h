@@ -90,6 +90,13 @@ public:
         return std::nullopt;
     }
 
+    // Opens the page at `path` (a local file) in the system's browser, which goes on by itself;
+    // false when it could not be handed to one, or when the window offers no way.
+    [[nodiscard]] virtual bool OpenInBrowser(const std::string& path) {
+        (void)path;
+        return false;
+    }
+
     virtual void SetBusyPointer(bool busy) = 0;
     virtual void Beep() = 0;
 

@@ -6,9 +6,11 @@ namespace {
 constexpr UINT kOpenFolderItem = 1;
 constexpr UINT kMakeQuizItem = 2;
 constexpr UINT kCheckQuizItem = 3;
+constexpr UINT kResultsSummaryItem = 4;
 constexpr wchar_t kOpenFolderText[] = L"フォルダーを開く(&O)…\tCtrl+O";
 constexpr wchar_t kMakeQuizText[] = L"問題ファイルを作る(&M)…";
 constexpr wchar_t kCheckQuizText[] = L"問題ファイルを確かめる(&C)";
+constexpr wchar_t kResultsSummaryText[] = L"結果のまとめを見る(&R)";
 
 }  // namespace
 
@@ -19,6 +21,7 @@ FolderCommands::FolderCommands(HWND window, HWND fileList)
     AppendMenuW(listMenu_, MF_STRING, kOpenFolderItem, kOpenFolderText);
     AppendMenuW(listMenu_, MF_STRING, kMakeQuizItem, kMakeQuizText);
     AppendMenuW(listMenu_, MF_STRING, kCheckQuizItem, kCheckQuizText);
+    AppendMenuW(listMenu_, MF_STRING, kResultsSummaryItem, kResultsSummaryText);
 }
 
 FolderCommands::~FolderCommands() {
@@ -32,9 +35,12 @@ bool FolderCommands::TranslateKey(MSG& message) const {
     return TranslateAcceleratorW(window_, accelerators_, &message) != 0;
 }
 
-FolderCommands::ListCommand FolderCommands::ChosenFromListMenu(LPARAM where, bool canCheck) const {
+FolderCommands::ListCommand FolderCommands::ChosenFromListMenu(LPARAM where, bool canCheck,
+                                                               bool canSum) const {
     if (!IsWindowVisible(fileList_)) return ListCommand::None;
     EnableMenuItem(listMenu_, kCheckQuizItem, MF_BYCOMMAND | (canCheck ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(listMenu_, kResultsSummaryItem,
+                   MF_BYCOMMAND | (canSum ? MF_ENABLED : MF_GRAYED));
     // (-1, -1) when asked by keyboard.
     POINT point{static_cast<short>(LOWORD(where)), static_cast<short>(HIWORD(where))};
     if (where == -1) point = KeyboardMenuPoint();
@@ -47,6 +53,8 @@ FolderCommands::ListCommand FolderCommands::ChosenFromListMenu(LPARAM where, boo
             return ListCommand::MakeQuiz;
         case kCheckQuizItem:
             return ListCommand::CheckQuiz;
+        case kResultsSummaryItem:
+            return ListCommand::ResultsSummary;
     }
     return ListCommand::None;
 }

@@ -1,5 +1,7 @@
 #include "win32/main_window.h"
 
+#include <shellapi.h>
+
 #include <algorithm>
 
 #include "platform/windows/wide_text.h"
@@ -224,13 +226,16 @@ void MainWindow::OnCommand(int id, int code) {
 
 void MainWindow::OnListMenu(LPARAM where) {
     using ListCommand = FolderCommands::ListCommand;
-    switch (folderCommands_->ChosenFromListMenu(where, form_ && form_->CanCheckQuizFile())) {
+    switch (folderCommands_->ChosenFromListMenu(where, form_ && form_->CanCheckQuizFile(),
+                                                form_ && form_->CanShowResultsSummary())) {
         case ListCommand::OpenFolder:
             return Forward(&MainForm::OnOpenFolder);
         case ListCommand::MakeQuiz:
             return Forward(&MainForm::OnMakeQuizFile);
         case ListCommand::CheckQuiz:
             return Forward(&MainForm::OnCheckQuizFile);
+        case ListCommand::ResultsSummary:
+            return Forward(&MainForm::OnShowResultsSummary);
         case ListCommand::None:
             return;
     }
@@ -432,6 +437,16 @@ std::optional<std::string> MainWindow::ChooseQuizSource(const std::string& start
         ChooseQuizSourceBySystem(window_, PathFromUtf8(startFolder).native());
     if (closed_ || !chosen) return std::nullopt;
     return Utf8FromPath(*chosen);
+}
+
+bool MainWindow::OpenInBrowser(const std::string& path) {
+    if (closed_) return false;
+    const std::wstring page = PathFromUtf8(path).native();
+    if (pageOpener_) return pageOpener_(page);
+    // Above 32 is success; the browser goes on by itself.
+    const auto opened = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(window_, L"open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    return opened > 32;
 }
 
 void MainWindow::SetBusyPointer(bool busy) {

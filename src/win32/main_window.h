@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,11 @@ public:
     MainWindow& operator=(const MainWindow&) = delete;
 
     static bool RegisterWindowClass(HINSTANCE instance);
+
+    // Takes the place of the system's browser (ShellExecuteW) for the pages OpenInBrowser is
+    // given: for a test in the window's own process, where Wine would start its own browser.
+    using PageOpener = std::function<bool(const std::wstring& page)>;
+    void SetPageOpener(PageOpener opener) { pageOpener_ = std::move(opener); }
 
     HWND Handle() const { return window_; }
     bool IsClosed() const { return closed_; }
@@ -65,6 +71,7 @@ public:
     void SetOkEnabled(bool enabled) override;
     std::optional<std::string> ChooseFolder(const std::string& startFolder) override;
     std::optional<std::string> ChooseQuizSource(const std::string& startFolder) override;
+    bool OpenInBrowser(const std::string& path) override;
     void SetBusyPointer(bool busy) override;
     void Beep() override;
     bool ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
@@ -126,6 +133,7 @@ private:
     HWND focus_ = nullptr;
     std::string startProblem_;
     bool busy_ = false;
+    PageOpener pageOpener_;
     bool closed_ = false;
     unsigned long creationError_ = 0;
 };

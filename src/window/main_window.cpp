@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 
 #include "play/form_design.h"
@@ -35,6 +37,7 @@ MainWindow::MainWindow(const std::string& quizFolder, RandomSource& random)
     ConnectEvents();
     controls_.fileList->setFocus();
     form_->OnLoad();
+    UpdateCheckItem();
 }
 
 MainWindow::~MainWindow() {
@@ -90,6 +93,11 @@ void MainWindow::AddFileListMenu() {
     connect(checkQuiz_, &QAction::triggered, this, [this] { Forward(&MainForm::OnCheckQuizFile); });
     connect(controls_.fileList, &QListWidget::itemSelectionChanged, this,
             [this] { UpdateCheckItem(); });
+    // The class summary in the browser, where the folder's settings record results.
+    resultsSummary_ = new QAction(QStringLiteral("結果のまとめを見る"), this);
+    controls_.fileList->addAction(resultsSummary_);
+    connect(resultsSummary_, &QAction::triggered, this,
+            [this] { Forward(&MainForm::OnShowResultsSummary); });
     UpdateCheckItem();
 
     // The window has no menu bar; the list's menu is where its version can be asked for.
@@ -103,10 +111,14 @@ void MainWindow::AddFileListMenu() {
 
 void MainWindow::UpdateCheckItem() {
     if (checkQuiz_) checkQuiz_->setEnabled(!closed_ && form_->CanCheckQuizFile());
+    if (resultsSummary_) resultsSummary_->setEnabled(!closed_ && form_->CanShowResultsSummary());
 }
 
+// Any event may have listed another folder, whose settings decide the summary.
 void MainWindow::Forward(void (MainForm::*handler)()) {
-    if (!closed_) (form_.get()->*handler)();
+    if (closed_) return;
+    (form_.get()->*handler)();
+    UpdateCheckItem();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -268,6 +280,11 @@ std::optional<std::string> MainWindow::ChooseQuizSource(const std::string& start
                        "すべてのファイル (*)"));
     if (closed_ || chosen.isEmpty()) return std::nullopt;
     return QFile::encodeName(chosen).toStdString();
+}
+
+bool MainWindow::OpenInBrowser(const std::string& path) {
+    return QDesktopServices::openUrl(
+        QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path))));
 }
 
 void MainWindow::SetBusyPointer(bool busy) {

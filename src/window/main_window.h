@@ -57,6 +57,7 @@ public:
     void SetOkEnabled(bool enabled) override;
     std::optional<std::string> ChooseFolder(const std::string& startFolder) override;
     std::optional<std::string> ChooseQuizSource(const std::string& startFolder) override;
+    bool OpenInBrowser(const std::string& path) override;
     void SetBusyPointer(bool busy) override;
     void Beep() override;
     bool ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
@@ -102,9 +103,11 @@ private:
     // The window manager's frame around the client area, in the widget's pixels.
     QMargins FrameMargins() const;
     void ConnectEvents();
-    // The file list's menu: another folder, the quiz files made and checked, the about box.
+    // The file list's menu: another folder, the quiz files made and checked, the class summary, the
+    // about box.
     void AddFileListMenu();
-    // The check is offered only when the form has a picked file to check.
+    // The check is offered only when the form has a picked file to check, the summary only when
+    // the listed folder records results.
     void UpdateCheckItem();
     // Hands an event to the form, unless the window has been closed: the program is then ending
     // and nothing more may run.
@@ -116,6 +119,7 @@ private:
     MessageBoxes messageBoxes_;
     std::unique_ptr<MainForm> form_;
     QAction* checkQuiz_ = nullptr;
+    QAction* resultsSummary_ = nullptr;
     bool busy_ = false;
     bool closed_ = false;
     // Set once the window has first been exposed, by which time a window manager has framed it.

@@ -32,6 +32,7 @@ const StrayEvent kStrayEvents[] = {
     {"OpenFolder", [](MainForm& form) { form.OnOpenFolder(); }},
     {"MakeQuizFile", [](MainForm& form) { form.OnMakeQuizFile(); }},
     {"CheckQuizFile", [](MainForm& form) { form.OnCheckQuizFile(); }},
+    {"ResultsSummary", [](MainForm& form) { form.OnShowResultsSummary(); }},
     {"StartProblem", [](MainForm& form) { form.OnStartProblem("stray"); }},
     {"About", [](MainForm& form) { form.OnShowAbout(); }},
 };

@@ -1,11 +1,15 @@
 // The file list's context menu: a right click opens it and picks nothing; it offers another
-// folder, a quiz file made from a spreadsheet, the picked file checked, and the about box.
+// folder, a quiz file made from a spreadsheet, the picked file checked, the class summary in the
+// browser, and the about box.
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
+#include <filesystem>
 
 #include "play/about_text.h"
 #include "quiz/native_path.h"
@@ -77,17 +81,18 @@ TEST_F(FileListMenuTest, ARightClickOpensTheMenuAndLeavesThePickAsItWas) {
     MenuAnswerer menu;
     RightClickFile("b.tst");
     EXPECT_EQ(menu.opened, 1);
-    EXPECT_EQ(menu.commands, QStringList({"フォルダーを開く…", "問題ファイルを作る…",
-                                          "問題ファイルを確かめる", "-", "バージョン情報"}));
-    // Nothing picked, nothing to check.
-    EXPECT_EQ(menu.disabled, QStringList({"問題ファイルを確かめる"}));
+    EXPECT_EQ(menu.commands,
+              QStringList({"フォルダーを開く…", "問題ファイルを作る…", "問題ファイルを確かめる",
+                           "結果のまとめを見る", "-", "バージョン情報"}));
+    // Nothing picked, nothing to check; no results folder, nothing to sum up.
+    EXPECT_EQ(menu.disabled, QStringList({"問題ファイルを確かめる", "結果のまとめを見る"}));
     EXPECT_EQ(window->SelectedFileName(), "");
     EXPECT_FALSE(OkButton()->isEnabled());
 
     ClickFile("a.tst");
     RightClickFile("b.tst");
     EXPECT_EQ(menu.opened, 2);
-    EXPECT_EQ(menu.disabled, QStringList());
+    EXPECT_EQ(menu.disabled, QStringList({"結果のまとめを見る"}));
     EXPECT_EQ(window->SelectedFileName(), "a.tst");
     EXPECT_EQ(FileList()->currentItem()->text(), "a.tst");
     EXPECT_TRUE(OkButton()->isEnabled());
@@ -227,4 +232,41 @@ TEST_F(FileListMenuTest, ThePickedFilesReportIsABoxOrAScrollingView) {
     EXPECT_FALSE(reports.stayedOpen);
 }
 
+// Takes the place of the system's browser for file: addresses while it lives.
+class BrowserRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    BrowserRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
+    ~BrowserRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+    QList<QUrl> opened;
+
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+TEST_F(FileListMenuTest, TheClassSummaryIsAPageOpenedInTheBrowser) {
+    folder.Write("burimora.ini", "[results]\r\nfolder = 結果\r\n");
+    std::filesystem::create_directory(folder.Path() / PathFromUtf8("結果"));
+    OpenWindow();
+    BoxAnswerer answerer;
+    BrowserRecorder browser;
+    MenuAnswerer menu("結果のまとめを見る");
+    RightClickFile("a.tst");
+    EXPECT_EQ(menu.disabled, QStringList({"問題ファイルを確かめる"}));
+    EXPECT_TRUE(answerer.boxes.empty());
+    ASSERT_EQ(browser.opened.size(), 1);
+    ASSERT_TRUE(browser.opened[0].isLocalFile()) << browser.opened[0].toString().toStdString();
+    const std::filesystem::path page =
+        PathFromUtf8(QFile::encodeName(browser.opened[0].toLocalFile()).toStdString());
+    EXPECT_TRUE(std::filesystem::is_regular_file(page));
+    EXPECT_EQ(page.parent_path(), std::filesystem::temp_directory_path());
+    EXPECT_EQ(Utf8FromPath(page.filename()).rfind("burimora-結果-", 0), 0u);
+    EXPECT_EQ(page.extension(), ".html");
+    std::filesystem::remove(page);
+}
+
 }  // namespace
+
+#include "file_list_menu_test.moc"
