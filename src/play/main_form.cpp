@@ -106,12 +106,14 @@ void MainForm::OnLoad() {
     });
 }
 
+bool MainForm::IsChoosing() const { return !state_.InQuiz && !askingName_; }
+
 void MainForm::OnOpenFolder() {
     HandleEvent([this] { OpenFolder(); });
 }
 
 void MainForm::OpenFolder() {
-    if (state_.InQuiz || askingName_) return;
+    if (!IsChoosing()) return;
     const std::optional<std::string> folder = window_.ChooseFolder(state_.QuizFolder);
     if (!folder) return;
     if (!TellSettings(ListFolder(*folder))) return;
@@ -119,8 +121,6 @@ void MainForm::OpenFolder() {
     window_.SetOkEnabled(false);
     window_.SetFocus(Control::FileList);
 }
-
-bool MainForm::IsChoosing() const { return !state_.InQuiz && !askingName_; }
 
 void MainForm::OnMakeQuizFile() {
     HandleEvent([this] { MakeQuizFile(); });

@@ -17,30 +17,8 @@ namespace {
 
 const std::string kChooserTitle = "フォルダーを開く";
 
-struct Found {
-    DWORD process;
-    std::string title;
-    HWND window = nullptr;
-};
-
 // The chooser the program has open, found by its title among the program's windows.
-HWND ChooserOf(HWND quizWindow) {
-    Found found{0, kChooserTitle};
-    GetWindowThreadProcessId(quizWindow, &found.process);
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto& found = *reinterpret_cast<Found*>(data);
-            DWORD process = 0;
-            GetWindowThreadProcessId(window, &process);
-            if (process != found.process || !IsWindowVisible(window) ||
-                WindowText(window) != found.title)
-                return TRUE;
-            found.window = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found.window;
-}
+HWND ChooserOf(HWND quizWindow) { return ShownWindowTitled(quizWindow, kChooserTitle); }
 
 // Keys as the keyboard gives them, to the window in front: modifiers held as a user holds them.
 void PressKeys(const std::vector<WORD>& keys) {

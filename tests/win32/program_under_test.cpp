@@ -88,6 +88,34 @@ std::string WindowText(HWND window) {
     return Narrow(text);
 }
 
+namespace {
+
+struct Found {
+    DWORD process;
+    std::string title;
+    HWND window = nullptr;
+};
+
+}  // namespace
+
+HWND ShownWindowTitled(HWND programWindow, const std::string& title) {
+    Found found{0, title};
+    GetWindowThreadProcessId(programWindow, &found.process);
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& found = *reinterpret_cast<Found*>(data);
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            if (process != found.process || !IsWindowVisible(window) ||
+                WindowText(window) != found.title)
+                return TRUE;
+            found.window = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found.window;
+}
+
 std::string ClassName(HWND window) {
     wchar_t name[256] = {};
     GetClassNameW(window, name, 256);

@@ -20,6 +20,9 @@ std::wstring Widen(const std::string& utf8);
 std::string Narrow(const std::wstring& utf16);
 std::string WindowText(HWND window);
 std::string ClassName(HWND window);
+// A visible window of the process that owns `programWindow`, found by its title (a box, a
+// chooser, a view); nullptr when there is none.
+HWND ShownWindowTitled(HWND programWindow, const std::string& title);
 
 // A message box the program has open: its window, title and text.
 struct OpenBox {

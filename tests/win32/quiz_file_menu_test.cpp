@@ -13,31 +13,6 @@
 
 namespace {
 
-struct Found {
-    DWORD process;
-    std::string title;
-    HWND window = nullptr;
-};
-
-// A window of the program shown with the title, found among the program's windows.
-HWND ShownWindowTitled(HWND quizWindow, const std::string& title) {
-    Found found{0, title};
-    GetWindowThreadProcessId(quizWindow, &found.process);
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto& found = *reinterpret_cast<Found*>(data);
-            DWORD process = 0;
-            GetWindowThreadProcessId(window, &process);
-            if (process != found.process || !IsWindowVisible(window) ||
-                WindowText(window) != found.title)
-                return TRUE;
-            found.window = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found.window;
-}
-
 // Shift+F10, then the menu command's access key, as the keyboard gives them to the window in
 // front.
 void ChooseFromListMenu(WORD accessKey) {
