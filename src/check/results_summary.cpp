@@ -327,7 +327,10 @@ struct QuestionOrder {
     using is_transparent = void;
     template <typename A, typename B>
     bool operator()(const A& a, const B& b) const {
-        return std::tie(a.first, a.second) < std::tie(b.first, b.second);
+        // Compared as views: a tuple of a string and one of a view do not compare in every
+        // standard library.
+        if (a.first != b.first) return a.first < b.first;
+        return std::string_view(a.second) < std::string_view(b.second);
     }
 };
 
