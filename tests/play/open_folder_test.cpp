@@ -8,27 +8,21 @@
 #include <vector>
 
 #include "play/main_form.h"
-#include "support/fake_window.h"
-#include "support/fixed_random.h"
+#include "support/form_fixture.h"
 #include "support/quiz_files.h"
 
 namespace {
 
 using Log = std::vector<std::string>;
 
-class OpenFolderTest : public testing::Test {
+class OpenFolderTest : public FormFixture {
 protected:
     OpenFolderTest() {
         form->OnLoad();
         window.log.clear();
     }
 
-    TempFolder programFolder;
     TempFolder teachersFolder;
-    FakeWindow window;
-    FixedRandom random{{0.9}};
-    std::unique_ptr<MainForm> form =
-        std::make_unique<MainForm>(window, random, programFolder.Path().string());
 };
 
 // The folder chosen is listed as a folder given at start is, whether or not its path ends with a
@@ -54,14 +48,14 @@ TEST_F(OpenFolderTest, AChosenFolderIsListedAsAtStart) {
 TEST_F(OpenFolderTest, NoFolderChosenChangesNothing) {
     window.folderToChoose = std::nullopt;
     form->OnOpenFolder();
-    EXPECT_EQ(window.log, Log({"ChooseFolder " + programFolder.WithSeparator()}));
-    EXPECT_EQ(form->State().QuizFolder, programFolder.WithSeparator());
+    EXPECT_EQ(window.log, Log({"ChooseFolder " + folder.WithSeparator()}));
+    EXPECT_EQ(form->State().QuizFolder, folder.WithSeparator());
 }
 
 // During a quiz (from the OK press that starts the load to the report's dismissal) the folder is
 // not asked for, and the quiz goes on from the folder it came from.
 TEST_F(OpenFolderTest, DuringAQuizNothingIsAsked) {
-    programFolder.Write("q.tst", QuizLines({"T", "1,1", "Q1", "A", "1,1", "Q2", "A", "[END]"}));
+    folder.Write("q.tst", QuizLines({"T", "1,1", "Q1", "A", "1,1", "Q2", "A", "[END]"}));
     window.selectedFile = "q.tst";
     window.folderToChoose = teachersFolder.Path().string();
     form->OnFileSelected();
@@ -75,14 +69,14 @@ TEST_F(OpenFolderTest, DuringAQuizNothingIsAsked) {
     window.onMessageBox = [this](const FakeWindow::Box&) { form->OnOpenFolder(); };
     form->OnOk();
     EXPECT_TRUE(window.LogLines("ChooseFolder").empty());
-    EXPECT_EQ(form->State().QuizFolder, programFolder.WithSeparator());
+    EXPECT_EQ(form->State().QuizFolder, folder.WithSeparator());
 }
 
 // While the student's name is asked (a results folder, ask_name = yes) no quiz file is chosen: the
 // folder is not asked for, and the name is still asked in the same folder.
 TEST_F(OpenFolderTest, WhileTheNameIsAskedNothingIsAsked) {
-    programFolder.Write("burimora.ini", "[results]\r\nfolder = results\r\nask_name = yes\r\n");
-    programFolder.Write("q.tst", QuizLines({"T", "1,1", "Q1", "A", "[END]"}));
+    folder.Write("burimora.ini", "[results]\r\nfolder = results\r\nask_name = yes\r\n");
+    folder.Write("q.tst", QuizLines({"T", "1,1", "Q1", "A", "[END]"}));
     form->OnLoad();
     window.selectedFile = "q.tst";
     window.folderToChoose = teachersFolder.Path().string();
@@ -92,7 +86,7 @@ TEST_F(OpenFolderTest, WhileTheNameIsAskedNothingIsAsked) {
     window.log.clear();
     form->OnOpenFolder();
     EXPECT_TRUE(window.log.empty());
-    EXPECT_EQ(form->State().QuizFolder, programFolder.WithSeparator());
+    EXPECT_EQ(form->State().QuizFolder, folder.WithSeparator());
 
     // The name given, the quiz starts from the folder it was picked in.
     window.answerText = "生徒";

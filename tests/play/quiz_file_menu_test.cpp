@@ -12,8 +12,7 @@
 
 #include "play/main_form.h"
 #include "quiz/native_path.h"
-#include "support/fake_window.h"
-#include "support/fixed_random.h"
+#include "support/form_fixture.h"
 #include "support/quiz_files.h"
 
 namespace {
@@ -27,22 +26,17 @@ bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-class QuizFileMenuTest : public testing::Test {
+class QuizFileMenuTest : public FormFixture {
 protected:
     QuizFileMenuTest() {
-        programFolder.Write("old.tst", QuizLines({"T", "1,1", "Q", "A", "[END]"}));
+        folder.Write("old.tst", QuizLines({"T", "1,1", "Q", "A", "[END]"}));
         form->OnLoad();
         window.log.clear();
     }
 
     std::vector<std::string> FilesListed() const { return window.fileNames; }
 
-    TempFolder programFolder;
     TempFolder sources;
-    FakeWindow window;
-    FixedRandom random{{0.9}};
-    std::unique_ptr<MainForm> form =
-        std::make_unique<MainForm>(window, random, programFolder.Path().string());
 };
 
 // The quiz is made in the listed folder, listed with the other files and picked, so that OK
@@ -53,7 +47,7 @@ TEST_F(QuizFileMenuTest, TheQuizMadeIsListedPickedAndPlayable) {
     form->OnMakeQuizFile();
 
     EXPECT_EQ(window.LogLines("ChooseQuizSource"),
-              std::vector<std::string>({"ChooseQuizSource " + programFolder.WithSeparator()}));
+              std::vector<std::string>({"ChooseQuizSource " + folder.WithSeparator()}));
     EXPECT_EQ(FilesListed(), std::vector<std::string>({"old.tst", "単語.tst"}));
     EXPECT_EQ(window.selectedFile, "単語.tst");
     EXPECT_TRUE(window.okEnabled);
@@ -113,7 +107,7 @@ TEST_F(QuizFileMenuTest, NothingMadeTellsWhyAndLeavesTheList) {
         EXPECT_EQ(window.boxes[0].icon, MessageIcon::Stop);
         EXPECT_TRUE(Contains(window.boxes[0].text, "問題ファイルを作れませんでした"));
         EXPECT_TRUE(Contains(window.boxes[0].text, c.why)) << window.boxes[0].text;
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(programFolder.Path()),
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
                                 std::filesystem::directory_iterator()),
                   1);
     }
@@ -121,17 +115,16 @@ TEST_F(QuizFileMenuTest, NothingMadeTellsWhyAndLeavesTheList) {
 
 TEST_F(QuizFileMenuTest, NoSourceChosenChangesNothing) {
     form->OnMakeQuizFile();
-    EXPECT_EQ(window.log,
-              std::vector<std::string>({"ChooseQuizSource " + programFolder.WithSeparator()}));
+    EXPECT_EQ(window.log, std::vector<std::string>({"ChooseQuizSource " + folder.WithSeparator()}));
 }
 
 // A clean file is said to be so with its questions counted; a broken one has its report, lines
 // and all, in a box; a report too long for a box goes to the scrolling view.
 TEST_F(QuizFileMenuTest, TheReportOfThePickedFile) {
-    programFolder.Write("good.tst", QuizLines({"T", "1,5", "Q1", "A", "1,5", "Q2", "B", "[END]"}));
-    programFolder.Write("bad.tst", QuizLines({"T", "7,1", "Q"}));
+    folder.Write("good.tst", QuizLines({"T", "1,5", "Q1", "A", "1,5", "Q2", "B", "[END]"}));
+    folder.Write("bad.tst", QuizLines({"T", "7,1", "Q"}));
     const std::string longTitle(kReportBoxLength.characters, 'x');
-    programFolder.Write("long.tst", QuizLines({longTitle, "7,1", "Q"}));
+    folder.Write("long.tst", QuizLines({longTitle, "7,1", "Q"}));
     form->OnLoad();
     window.selectedFile = "good.tst";
     EXPECT_TRUE(form->CanCheckQuizFile());
