@@ -108,6 +108,34 @@ void WriteMissed(const ResultsSummary& summary, std::ostream& text) {
     }
 }
 
+void WriteNotDone(const ResultsSummary& summary, const RosterStudentProgress& student,
+                  std::ostream& text) {
+    text << "  " << Printable(RosterHeading(student.entry)) << ": ";
+    if (student.notDone.empty()) {
+        text << "すべて済み\n";
+        return;
+    }
+    bool first = true;
+    for (const int quiz : student.notDone) {
+        if (!first) text << "、";
+        first = false;
+        text << QuizHeading(summary.quizzes[static_cast<std::size_t>(quiz)]);
+    }
+    text << "\n";
+}
+
+void WriteRoster(const ResultsSummary& summary, const RosterProgress& roster, std::ostream& text) {
+    text << "\n名簿の生徒ごとの、まだしていない問題:\n";
+    for (const RosterStudentProgress& student : roster.students)
+        WriteNotDone(summary, student, text);
+    if (roster.notOnRoster.empty()) return;
+    text << "\n名簿にない名前:\n";
+    for (const int student : roster.notOnRoster)
+        text << "  "
+             << Printable(StudentHeading(summary.students[static_cast<std::size_t>(student)]))
+             << "\n";
+}
+
 // One value of the report, as the report's one line writes it.
 void Dump(const nlohmann::json& value, std::ostream& out) {
     out << value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -174,6 +202,32 @@ nlohmann::json QuizJson(const QuizSummary& quiz) {
             {"questions", questions}};
 }
 
+nlohmann::json RosterStudentJson(const ResultsSummary& summary,
+                                 const RosterStudentProgress& student) {
+    nlohmann::json notDone = nlohmann::json::array();
+    for (const int place : student.notDone) {
+        const QuizSummary& quiz = summary.quizzes[static_cast<std::size_t>(place)];
+        notDone.push_back({{"quizFile", quiz.quizFile}, {"title", quiz.title}});
+    }
+    return {{"class", student.entry.className},
+            {"number", student.entry.number},
+            {"name", student.entry.name},
+            {"notDone", notDone}};
+}
+
+nlohmann::json RosterJson(const ResultsSummary& summary, const RosterProgress& roster) {
+    nlohmann::json students = nlohmann::json::array();
+    for (const RosterStudentProgress& student : roster.students)
+        students.push_back(RosterStudentJson(summary, student));
+    nlohmann::json notOnRoster = nlohmann::json::array();
+    for (const int place : roster.notOnRoster) {
+        const StudentSummary& student = summary.students[static_cast<std::size_t>(place)];
+        notOnRoster.push_back(
+            {{"class", student.className}, {"number", student.number}, {"name", student.name}});
+    }
+    return {{"students", students}, {"notOnRoster", notOnRoster}};
+}
+
 // A JSON array written one element at a time.
 template <typename Items, typename Element>
 void WriteArray(const Items& items, std::ostream& out, const Element& element) {
@@ -202,12 +256,19 @@ int CorrectPercent(const QuestionFigures& question) {
 }
 
 void WriteResultsReportText(const ResultsSummary& summary, std::ostream& text) {
+    WriteResultsReportText(summary, nullptr, text);
+}
+
+void WriteResultsReportText(const ResultsSummary& summary, const RosterProgress* roster,
+                            std::ostream& text) {
     WriteFilesRead(summary, text);
     if (summary.records > 0) {
         WriteStudents(summary, text);
         WriteRates(summary, text);
         WriteMissed(summary, text);
     }
+    // Without a single record every listed student is still to come, and the teacher is told so.
+    if (roster) WriteRoster(summary, *roster, text);
 }
 
 std::string ResultsReportText(const ResultsSummary& summary) {
@@ -217,6 +278,11 @@ std::string ResultsReportText(const ResultsSummary& summary) {
 }
 
 void WriteResultsReportJson(const ResultsSummary& summary, std::ostream& out) {
+    WriteResultsReportJson(summary, nullptr, out);
+}
+
+void WriteResultsReportJson(const ResultsSummary& summary, const RosterProgress* roster,
+                            std::ostream& out) {
     out << "{\"folder\":";
     Dump(summary.folder, out);
     out << ",\"records\":" << summary.records << ",\"files\":";
@@ -232,5 +298,9 @@ void WriteResultsReportJson(const ResultsSummary& summary, std::ostream& out) {
                [&summary](const StudentSummary& student) { return StudentJson(summary, student); });
     out << ",\"quizzes\":";
     WriteArray(summary.quizzes, out, QuizJson);
+    if (roster) {
+        out << ",\"roster\":";
+        Dump(RosterJson(summary, *roster), out);
+    }
     out << "}\n";
 }
