@@ -48,8 +48,17 @@ enum Column {
 };
 
 // The marks of 正誤, one a question.
-const std::string kRightMark = "○";
-const std::string kWrongMark = "×";
+constexpr std::string_view kRightMark = "○";
+constexpr std::string_view kWrongMark = "×";
+
+// Whether the mark stands at `at`: compared byte by byte, since a call to compare for every
+// question of years of records costs more than the rest of the line.
+bool MarkAt(const std::string& marks, std::size_t at, std::string_view mark) {
+    if (marks.size() - at < mark.size()) return false;
+    for (std::size_t i = 0; i < mark.size(); ++i)
+        if (marks[at + i] != mark[i]) return false;
+    return true;
+}
 
 // One record as the summary needs it.
 struct ReadRecord {
@@ -62,9 +71,9 @@ struct ReadRecord {
     int questionCount = 0;
     // Views into the line's fields, which outlive the record.
     std::vector<std::pair<int, std::string_view>> missed;
-    std::string marks;        // one byte a question: 'o' right, 'x' wrong
-    std::string answersText;  // one a line, when the record keeps them
-    bool hasAnswers = false;  // the newer records do, the older ones not
+    std::string marks;             // one byte a question: 'o' right, 'x' wrong
+    std::string_view answersText;  // one a line, when the record keeps them; a view as above
+    bool hasAnswers = false;       // the newer records do, the older ones not
     std::string number;
     std::string className;
 
@@ -75,7 +84,7 @@ struct ReadRecord {
         questionCount = 0;
         missed.clear();
         marks.clear();
-        answersText.clear();
+        answersText = {};
         hasAnswers = false;
         number.clear();
         className.clear();
@@ -209,10 +218,10 @@ bool ReadAnswers(const std::vector<std::string>& fields, ReadRecord& record, std
     const std::string& marks = fields[kMarks];
     // The two marks are of different lengths in UTF-8 (○ three bytes, × two).
     for (std::size_t at = 0; at < marks.size();) {
-        if (marks.compare(at, kRightMark.size(), kRightMark) == 0) {
+        if (MarkAt(marks, at, kRightMark)) {
             record.marks += 'o';
             at += kRightMark.size();
-        } else if (marks.compare(at, kWrongMark.size(), kWrongMark) == 0) {
+        } else if (MarkAt(marks, at, kWrongMark)) {
             record.marks += 'x';
             at += kWrongMark.size();
         } else {
@@ -227,7 +236,7 @@ bool ReadAnswers(const std::vector<std::string>& fields, ReadRecord& record, std
     if (record.questionCount > 0) {
         // Split only for the first tries, which are the only ones the figures use.
         record.hasAnswers = true;
-        AssignWritten(record.answersText, fields[kAnswers]);
+        record.answersText = WrittenView(fields[kAnswers]);
         const auto lines = std::count(record.answersText.begin(), record.answersText.end(), '\n');
         if (static_cast<std::size_t>(lines) + 1 != record.marks.size()) {
             why = "解答の数が問題数に合いません";
