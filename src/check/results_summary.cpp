@@ -196,6 +196,15 @@ bool ReadNumbers(const std::vector<std::string>& fields, ReadRecord& record, std
     return true;
 }
 
+// How often the character stands in the text, found with find (memchr), which looks at many bytes
+// at a time where a loop over every byte looks at one.
+std::size_t Occurrences(std::string_view text, char c) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(c); at != std::string_view::npos; at = text.find(c, at + 1))
+        ++count;
+    return count;
+}
+
 // The text's lines, also the empty ones: n line breaks part n + 1 lines.
 std::vector<std::string_view> Lines(std::string_view text) {
     std::vector<std::string_view> lines = Split(text, '\n');
@@ -237,8 +246,7 @@ bool ReadAnswers(const std::vector<std::string>& fields, ReadRecord& record, std
         // Split only for the first tries, which are the only ones the figures use.
         record.hasAnswers = true;
         record.answersText = WrittenView(fields[kAnswers]);
-        const auto lines = std::count(record.answersText.begin(), record.answersText.end(), '\n');
-        if (static_cast<std::size_t>(lines) + 1 != record.marks.size()) {
+        if (Occurrences(record.answersText, '\n') + 1 != record.marks.size()) {
             why = "解答の数が問題数に合いません";
             return false;
         }
@@ -256,7 +264,7 @@ void MarksFromMissed(ReadRecord& record) {
 // How many parts the separator parts the text into; none for an empty text.
 std::size_t PartCount(std::string_view text, char separator) {
     if (text.empty()) return 0;
-    return static_cast<std::size_t>(std::count(text.begin(), text.end(), separator)) + 1;
+    return Occurrences(text, separator) + 1;
 }
 
 // The part of the text from `start` to the next separator; `start` moves past it.
