@@ -455,7 +455,7 @@ TEST(ResultsSummaryTest, MisuseAndMissingFoldersAreErrors) {
     };
     const std::string missing = kFixtures + "no-such-folder";
     TempFolder temp;
-    const std::string noStudents = Utf8FromPath(temp.Path() / "名簿.csv");
+    const std::string noStudents = Utf8FromPath(temp.Path() / "roster.csv");
     std::ofstream(PathFromUtf8(noStudents)) << "出席番号,名前\r\n";
     const Case cases[] = {
         {{"--results"}, "burimora-check: オプションの後ろに値がありません: --results\n"},
