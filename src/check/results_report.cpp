@@ -154,26 +154,48 @@ nlohmann::json SourcesJson(const ResultsSummary& summary, const StudentTries& tr
     return sources;
 }
 
-nlohmann::json StudentJson(const ResultsSummary& summary, const StudentSummary& student) {
-    nlohmann::json quizzes = nlohmann::json::array();
+// One student's tries at one quiz, with its keys in the order a JSON object of the library
+// writes them (sorted), written as it goes: years of records hold a student's tries at every
+// quiz, and an object made of each costs more than reading the records did.
+void WriteTriesJson(const ResultsSummary& summary, const QuizSummary& quiz,
+                    const StudentTries& tries, std::ostream& out) {
+    out << "{\"best\":";
+    Dump(ScoreJson(tries.best), out);
+    out << ",\"first\":";
+    Dump(ScoreJson(tries.first), out);
+    out << ",\"last\":";
+    Dump(ScoreJson(tries.last), out);
+    out << ",\"quizFile\":";
+    Dump(quiz.quizFile, out);
+    out << ",\"sources\":";
+    Dump(SourcesJson(summary, tries), out);
+    out << ",\"title\":";
+    Dump(quiz.title, out);
+    out << ",\"tries\":" << tries.tries << '}';
+}
+
+void WriteStudentJson(const ResultsSummary& summary, const StudentSummary& student,
+                      std::ostream& out) {
+    out << "{\"class\":";
+    Dump(student.className, out);
+    out << ",\"filesOfOthers\":";
+    Dump(student.filesOfOthers, out);
+    out << ",\"name\":";
+    Dump(student.name, out);
+    out << ",\"number\":";
+    Dump(student.number, out);
+    out << ",\"otherNames\":";
+    Dump(student.otherNames, out);
+    out << ",\"quizzes\":[";
+    bool first = true;
     for (const QuizSummary& quiz : summary.quizzes) {
         const auto found = quiz.students.find(student.key);
         if (found == quiz.students.end()) continue;
-        const StudentTries& tries = found->second;
-        quizzes.push_back({{"quizFile", quiz.quizFile},
-                           {"title", quiz.title},
-                           {"tries", tries.tries},
-                           {"first", ScoreJson(tries.first)},
-                           {"best", ScoreJson(tries.best)},
-                           {"last", ScoreJson(tries.last)},
-                           {"sources", SourcesJson(summary, tries)}});
+        if (!first) out << ',';
+        first = false;
+        WriteTriesJson(summary, quiz, found->second, out);
     }
-    return {{"name", student.name},
-            {"number", student.number},
-            {"class", student.className},
-            {"otherNames", student.otherNames},
-            {"filesOfOthers", student.filesOfOthers},
-            {"quizzes", quizzes}};
+    out << "]}";
 }
 
 nlohmann::json QuizJson(const QuizSummary& quiz) {
@@ -294,8 +316,12 @@ void WriteResultsReportJson(const ResultsSummary& summary, const RosterProgress*
         return nlohmann::json{{"file", line.file}, {"line", line.line}, {"reason", line.reason}};
     });
     out << ",\"skippedCount\":" << summary.skippedCount << ",\"students\":";
-    WriteArray(summary.students, out,
-               [&summary](const StudentSummary& student) { return StudentJson(summary, student); });
+    out << '[';
+    for (std::size_t i = 0; i < summary.students.size(); ++i) {
+        if (i > 0) out << ',';
+        WriteStudentJson(summary, summary.students[i], out);
+    }
+    out << ']';
     out << ",\"quizzes\":";
     WriteArray(summary.quizzes, out, QuizJson);
     if (roster) {
