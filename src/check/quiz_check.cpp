@@ -15,6 +15,7 @@
 #include "check/results_csv.h"
 #include "check/results_html.h"
 #include "check/results_report.h"
+#include "check/results_roster.h"
 #include "check/results_summary.h"
 #include "check/system_arguments.h"
 #include "quiz/answer_box.h"
@@ -22,6 +23,7 @@
 #include "quiz/quiz_folder.h"
 #include "quiz/settings_warning.h"
 #include "quiz/unicode_decoder.h"
+#include "results/roster.h"
 
 #include "burimora_version.h"
 
@@ -34,7 +36,7 @@ const char* SeverityName(Severity severity) {
 const std::string kSynopsis = std::string(
                                   "使い方: burimora-check [--json] [--] ファイル...\n"
                                   "       burimora-check --results フォルダー [--json] [--html "
-                                  "ファイル] [--csv ファイル]\n") +
+                                  "ファイル] [--csv ファイル] [--roster ファイル]\n") +
                               kImportExportSynopsis +
                               "       burimora-check -h | --help\n"
                               "       burimora-check -v | --version\n";
@@ -63,7 +65,10 @@ std::string HelpText() {
            "ファイルにも書きます\n"
            "  --csv ファイル\n"
            "                 --results の生徒と問題ファイルごとの得点の表を、表計算ソフトで"
-           "開ける CSV ファイルにも書きます\n" +
+           "開ける CSV ファイルにも書きます\n"
+           "  --roster ファイル\n"
+           "                 --results のまとめを名簿（出席番号、名前、クラスの CSV）と比べ、"
+           "生徒ごとにまだしていない問題と、名簿にない名前も示します\n" +
            kImportExportHelp +
            "  -h, --help     この説明を表示して終わります\n"
            "  -v, --version  版を表示して終わります（ファイルは読みません）\n"
@@ -78,7 +83,7 @@ std::string HelpText() {
            "  1  ブリモラが読み込まないファイルがあります（--results では、記録として読めない"
            "行がありました）\n"
            "  2  使い方の誤り、開けないファイルか最後まで読めないファイル（読み取りのエラー、"
-           "メモリ不足）、読めない結果のフォルダー、または結果を書き出せなかったとき\n" +
+           "メモリ不足）、読めない結果のフォルダーか名簿、または結果を書き出せなかったとき\n" +
            kImportExportStatus;
 }
 
@@ -445,6 +450,7 @@ struct CheckerArguments {
     std::optional<std::string> resultsFolder;  // --results: a folder of records, not quiz files
     std::optional<std::string> htmlFile;       // --html: where the summary's page goes
     std::optional<std::string> csvFile;        // --csv: where the students by quizzes go
+    std::optional<std::string> rosterFile;     // --roster: the class list the summary is held to
     std::string fault;                         // the first usage error, for standard error
     std::vector<std::string> files;
 };
@@ -475,10 +481,11 @@ CheckerArguments ReadArguments(const std::vector<std::string>& args) {
             optionsEnded = true;
         } else if (arg == "--json") {
             read.json = true;
-        } else if (arg == "--results" || arg == "--html" || arg == "--csv") {
+        } else if (arg == "--results" || arg == "--html" || arg == "--csv" || arg == "--roster") {
             valueFor = arg == "--results" ? &read.resultsFolder
                        : arg == "--html"  ? &read.htmlFile
-                                          : &read.csvFile;
+                       : arg == "--csv"   ? &read.csvFile
+                                          : &read.rosterFile;
             if (valueFor->has_value()) fault(arg + " は 1 回だけ書けます。");
         } else if (arg == "-") {
             // Commonly standard input, which the checker does not read: a file of that name
@@ -497,6 +504,7 @@ CheckerArguments ReadArguments(const std::vector<std::string>& args) {
         fault("--results と問題ファイルは一緒に書けません。");
     if (read.htmlFile && !read.resultsFolder) fault("--html は --results と一緒に使います。");
     if (read.csvFile && !read.resultsFolder) fault("--csv は --results と一緒に使います。");
+    if (read.rosterFile && !read.resultsFolder) fault("--roster は --results と一緒に使います。");
     return read;
 }
 
@@ -543,7 +551,26 @@ bool WriteSummaryFile(const std::string& file, const std::string& page, const ch
 // `--results FOLDER`: the summary of a folder of records. Lines that are no record are named in
 // the summary and make the status 1; a folder that cannot be read, or a page that cannot be
 // written, makes it 2.
+// The class list of --roster, or nothing with the reason on standard error. It is read before
+// the folder, so that a list that cannot be used stops the run before any of the summary is out.
+std::optional<Roster> ReadSummaryRoster(const std::string& file, std::ostream& err) {
+    RosterReadResult read = ReadRosterFile(PathFromUtf8(file));
+    if (read.roster) return std::move(read.roster);
+    std::string why = read.problem;
+    const std::string stop = "。";
+    if (why.size() >= stop.size() && why.compare(why.size() - stop.size(), stop.size(), stop) == 0)
+        why.resize(why.size() - stop.size());  // the sentence goes on after it
+    err << "burimora-check: " << PrintableText(ValidUtf8(file)) << ": 名簿を読めません（"
+        << PrintableText(ValidUtf8(why)) << "）。\n";
+    return std::nullopt;
+}
+
 int WriteResultsSummary(const CheckerArguments& read, std::ostream& out, std::ostream& err) {
+    std::optional<Roster> roster;
+    if (read.rosterFile) {
+        roster = ReadSummaryRoster(*read.rosterFile, err);
+        if (!roster) return 2;
+    }
     std::error_code error;
     const ResultsSummary summary = ReadResultsFolder(*read.resultsFolder, error);
     if (error) {
@@ -552,18 +579,21 @@ int WriteResultsSummary(const CheckerArguments& read, std::ostream& out, std::os
             << "）。\n";
         return 2;
     }
+    std::optional<RosterProgress> progress;
+    if (roster) progress = CompareWithRoster(summary, *roster);
+    const RosterProgress* held = progress ? &*progress : nullptr;
     if (read.json) {
         // Written as it goes, as the text is: the summary is held already, and a second copy of
         // it as text would double what years of records take.
-        WriteResultsReportJson(summary, out);
+        WriteResultsReportJson(summary, held, out);
     } else {
-        WriteResultsReportText(summary, out);
+        WriteResultsReportText(summary, held, out);
     }
     if (read.htmlFile &&
-        !WriteSummaryFile(*read.htmlFile, ResultsReportHtml(summary), "HTML のまとめ", err))
+        !WriteSummaryFile(*read.htmlFile, ResultsReportHtml(summary, held), "HTML のまとめ", err))
         return 2;
     if (read.csvFile &&
-        !WriteSummaryFile(*read.csvFile, ResultsReportCsv(summary), "CSV の表", err))
+        !WriteSummaryFile(*read.csvFile, ResultsReportCsv(summary, held), "CSV の表", err))
         return 2;
     return summary.skippedCount == 0 ? 0 : 1;
 }

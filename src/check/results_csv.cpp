@@ -30,30 +30,53 @@ std::vector<std::string> HeaderRow(const ResultsSummary& summary) {
     return cells;
 }
 
+void AddTries(const StudentTries* tries, std::vector<std::string>& cells) {
+    if (!tries) {
+        cells.insert(cells.end(), 4, std::string());
+        return;
+    }
+    cells.push_back(ScoreCell(tries->first));
+    cells.push_back(ScoreCell(tries->best));
+    cells.push_back(ScoreCell(tries->last));
+    cells.push_back(std::to_string(tries->tries));
+}
+
 std::vector<std::string> StudentRow(const ResultsSummary& summary, const StudentSummary& student) {
     std::vector<std::string> cells = {TextCell(student.className), TextCell(student.number),
                                       TextCell(student.name)};
     for (const QuizSummary& quiz : summary.quizzes) {
         const auto found = quiz.students.find(student.key);
-        if (found == quiz.students.end()) {
-            cells.insert(cells.end(), 4, std::string());
-            continue;
-        }
-        const StudentTries& tries = found->second;
-        cells.push_back(ScoreCell(tries.first));
-        cells.push_back(ScoreCell(tries.best));
-        cells.push_back(ScoreCell(tries.last));
-        cells.push_back(std::to_string(tries.tries));
+        AddTries(found == quiz.students.end() ? nullptr : &found->second, cells);
     }
+    return cells;
+}
+
+std::vector<std::string> RosterRow(const ResultsSummary& summary,
+                                   const RosterStudentProgress& student) {
+    std::vector<std::string> cells = {TextCell(student.entry.className),
+                                      TextCell(student.entry.number), TextCell(student.entry.name)};
+    for (const QuizSummary& quiz : summary.quizzes)
+        AddTries(TriesOf(summary, student, quiz), cells);
     return cells;
 }
 
 }  // namespace
 
 std::string ResultsReportCsv(const ResultsSummary& summary) {
+    return ResultsReportCsv(summary, nullptr);
+}
+
+std::string ResultsReportCsv(const ResultsSummary& summary, const RosterProgress* roster) {
     std::string table(kUtf8ByteOrderMark);
     AddRow(table, HeaderRow(summary));
-    for (const StudentSummary& student : summary.students)
-        AddRow(table, StudentRow(summary, student));
+    if (!roster) {
+        for (const StudentSummary& student : summary.students)
+            AddRow(table, StudentRow(summary, student));
+        return table;
+    }
+    for (const RosterStudentProgress& student : roster->students)
+        AddRow(table, RosterRow(summary, student));
+    for (const int place : roster->notOnRoster)
+        AddRow(table, StudentRow(summary, summary.students[static_cast<std::size_t>(place)]));
     return table;
 }

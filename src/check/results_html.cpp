@@ -53,7 +53,7 @@ constexpr const char* kStyle =
     "body{font-family:sans-serif;margin:1.5em;color:#111}"
     "table{border-collapse:collapse;margin:0.5em 0 1.5em}"
     "th,td{border:1px solid #888;padding:0.25em 0.6em;text-align:center}"
-    "th{background:#eee}td.none{color:#888}.flag{color:#b00}"
+    "th{background:#eee}td.none{color:#888}.flag{color:#b00}td.todo{font-weight:bold}"
     "section.quiz{break-inside:avoid;page-break-inside:avoid;margin-bottom:1.5em}"
     "svg text{font-size:13px}"
     "@media print{body{margin:0}th{background:none}}";
@@ -213,9 +213,45 @@ void WriteMissedQuestions(const QuizSummary& quiz, std::ostream& html) {
     html << "</tbody>\n</table>\n</section>\n";
 }
 
+void WriteRosterRow(const ResultsSummary& summary, const RosterStudentProgress& student,
+                    std::ostream& html) {
+    html << "<tr><th scope=\"row\">" << Escaped(RosterHeading(student.entry)) << "</th>";
+    for (const QuizSummary& quiz : summary.quizzes) {
+        if (TriesOf(summary, student, quiz)) {
+            html << "<td>済</td>";
+        } else {
+            html << "<td class=\"todo\">未</td>";
+        }
+    }
+    html << "</tr>\n";
+}
+
+void WriteRoster(const ResultsSummary& summary, const RosterProgress& roster, std::ostream& html) {
+    html << "<h2>名簿の生徒ごとの、まだしていない問題（未）</h2>\n<table class=\"roster\">\n"
+            "<thead><tr><th scope=\"col\">名前</th>";
+    for (const QuizSummary& quiz : summary.quizzes) {
+        html << "<th scope=\"col\">" << Escaped(quiz.title) << "<br><small>"
+             << Escaped(quiz.quizFile) << "</small></th>";
+    }
+    html << "</tr></thead>\n<tbody>\n";
+    for (const RosterStudentProgress& student : roster.students)
+        WriteRosterRow(summary, student, html);
+    html << "</tbody>\n</table>\n";
+    if (roster.notOnRoster.empty()) return;
+    html << "<h2>名簿にない名前</h2>\n<ul class=\"not-on-roster\">\n";
+    for (const int place : roster.notOnRoster)
+        html << "<li>" << Escaped(StudentHeading(summary.students[static_cast<std::size_t>(place)]))
+             << "</li>\n";
+    html << "</ul>\n";
+}
+
 }  // namespace
 
 std::string ResultsReportHtml(const ResultsSummary& summary) {
+    return ResultsReportHtml(summary, nullptr);
+}
+
+std::string ResultsReportHtml(const ResultsSummary& summary, const RosterProgress* roster) {
     std::ostringstream html;
     WriteHead(html);
     WriteOverview(summary, html);
@@ -225,6 +261,7 @@ std::string ResultsReportHtml(const ResultsSummary& summary) {
         for (const QuizSummary& quiz : summary.quizzes) WriteMissedQuestions(quiz, html);
         WriteSources(summary, html);
     }
+    if (roster) WriteRoster(summary, *roster, html);
     html << "</body>\n</html>\n";
     return html.str();
 }

@@ -108,6 +108,34 @@ void WriteMissed(const ResultsSummary& summary, std::ostream& text) {
     }
 }
 
+void WriteNotDone(const ResultsSummary& summary, const RosterStudentProgress& student,
+                  std::ostream& text) {
+    text << "  " << Printable(RosterHeading(student.entry)) << ": ";
+    if (student.notDone.empty()) {
+        text << "すべて済み\n";
+        return;
+    }
+    bool first = true;
+    for (const int quiz : student.notDone) {
+        if (!first) text << "、";
+        first = false;
+        text << QuizHeading(summary.quizzes[static_cast<std::size_t>(quiz)]);
+    }
+    text << "\n";
+}
+
+void WriteRoster(const ResultsSummary& summary, const RosterProgress& roster, std::ostream& text) {
+    text << "\n名簿の生徒ごとの、まだしていない問題:\n";
+    for (const RosterStudentProgress& student : roster.students)
+        WriteNotDone(summary, student, text);
+    if (roster.notOnRoster.empty()) return;
+    text << "\n名簿にない名前:\n";
+    for (const int student : roster.notOnRoster)
+        text << "  "
+             << Printable(StudentHeading(summary.students[static_cast<std::size_t>(student)]))
+             << "\n";
+}
+
 // One value of the report, as the report's one line writes it.
 void Dump(const nlohmann::json& value, std::ostream& out) {
     out << value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -126,26 +154,48 @@ nlohmann::json SourcesJson(const ResultsSummary& summary, const StudentTries& tr
     return sources;
 }
 
-nlohmann::json StudentJson(const ResultsSummary& summary, const StudentSummary& student) {
-    nlohmann::json quizzes = nlohmann::json::array();
+// One student's tries at one quiz, with its keys in the order a JSON object of the library
+// writes them (sorted), written as it goes: years of records hold a student's tries at every
+// quiz, and an object made of each costs more than reading the records did.
+void WriteTriesJson(const ResultsSummary& summary, const QuizSummary& quiz,
+                    const StudentTries& tries, std::ostream& out) {
+    out << "{\"best\":";
+    Dump(ScoreJson(tries.best), out);
+    out << ",\"first\":";
+    Dump(ScoreJson(tries.first), out);
+    out << ",\"last\":";
+    Dump(ScoreJson(tries.last), out);
+    out << ",\"quizFile\":";
+    Dump(quiz.quizFile, out);
+    out << ",\"sources\":";
+    Dump(SourcesJson(summary, tries), out);
+    out << ",\"title\":";
+    Dump(quiz.title, out);
+    out << ",\"tries\":" << tries.tries << '}';
+}
+
+void WriteStudentJson(const ResultsSummary& summary, const StudentSummary& student,
+                      std::ostream& out) {
+    out << "{\"class\":";
+    Dump(student.className, out);
+    out << ",\"filesOfOthers\":";
+    Dump(student.filesOfOthers, out);
+    out << ",\"name\":";
+    Dump(student.name, out);
+    out << ",\"number\":";
+    Dump(student.number, out);
+    out << ",\"otherNames\":";
+    Dump(student.otherNames, out);
+    out << ",\"quizzes\":[";
+    bool first = true;
     for (const QuizSummary& quiz : summary.quizzes) {
         const auto found = quiz.students.find(student.key);
         if (found == quiz.students.end()) continue;
-        const StudentTries& tries = found->second;
-        quizzes.push_back({{"quizFile", quiz.quizFile},
-                           {"title", quiz.title},
-                           {"tries", tries.tries},
-                           {"first", ScoreJson(tries.first)},
-                           {"best", ScoreJson(tries.best)},
-                           {"last", ScoreJson(tries.last)},
-                           {"sources", SourcesJson(summary, tries)}});
+        if (!first) out << ',';
+        first = false;
+        WriteTriesJson(summary, quiz, found->second, out);
     }
-    return {{"name", student.name},
-            {"number", student.number},
-            {"class", student.className},
-            {"otherNames", student.otherNames},
-            {"filesOfOthers", student.filesOfOthers},
-            {"quizzes", quizzes}};
+    out << "]}";
 }
 
 nlohmann::json QuizJson(const QuizSummary& quiz) {
@@ -172,6 +222,32 @@ nlohmann::json QuizJson(const QuizSummary& quiz) {
             {"fewStudents", static_cast<int>(quiz.students.size()) < kFewStudents},
             {"missed", missed},
             {"questions", questions}};
+}
+
+nlohmann::json RosterStudentJson(const ResultsSummary& summary,
+                                 const RosterStudentProgress& student) {
+    nlohmann::json notDone = nlohmann::json::array();
+    for (const int place : student.notDone) {
+        const QuizSummary& quiz = summary.quizzes[static_cast<std::size_t>(place)];
+        notDone.push_back({{"quizFile", quiz.quizFile}, {"title", quiz.title}});
+    }
+    return {{"class", student.entry.className},
+            {"number", student.entry.number},
+            {"name", student.entry.name},
+            {"notDone", notDone}};
+}
+
+nlohmann::json RosterJson(const ResultsSummary& summary, const RosterProgress& roster) {
+    nlohmann::json students = nlohmann::json::array();
+    for (const RosterStudentProgress& student : roster.students)
+        students.push_back(RosterStudentJson(summary, student));
+    nlohmann::json notOnRoster = nlohmann::json::array();
+    for (const int place : roster.notOnRoster) {
+        const StudentSummary& student = summary.students[static_cast<std::size_t>(place)];
+        notOnRoster.push_back(
+            {{"class", student.className}, {"number", student.number}, {"name", student.name}});
+    }
+    return {{"students", students}, {"notOnRoster", notOnRoster}};
 }
 
 // A JSON array written one element at a time.
@@ -202,12 +278,19 @@ int CorrectPercent(const QuestionFigures& question) {
 }
 
 void WriteResultsReportText(const ResultsSummary& summary, std::ostream& text) {
+    WriteResultsReportText(summary, nullptr, text);
+}
+
+void WriteResultsReportText(const ResultsSummary& summary, const RosterProgress* roster,
+                            std::ostream& text) {
     WriteFilesRead(summary, text);
     if (summary.records > 0) {
         WriteStudents(summary, text);
         WriteRates(summary, text);
         WriteMissed(summary, text);
     }
+    // Without a single record every listed student is still to come, and the teacher is told so.
+    if (roster) WriteRoster(summary, *roster, text);
 }
 
 std::string ResultsReportText(const ResultsSummary& summary) {
@@ -217,6 +300,11 @@ std::string ResultsReportText(const ResultsSummary& summary) {
 }
 
 void WriteResultsReportJson(const ResultsSummary& summary, std::ostream& out) {
+    WriteResultsReportJson(summary, nullptr, out);
+}
+
+void WriteResultsReportJson(const ResultsSummary& summary, const RosterProgress* roster,
+                            std::ostream& out) {
     out << "{\"folder\":";
     Dump(summary.folder, out);
     out << ",\"records\":" << summary.records << ",\"files\":";
@@ -228,9 +316,17 @@ void WriteResultsReportJson(const ResultsSummary& summary, std::ostream& out) {
         return nlohmann::json{{"file", line.file}, {"line", line.line}, {"reason", line.reason}};
     });
     out << ",\"skippedCount\":" << summary.skippedCount << ",\"students\":";
-    WriteArray(summary.students, out,
-               [&summary](const StudentSummary& student) { return StudentJson(summary, student); });
+    out << '[';
+    for (std::size_t i = 0; i < summary.students.size(); ++i) {
+        if (i > 0) out << ',';
+        WriteStudentJson(summary, summary.students[i], out);
+    }
+    out << ']';
     out << ",\"quizzes\":";
     WriteArray(summary.quizzes, out, QuizJson);
+    if (roster) {
+        out << ",\"roster\":";
+        Dump(RosterJson(summary, *roster), out);
+    }
     out << "}\n";
 }

@@ -48,8 +48,17 @@ enum Column {
 };
 
 // The marks of 正誤, one a question.
-const std::string kRightMark = "○";
-const std::string kWrongMark = "×";
+constexpr std::string_view kRightMark = "○";
+constexpr std::string_view kWrongMark = "×";
+
+// Whether the mark stands at `at`: compared byte by byte, since a call to compare for every
+// question of years of records costs more than the rest of the line.
+bool MarkAt(const std::string& marks, std::size_t at, std::string_view mark) {
+    if (marks.size() - at < mark.size()) return false;
+    for (std::size_t i = 0; i < mark.size(); ++i)
+        if (marks[at + i] != mark[i]) return false;
+    return true;
+}
 
 // One record as the summary needs it.
 struct ReadRecord {
@@ -62,11 +71,24 @@ struct ReadRecord {
     int questionCount = 0;
     // Views into the line's fields, which outlive the record.
     std::vector<std::pair<int, std::string_view>> missed;
-    std::string marks;        // one byte a question: 'o' right, 'x' wrong
-    std::string answersText;  // one a line, when the record keeps them
-    bool hasAnswers = false;  // the newer records do, the older ones not
+    std::string marks;             // one byte a question: 'o' right, 'x' wrong
+    std::string_view answersText;  // one a line, when the record keeps them; a view as above
+    bool hasAnswers = false;       // the newer records do, the older ones not
     std::string number;
     std::string className;
+
+    // Empties the record for the next line; its strings keep their room, so that years of
+    // records need not make new ones each.
+    void Clear() {
+        score.reset();
+        questionCount = 0;
+        missed.clear();
+        marks.clear();
+        answersText = {};
+        hasAnswers = false;
+        number.clear();
+        className.clear();
+    }
 };
 
 template <typename Number>
@@ -96,7 +118,7 @@ int DaysInMonth(int year, int month) {
 // No place on Earth keeps a clock more than 14 hours from UTC.
 constexpr int kLargestOffsetMinutes = 14 * 60;
 
-bool DigitsAt(const std::string& text, std::size_t at, std::size_t count, int& value) {
+bool DigitsAt(std::string_view text, std::size_t at, std::size_t count, int& value) {
     if (at + count > text.size()) return false;
     return ReadNumber(text.substr(at, count), value);
 }
@@ -174,6 +196,15 @@ bool ReadNumbers(const std::vector<std::string>& fields, ReadRecord& record, std
     return true;
 }
 
+// How often the character stands in the text, found with find (memchr), which looks at many bytes
+// at a time where a loop over every byte looks at one.
+std::size_t Occurrences(std::string_view text, char c) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(c); at != std::string_view::npos; at = text.find(c, at + 1))
+        ++count;
+    return count;
+}
+
 // The text's lines, also the empty ones: n line breaks part n + 1 lines.
 std::vector<std::string_view> Lines(std::string_view text) {
     std::vector<std::string_view> lines = Split(text, '\n');
@@ -181,20 +212,25 @@ std::vector<std::string_view> Lines(std::string_view text) {
     return lines;
 }
 
-// The field as it was before the writer kept a formula from running, as a view into it.
+// The field as it was before the writer kept a formula from running, as a view into it. Only a
+// field that starts with "'" can have been kept from running.
 std::string_view WrittenView(const std::string& field) {
+    if (field.empty() || field.front() != '\'') return field;
     return std::string_view(field).substr(field.size() - TextAsWritten(field).size());
 }
+
+// Copies the field as written into `text`, in the room it has already.
+void AssignWritten(std::string& text, const std::string& field) { text.assign(WrittenView(field)); }
 
 // What a newer record adds: the answers and the marks, one a question.
 bool ReadAnswers(const std::vector<std::string>& fields, ReadRecord& record, std::string& why) {
     const std::string& marks = fields[kMarks];
     // The two marks are of different lengths in UTF-8 (○ three bytes, × two).
     for (std::size_t at = 0; at < marks.size();) {
-        if (marks.compare(at, kRightMark.size(), kRightMark) == 0) {
+        if (MarkAt(marks, at, kRightMark)) {
             record.marks += 'o';
             at += kRightMark.size();
-        } else if (marks.compare(at, kWrongMark.size(), kWrongMark) == 0) {
+        } else if (MarkAt(marks, at, kWrongMark)) {
             record.marks += 'x';
             at += kWrongMark.size();
         } else {
@@ -209,9 +245,8 @@ bool ReadAnswers(const std::vector<std::string>& fields, ReadRecord& record, std
     if (record.questionCount > 0) {
         // Split only for the first tries, which are the only ones the figures use.
         record.hasAnswers = true;
-        record.answersText = TextAsWritten(fields[kAnswers]);
-        const auto lines = std::count(record.answersText.begin(), record.answersText.end(), '\n');
-        if (static_cast<std::size_t>(lines) + 1 != record.marks.size()) {
+        record.answersText = WrittenView(fields[kAnswers]);
+        if (Occurrences(record.answersText, '\n') + 1 != record.marks.size()) {
             why = "解答の数が問題数に合いません";
             return false;
         }
@@ -226,67 +261,84 @@ void MarksFromMissed(ReadRecord& record) {
         record.marks[static_cast<std::size_t>(number - 1)] = 'x';
 }
 
-// The missed questions, each a number of the quiz's questions with its text.
+// How many parts the separator parts the text into; none for an empty text.
+std::size_t PartCount(std::string_view text, char separator) {
+    if (text.empty()) return 0;
+    return Occurrences(text, separator) + 1;
+}
+
+// The part of the text from `start` to the next separator; `start` moves past it.
+std::string_view NextPart(std::string_view text, char separator, std::size_t& start) {
+    const std::size_t end = std::min(text.find(separator, start), text.size());
+    const std::string_view part = text.substr(start, end - start);
+    start = end + 1;
+    return part;
+}
+
+// The missed questions, each a number of the quiz's questions with its text. Walked in place,
+// with no list of the parts made for every record.
 bool ReadMissed(const std::vector<std::string>& fields, ReadRecord& record, std::string& why) {
-    const std::vector<std::string_view> numbers = Split(fields[kMissedNumbers], ' ');
-    if (numbers.size() > static_cast<std::size_t>(record.questionCount)) {
+    const std::string_view numbers = fields[kMissedNumbers];
+    const std::size_t count = PartCount(numbers, ' ');
+    if (count > static_cast<std::size_t>(record.questionCount)) {
         why = "間違えた問題が問題数より多くあります";
         return false;
     }
-    const std::vector<std::string_view> texts = Split(WrittenView(fields[kMissedTexts]), '\n');
-    if (numbers.size() != texts.size()) {
+    const std::string_view texts = WrittenView(fields[kMissedTexts]);
+    if (count != PartCount(texts, '\n')) {
         why = "間違えた問題の番号と文の数が合いません";
         return false;
     }
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
+    std::size_t numberAt = 0, textAt = 0;
+    for (std::size_t i = 0; i < count; ++i) {
         int questionNumber = 0;
-        if (!ReadNumber(numbers[i], questionNumber) || questionNumber < 1 ||
+        if (!ReadNumber(NextPart(numbers, ' ', numberAt), questionNumber) || questionNumber < 1 ||
             questionNumber > record.questionCount) {
             why = "間違えた問題の番号が読めません";
             return false;
         }
-        record.missed.emplace_back(questionNumber, texts[i]);
+        record.missed.emplace_back(questionNumber, NextPart(texts, '\n', textAt));
     }
     return true;
 }
 
-// The record, or why the line is none (Japanese).
-std::optional<ReadRecord> RecordOf(const CsvRecord& csv, std::string& why) {
+// Reads the line into `record`, or tells why the line is none (Japanese).
+bool RecordOf(const CsvRecord& csv, ReadRecord& record, std::string& why) {
     if (csv.broken) {
         why = "CSV として壊れています（引用符の対応が取れていません）";
-        return std::nullopt;
+        return false;
     }
     const std::vector<std::string>& fields = csv.fields;
     if (csv.fieldCount != kOldColumnCount && csv.fieldCount != kColumnCount) {
         why = "列の数が " + std::to_string(kOldColumnCount) + " か " +
               std::to_string(kColumnCount) + " ではありません（" + std::to_string(csv.fieldCount) +
               " 列）";
-        return std::nullopt;
+        return false;
     }
-    ReadRecord record;
+    record.Clear();
     const std::optional<std::int64_t> finished = Iso8601Seconds(fields[kFinished]);
     if (!finished) {
         why = "日時が読めません";
-        return std::nullopt;
+        return false;
     }
     record.finished = *finished;
-    if (!ReadNumbers(fields, record, why) || !ReadMissed(fields, record, why)) return std::nullopt;
+    if (!ReadNumbers(fields, record, why) || !ReadMissed(fields, record, why)) return false;
     // A newer record whose marks are empty says no more of its answers than an older one.
     const bool newer = csv.fieldCount == kColumnCount;
     if (newer && !fields[kMarks].empty()) {
-        if (!ReadAnswers(fields, record, why)) return std::nullopt;
+        if (!ReadAnswers(fields, record, why)) return false;
     } else {
         MarksFromMissed(record);
     }
     if (newer) {
-        record.number = TextAsWritten(fields[kNumber]);
-        record.className = TextAsWritten(fields[kClass]);
+        AssignWritten(record.number, fields[kNumber]);
+        AssignWritten(record.className, fields[kClass]);
     }
-    record.name = TextAsWritten(fields[kName]);
-    record.computer = TextAsWritten(fields[kComputer]);
-    record.quizFile = TextAsWritten(fields[kQuizFile]);
-    record.title = TextAsWritten(fields[kTitle]);
-    return record;
+    AssignWritten(record.name, fields[kName]);
+    AssignWritten(record.computer, fields[kComputer]);
+    AssignWritten(record.quizFile, fields[kQuizFile]);
+    AssignWritten(record.title, fields[kTitle]);
+    return true;
 }
 
 // The header of the older records, and of the newer ones with their four more columns.
@@ -531,7 +583,8 @@ private:
 
     // What the summary keeps of a name as typed, found once however often it is typed.
     struct NameFacts {
-        std::string evened;
+        std::string key;             // the student's key when the record gives no number: the
+                                     // name evened
         std::string evenedFilePart;  // the part of the file name the program makes of it
         bool isLogin = false;
     };
@@ -551,11 +604,11 @@ private:
         std::string why;
         if (again) {
             why = kWrittenAgain;
-        } else if (std::optional<ReadRecord> record = RecordOf(line, why)) {
-            if (record->finished > latestFinished_) {
+        } else if (RecordOf(line, record_, why)) {
+            if (record_.finished > latestFinished_) {
                 why = "日時が、まとめる時より 1 日以上先です";
             } else {
-                Add(*record, tally);
+                Add(record_, tally);
             }
         }
         if (!why.empty()) Skip(tally, line.line, why);
@@ -579,15 +632,17 @@ private:
     const NameFacts& FactsOf(const std::string& name) {
         auto found = names_.find(name);
         if (found != names_.end()) return found->second;
-        NameFacts facts{EvenedName(name), EvenedName(FileNamePart(ResultFileName(name, "c"))),
+        NameFacts facts{"=" + EvenedName(name), EvenedName(FileNamePart(ResultFileName(name, "c"))),
                         IsLoginName(name)};
         return names_.emplace(name, std::move(facts)).first->second;
     }
 
     // Who the record means: the class and number when it gives a number, else the evened name.
-    static std::string StudentKey(const ReadRecord& record, const NameFacts& facts) {
-        if (!record.number.empty()) return "#" + record.className + '\x1F' + record.number;
-        return "=" + facts.evened;
+    // Valid until the next record's key is asked for.
+    const std::string& StudentKey(const ReadRecord& record, const NameFacts& facts) {
+        if (record.number.empty()) return facts.key;
+        numberKey_.assign("#").append(record.className).append(1, '\x1F').append(record.number);
+        return numberKey_;
     }
 
     StudentQuizTally& StudentAtQuiz(const ReadRecord& record, const std::string& key,
@@ -609,7 +664,7 @@ private:
     void Add(ReadRecord& record, FileTally& file) {
         ++summary_.records;
         const NameFacts& facts = FactsOf(record.name);
-        const std::string key = StudentKey(record, facts);
+        const std::string& key = StudentKey(record, facts);
         TrySource source;
         source.file = file.index;
         source.computer = ComputerIndex(record.computer);
@@ -686,6 +741,8 @@ private:
     }
 
     std::int64_t latestFinished_;
+    ReadRecord record_;      // the line being read, its room kept from line to line
+    std::string numberKey_;  // the key of a record with a number, made in the same room
     ResultsSummary summary_;
     std::map<std::pair<std::string, std::string>, QuizTally> quizzes_;
     std::unordered_map<std::string, StudentTally> students_;

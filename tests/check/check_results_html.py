@@ -173,6 +173,24 @@ EXPECTED = {
                     ["山田\u3000花子", "確認 <テスト>: 山田花子@PC-01.csv（PC-01）2 回"]],
         "texts": ["人数が少ないため参考値です"],
     },
+    # Held against a class list (roster-class.csv): one listed student matched by class and
+    # number, one by the evened name, two with nothing done (one named in markup), and a name and
+    # a number of another class the list does not hold.
+    "roster-class": {
+        "roster": "roster-class.csv",
+        "scores": [["名前", "題Aa.txt", "題Bb.txt"],
+                   ["1組 01 番 あおき", "100／100／1001 回", "0／0／01 回"],
+                   ["2組 1 番 別組", "100／100／1001 回", "—"],
+                   ["井上\u3000花", "100／100／1001 回", "—"],
+                   ["部外者", "—", "100／100／1001 回"]],
+        "charts": [[[420, ["1 問目", "1 人"]]]],
+        "roster-table": [["名前", "題Aa.txt", "題Bb.txt"],
+                         ["1組 1 番 青木 一郎", "済", "済"],
+                         ["1組 2 番 井上 花", "済", "未"],
+                         ["1組 3 番 上田 三郎", "未", "未"],
+                         ["1組 4 番 <b>&", "未", "未"]],
+        "texts": ["名簿にない名前</h2>\n<ul class=\"not-on-roster\">\n<li>2組 1 番 別組</li>\n<li>部外者</li>\n</ul>"],
+    },
     "": {"scores": None, "charts": [], "texts": ["記録 0 件"]},
 }
 
@@ -195,7 +213,10 @@ EXPECTED["hostile-texts"] = {
 
 def check(checker, folder, expected, work):
     page_file = os.path.join(work, "summary.html")
-    run = subprocess.run([checker, "--results", folder, "--html", page_file],
+    roster = []
+    if "roster" in expected:
+        roster = ["--roster", os.path.join(os.path.dirname(folder), expected["roster"])]
+    run = subprocess.run([checker, "--results", folder, "--html", page_file] + roster,
                          stdout=subprocess.DEVNULL)
     faults = []
     if run.returncode not in (0, 1):
@@ -228,6 +249,9 @@ def check(checker, folder, expected, work):
     for table in ("rates", "sources"):
         if table in expected and page.tables.get(table) != expected[table]:
             faults.append("%s table %r" % (table, page.tables.get(table)))
+    # Only a class list makes the table of who has not done which quiz.
+    if page.tables.get("roster") != expected.get("roster-table"):
+        faults.append("roster table %r" % page.tables.get("roster"))
     if "labels" in expected and page.labels != expected["labels"]:
         faults.append("chart labels %r" % page.labels)
     if "<b>" in text or "<i>" in text:

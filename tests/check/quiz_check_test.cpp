@@ -285,11 +285,12 @@ TEST(QuizCheck, HelpExplainsEveryOptionAndExitStatus) {
     for (const char* line : {
              "使い方: burimora-check [--json] [--] ファイル...\n"
              "       burimora-check --results フォルダー [--json] [--html ファイル] [--csv "
-             "ファイル]\n",
+             "ファイル] [--roster ファイル]\n",
              "\n  --json         結果を、ファイルごとに 1 行の JSON で表示します",
              "\n  --results フォルダー\n                 問題ファイルの代わりに、ブリモラが書いた"
              "結果のフォルダーを読み",
              "\n  --html ファイル\n                 --results のまとめを、",
+             "\n  --roster ファイル\n                 --results のまとめを名簿",
              "\n  -h, --help     この説明を表示して終わります\n",
              "\n  -v, --version  版を表示して終わります（ファイルは読みません）\n",
              "\n  --             ここから後ろは、- で始まっていてもファイルの名前です\n",

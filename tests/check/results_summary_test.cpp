@@ -454,6 +454,9 @@ TEST(ResultsSummaryTest, MisuseAndMissingFoldersAreErrors) {
         std::string err;  // how standard error starts
     };
     const std::string missing = kFixtures + "no-such-folder";
+    TempFolder temp;
+    const std::string noStudents = Utf8FromPath(temp.Path() / "roster.csv");
+    std::ofstream(PathFromUtf8(noStudents)) << "出席番号,名前\r\n";
     const Case cases[] = {
         {{"--results"}, "burimora-check: オプションの後ろに値がありません: --results\n"},
         {{"--html", "x.html", "quiz.txt"},
@@ -462,6 +465,13 @@ TEST(ResultsSummaryTest, MisuseAndMissingFoldersAreErrors) {
          "burimora-check: --results と問題ファイルは一緒に書けません。\n"},
         {{"--results", "a", "--results", "b"}, "burimora-check: --results は 1 回だけ書けます。\n"},
         {{"--results", missing}, "burimora-check: " + missing + ": 結果のフォルダーを読めません（"},
+        {{"--roster", "r.csv", "quiz.txt"},
+         "burimora-check: --roster は --results と一緒に使います。\n"},
+        // A class list that cannot be used stops the run before any of the summary is out.
+        {{"--results", kFixtures + "one-student", "--roster", missing},
+         "burimora-check: " + missing + ": 名簿を読めません（"},
+        {{"--results", kFixtures + "one-student", "--roster", noStudents},
+         "burimora-check: " + noStudents + ": 名簿を読めません（"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
@@ -470,6 +480,66 @@ TEST(ResultsSummaryTest, MisuseAndMissingFoldersAreErrors) {
         EXPECT_EQ(summary.out, "");
         EXPECT_EQ(summary.err.substr(0, c.err.size()), c.err);
     }
+}
+
+// A class list held against the records (tests/fixtures/results/roster-class.csv): 青木 is
+// matched by class and number though the records type another name and 01, 井上 by the evened
+// name of a record without a number, 上田 and a name of markup have done nothing, and 部外者 and
+// number 1 of another class are not on the list.
+const std::string kRosterFolder = kFixtures + "roster-class";
+const std::string kRoster = kFixtures + "roster-class.csv";
+
+TEST(ResultsSummaryTest, RosterTellsWhoHasNotDoneWhichQuiz) {
+    const Summary with = Check({"--results", kRosterFolder, "--roster", kRoster});
+    const Summary without = Check({"--results", kRosterFolder});
+    EXPECT_EQ(with.status, 0);
+    EXPECT_EQ(with.err, "");
+    EXPECT_EQ(with.out, without.out +
+                            "\n"
+                            "名簿の生徒ごとの、まだしていない問題:\n"
+                            "  1組 1 番 青木 一郎: すべて済み\n"
+                            "  1組 2 番 井上 花: b.txt（題B）\n"
+                            "  1組 3 番 上田 三郎: a.txt（題A）、b.txt（題B）\n"
+                            "  1組 4 番 <b>&: a.txt（題A）、b.txt（題B）\n"
+                            "\n"
+                            "名簿にない名前:\n"
+                            "  2組 1 番 別組\n"
+                            "  部外者\n");
+}
+
+TEST(ResultsSummaryTest, RosterInJson) {
+    const Summary with = Check({"--json", "--results", kRosterFolder, "--roster", kRoster});
+    nlohmann::json report = nlohmann::json::parse(with.out);
+    EXPECT_EQ(report["roster"], nlohmann::json::parse(R"({
+        "students": [
+            {"class": "1組", "number": "1", "name": "青木 一郎", "notDone": []},
+            {"class": "1組", "number": "2", "name": "井上 花",
+             "notDone": [{"quizFile": "b.txt", "title": "題B"}]},
+            {"class": "1組", "number": "3", "name": "上田 三郎",
+             "notDone": [{"quizFile": "a.txt", "title": "題A"}, {"quizFile": "b.txt", "title": "題B"}]},
+            {"class": "1組", "number": "4", "name": "<b>&",
+             "notDone": [{"quizFile": "a.txt", "title": "題A"}, {"quizFile": "b.txt", "title": "題B"}]}],
+        "notOnRoster": [{"class": "2組", "number": "1", "name": "別組"},
+                        {"class": "", "number": "", "name": "部外者"}]})"));
+    // The rest of the report is the one without a class list.
+    report.erase("roster");
+    EXPECT_EQ(report, nlohmann::json::parse(Check({"--json", "--results", kRosterFolder}).out));
+}
+
+TEST(ResultsSummaryTest, RosterCsvHasARowForEveryListedStudent) {
+    TempFolder temp;
+    const std::string table = Utf8FromPath(temp.Path() / "表.csv");
+    EXPECT_EQ(Check({"--results", kRosterFolder, "--roster", kRoster, "--csv", table}).status, 0);
+    const std::string header =
+        "クラス,出席番号,名前,題A（a.txt） 最初,題A（a.txt） 最高,題A（a.txt） 最後,題A（a.txt） "
+        "回数,題B（b.txt） 最初,題B（b.txt） 最高,題B（b.txt） 最後,題B（b.txt） 回数\r\n";
+    EXPECT_EQ(ReadAll(PathFromUtf8(table)), std::string(kUtf8ByteOrderMark) + header +
+                                                "1組,1,青木 一郎,100,100,100,1,0,0,0,1\r\n"
+                                                "1組,2,井上 花,100,100,100,1,,,,\r\n"
+                                                "1組,3,上田 三郎,,,,,,,,\r\n"
+                                                "1組,4,<b>&,,,,,,,,\r\n"
+                                                "2組,1,別組,100,100,100,1,,,,\r\n"
+                                                ",,部外者,,,,,100,100,100,1\r\n");
 }
 
 TEST(ResultsSummaryTest, AnHtmlFileThatCannotBeWrittenIsAnError) {
