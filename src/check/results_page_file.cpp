@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "check/results_html.h"
+#include "check/results_roster.h"
 #include "check/results_summary.h"
 #include "check/safe_file_write.h"
 #include "quiz/native_path.h"
@@ -46,7 +47,8 @@ ResultsPageFile WritePage(const std::string& page, const std::filesystem::path& 
 
 ResultsPageFile MakeResultsPageFile(const std::string& resultsFolder,
                                     const std::filesystem::path& intoFolder,
-                                    std::chrono::system_clock::time_point now) {
+                                    std::chrono::system_clock::time_point now,
+                                    const Roster* roster) {
     try {
         std::error_code error;
         const ResultsSummary summary = ReadResultsFolder(resultsFolder, error);
@@ -55,7 +57,9 @@ ResultsPageFile MakeResultsPageFile(const std::string& resultsFolder,
                     "結果のフォルダー「" + resultsFolder + "」を読めません（" + error.message() +
                         "）。"};
         }
-        return WritePage(ResultsReportHtml(summary), intoFolder, now);
+        if (!roster) return WritePage(ResultsReportHtml(summary), intoFolder, now);
+        const RosterProgress progress = CompareWithRoster(summary, *roster);
+        return WritePage(ResultsReportHtml(summary, &progress), intoFolder, now);
     } catch (const std::bad_alloc&) {
         // Record files are bounded one by one, but a folder may still hold more than fits.
         return {{}, "メモリが足りないため、結果のまとめを作れませんでした。"};

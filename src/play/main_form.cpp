@@ -192,7 +192,8 @@ void MainForm::ShowResultsSummary() {
         pageFolder_.empty() ? std::filesystem::temp_directory_path(error) : pageFolder_;
     const ResultsPageFile page =
         error ? ResultsPageFile{{}, "一時フォルダーが見つかりません（" + error.message() + "）。"}
-              : MakeResultsPageFile(state_.ResultsFolder, into, clock_.Now());
+              : MakeResultsPageFile(state_.ResultsFolder, into, clock_.Now(),
+                                    roster_ ? &*roster_ : nullptr);
     window_.SetBusyPointer(false);
     if (page.path.empty()) {
         static_cast<void>(

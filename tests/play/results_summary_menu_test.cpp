@@ -77,6 +77,21 @@ TEST_F(ResultsSummaryMenuTest, ARecordedQuizIsSummedUpInAPageHandedToTheBrowser)
     EXPECT_EQ(FilesIn(pages.Path()).size(), 2u);
 }
 
+// With the folder's class list, the page also shows who on it has not done the quiz yet.
+TEST_F(ResultsSummaryMenuTest, ThePageHoldsTheClassListOfTheFolder) {
+    folder.Write("名簿.csv", "出席番号,名前\r\n1,山田花子\r\n2,佐藤太郎\r\n");
+    Load("[results]\r\nfolder = 結果\r\nroster = 名簿.csv\r\n");
+    Choose("q.tst");
+    PressOk();
+    Type("1");  // the number of 山田花子
+    Type("A1");
+    ASSERT_FALSE(State().InQuiz);
+    form->OnShowResultsSummary();
+    ASSERT_EQ(window.pagesOpened.size(), 1u) << "boxes: " << window.boxes.size();
+    // 佐藤太郎 did no quiz: only the class list can name him.
+    EXPECT_NE(FileBytes(PathFromUtf8(window.pagesOpened[0])).find("佐藤太郎"), std::string::npos);
+}
+
 // A results folder that cannot be read (here a file stands where it should be) is told with the
 // system's reason, and no page is left.
 TEST_F(ResultsSummaryMenuTest, AFolderThatCannotBeReadIsToldAndLeavesNoPage) {
