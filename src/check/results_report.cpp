@@ -126,6 +126,11 @@ void WriteNotDone(const ResultsSummary& summary, const RosterStudentProgress& st
 
 void WriteRoster(const ResultsSummary& summary, const RosterProgress& roster, std::ostream& text) {
     text << "\n名簿の生徒ごとの、まだしていない問題:\n";
+    // Without a record no quiz is known, and "done" would say what nobody did.
+    if (summary.quizzes.empty()) {
+        text << "  まだ記録がないため、まだしていない問題はわかりません\n";
+        return;
+    }
     for (const RosterStudentProgress& student : roster.students)
         WriteNotDone(summary, student, text);
     if (roster.notOnRoster.empty()) return;

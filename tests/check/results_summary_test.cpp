@@ -507,6 +507,17 @@ TEST(ResultsSummaryTest, RosterTellsWhoHasNotDoneWhichQuiz) {
                             "  部外者\n");
 }
 
+// Before any record no quiz is known: nobody on the list is told to have done everything.
+TEST(ResultsSummaryTest, RosterBeforeAnyRecordTellsNothingDone) {
+    TempFolder empty;
+    const Summary with = Check({"--results", Utf8FromPath(empty.Path()), "--roster", kRoster});
+    EXPECT_EQ(with.status, 0);
+    EXPECT_EQ(with.out.find("すべて済み"), std::string::npos) << with.out;
+    EXPECT_NE(with.out.find("まだ記録がないため、まだしていない問題はわかりません"),
+              std::string::npos)
+        << with.out;
+}
+
 TEST(ResultsSummaryTest, RosterInJson) {
     const Summary with = Check({"--json", "--results", kRosterFolder, "--roster", kRoster});
     nlohmann::json report = nlohmann::json::parse(with.out);
