@@ -299,10 +299,14 @@ void MainForm::Ok() {
 void MainForm::AskName() {
     askingName_ = true;
     if (roster_) return AskNumber();
+    AskInTheAnswerBox(kNamePrompt);
+}
+
+void MainForm::AskInTheAnswerBox(const std::string& prompt) {
     window_.Hide(Control::FileList);
     window_.SetCaption(kApplicationTitle);
     // The answer box takes the label's text as its name for a screen reader.
-    window_.SetLabelText(kNamePrompt);
+    window_.SetLabelText(prompt);
     window_.SetAnswerText("");
     window_.Show(Control::AnswerBox);
     window_.SetOkEnabled(true);
@@ -326,14 +330,9 @@ void MainForm::TakeName() {
 
 void MainForm::AskNumber() {
     pickingName_ = false;
-    window_.Hide(Control::FileList);
+    // Back from the list of names, which shares the answer box's place.
     window_.Hide(Control::AnswerList);
-    window_.SetCaption(kApplicationTitle);
-    window_.SetLabelText(kNumberPrompt);
-    window_.SetAnswerText("");
-    window_.Show(Control::AnswerBox);
-    window_.SetOkEnabled(true);
-    window_.SetFocus(Control::AnswerBox);
+    AskInTheAnswerBox(kNumberPrompt);
 }
 
 // Full-width digits and blanks are forgiven, as they are in a typed name.

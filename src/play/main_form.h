@@ -109,6 +109,8 @@ private:
     void ShowResultsSummary();
     // Asks for the student's name in the window's own label and answer box.
     void AskName();
+    // Shows the prompt over an empty answer box, with OK, for the name or number to be typed.
+    void AskInTheAnswerBox(const std::string& prompt);
     // Takes the name typed, or refuses an empty one and asks again.
     void TakeName();
     // With a class list: the number typed, or the name picked.
