@@ -88,32 +88,36 @@ MainForm::MainForm(WindowOperations& window, RandomSource& random, std::string p
       recorder_(clock),
       player_(state_, window, random, recorder_) {}
 
+// A handling that moves the form on enters the phase it rests in as its last step; one that does
+// not (a box shown, a name refused) leaves the form in the phase it found, also when it throws.
 template <typename Handling>
 void MainForm::HandleEvent(Handling handling) {
-    if (handlingEvent_) return;
-    handlingEvent_ = true;
+    const FormPhase found = state_.Phase();
+    if (IsWithinAnEvent(found)) return;
+    state_.EnterPhase(FormPhase::Handling);
     struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{handlingEvent_};
-    handling();
+        QuizState& state;
+        FormPhase found;
+        ~Done() {
+            if (state.Phase() == FormPhase::Handling) state.EnterPhase(found);
+        }
+    } done{state_, found};
+    handling(found);
 }
 
 void MainForm::OnLoad() {
-    HandleEvent([this] {
-        state_.InQuiz = false;
+    HandleEvent([this](FormPhase) {
         settingsWarningAtLoad_ = ListFolder(programFolder_);
+        state_.EnterPhase(FormPhase::Choosing);
     });
 }
 
-bool MainForm::IsChoosing() const { return !state_.InQuiz && !askingName_; }
-
 void MainForm::OnOpenFolder() {
-    HandleEvent([this] { OpenFolder(); });
+    HandleEvent([this](FormPhase phase) { OpenFolder(phase); });
 }
 
-void MainForm::OpenFolder() {
-    if (!IsChoosing()) return;
+void MainForm::OpenFolder(FormPhase phase) {
+    if (phase != FormPhase::Choosing) return;
     const std::optional<std::string> folder = window_.ChooseFolder(state_.QuizFolder);
     if (!folder) return;
     if (!TellSettings(ListFolder(*folder))) return;
@@ -123,11 +127,11 @@ void MainForm::OpenFolder() {
 }
 
 void MainForm::OnMakeQuizFile() {
-    HandleEvent([this] { MakeQuizFile(); });
+    HandleEvent([this](FormPhase phase) { MakeQuizFile(phase); });
 }
 
-void MainForm::MakeQuizFile() {
-    if (!IsChoosing()) return;
+void MainForm::MakeQuizFile(FormPhase phase) {
+    if (phase != FormPhase::Choosing) return;
     const std::optional<std::string> source = window_.ChooseQuizSource(state_.QuizFolder);
     if (!source) return;
     window_.SetBusyPointer(true);
@@ -148,15 +152,17 @@ void MainForm::MakeQuizFile() {
 }
 
 void MainForm::OnCheckQuizFile() {
-    HandleEvent([this] { CheckQuizFile(); });
+    HandleEvent([this](FormPhase phase) { CheckQuizFile(phase); });
 }
 
-bool MainForm::CanCheckQuizFile() const {
-    return IsChoosing() && !window_.SelectedFileName().empty();
+bool MainForm::CanCheckQuizFile() const { return HasFileToCheck(state_.Phase()); }
+
+bool MainForm::HasFileToCheck(FormPhase phase) const {
+    return phase == FormPhase::Choosing && !window_.SelectedFileName().empty();
 }
 
-void MainForm::CheckQuizFile() {
-    if (!CanCheckQuizFile()) return;
+void MainForm::CheckQuizFile(FormPhase phase) {
+    if (!HasFileToCheck(phase)) return;
     const std::string name = window_.SelectedFileName();
     window_.SetBusyPointer(true);
     const QuizFileReport report = ReportOnQuizFile(state_.QuizFolder + name, name);
@@ -175,17 +181,19 @@ void MainForm::CheckQuizFile() {
 }
 
 void MainForm::OnShowResultsSummary() {
-    HandleEvent([this] { ShowResultsSummary(); });
+    HandleEvent([this](FormPhase phase) { ShowResultsSummary(phase); });
 }
 
-bool MainForm::CanShowResultsSummary() const {
-    return IsChoosing() && !state_.ResultsFolder.empty();
+bool MainForm::CanShowResultsSummary() const { return HasResultsToSumUp(state_.Phase()); }
+
+bool MainForm::HasResultsToSumUp(FormPhase phase) const {
+    return phase == FormPhase::Choosing && !state_.ResultsFolder.empty();
 }
 
 // The page is left for the browser, which reads it after this returns; the system empties the
 // temporary folder in its own time.
-void MainForm::ShowResultsSummary() {
-    if (!CanShowResultsSummary()) return;
+void MainForm::ShowResultsSummary(FormPhase phase) {
+    if (!HasResultsToSumUp(phase)) return;
     window_.SetBusyPointer(true);
     std::error_code error;
     const std::filesystem::path into =
@@ -248,12 +256,13 @@ bool MainForm::TellSettings(const std::string& warning) {
 
 // Nothing follows these boxes, so a window closed from one needs no care.
 void MainForm::OnTellSettings() {
-    HandleEvent(
-        [this] { static_cast<void>(TellSettings(std::exchange(settingsWarningAtLoad_, {}))); });
+    HandleEvent([this](FormPhase) {
+        static_cast<void>(TellSettings(std::exchange(settingsWarningAtLoad_, {})));
+    });
 }
 
 void MainForm::OnShowAbout() {
-    HandleEvent([this] {
+    HandleEvent([this](FormPhase) {
         static_cast<void>(window_.ShowMessage(AboutText(), kAboutTitle, MessageIcon::Information));
     });
 }
@@ -261,31 +270,47 @@ void MainForm::OnShowAbout() {
 // The settings warning follows in the same event, so that it is not asked for while this box is
 // open, when it would be dropped with every other event.
 void MainForm::OnStartProblem(const std::string& message) {
-    HandleEvent([&] {
+    HandleEvent([&](FormPhase) {
         if (!window_.ShowMessage(message, kApplicationTitle, MessageIcon::Stop)) return;
         static_cast<void>(TellSettings(std::exchange(settingsWarningAtLoad_, {})));
     });
 }
 
 void MainForm::OnFileSelected() {
-    HandleEvent([this] { window_.SetOkEnabled(true); });
+    HandleEvent([this](FormPhase) { window_.SetOkEnabled(true); });
 }
 
 // Runs even while OK is disabled: the click before a double-click has picked the file.
 void MainForm::OnFileDoubleClicked() {
-    HandleEvent([this] { Ok(); });
+    HandleEvent([this](FormPhase phase) { Ok(phase); });
 }
 
 void MainForm::OnOk() {
-    HandleEvent([this] { Ok(); });
+    HandleEvent([this](FormPhase phase) { Ok(phase); });
 }
 
-void MainForm::Ok() {
-    if (askingName_) return TakeName();
-    if (state_.InQuiz) {
-        player_.CheckAnswer();
-        return;
+void MainForm::Ok(FormPhase phase) {
+    switch (phase) {
+        case FormPhase::Choosing:
+            return StartOrAskName();
+        case FormPhase::TypingName:
+            return TakeName();
+        case FormPhase::TypingNumber:
+            return TakeNumber();
+        case FormPhase::PickingName:
+            return TakePick();
+        case FormPhase::Asking:
+            return player_.CheckAnswer();
+        case FormPhase::Retrying:
+            return player_.CheckRetryAnswer();
+        case FormPhase::Loading:
+        case FormPhase::Closing:
+        case FormPhase::Handling:
+            return;  // HandleEvent drops the event before it gets here
     }
+}
+
+void MainForm::StartOrAskName() {
     // A name is asked only where it is recorded; once given it stays for the session, also in
     // another folder, unless the folder wants it asked before every quiz. Where a class list is
     // used, a name typed without one does not count.
@@ -297,9 +322,9 @@ void MainForm::Ok() {
 }
 
 void MainForm::AskName() {
-    askingName_ = true;
     if (roster_) return AskNumber();
     AskInTheAnswerBox(kNamePrompt);
+    state_.EnterPhase(FormPhase::TypingName);
 }
 
 void MainForm::AskInTheAnswerBox(const std::string& prompt) {
@@ -314,7 +339,6 @@ void MainForm::AskInTheAnswerBox(const std::string& prompt) {
 }
 
 void MainForm::TakeName() {
-    if (roster_) return pickingName_ ? TakePick() : TakeNumber();
     std::string name = window_.AnswerText();
     if (IsBlankName(name)) {
         if (!window_.ShowMessage(kEmptyNameNotice, kApplicationTitle, MessageIcon::Exclamation))
@@ -323,16 +347,15 @@ void MainForm::TakeName() {
         return;
     }
     recorder_.SetStudentName(std::move(name));
-    askingName_ = false;
     window_.Hide(Control::AnswerBox);
     StartSelectedQuiz();
 }
 
 void MainForm::AskNumber() {
-    pickingName_ = false;
     // Back from the list of names, which shares the answer box's place.
     window_.Hide(Control::AnswerList);
     AskInTheAnswerBox(kNumberPrompt);
+    state_.EnterPhase(FormPhase::TypingNumber);
 }
 
 // Full-width digits and blanks are forgiven, as they are in a typed name.
@@ -352,13 +375,13 @@ void MainForm::TakeNumber() {
 }
 
 void MainForm::AskPick() {
-    pickingName_ = true;
     window_.Hide(Control::AnswerBox);
     window_.SetLabelText(kPickNamePrompt);
     window_.ClearChoices();
     for (const RosterEntry& student : roster_->entries) window_.AddChoice(RosterLine(student));
     window_.Show(Control::AnswerList);
     window_.SetFocus(Control::AnswerList);
+    state_.EnterPhase(FormPhase::PickingName);
 }
 
 // Nothing picked goes back to the number: the list offers no one else to refuse.
@@ -372,15 +395,13 @@ void MainForm::TakePick() {
 
 void MainForm::TakeStudent(const RosterEntry& student) {
     recorder_.SetRosterStudent(student);
-    askingName_ = false;
-    pickingName_ = false;
     window_.Hide(Control::AnswerBox);
     window_.Hide(Control::AnswerList);
     StartSelectedQuiz();
 }
 
 void MainForm::StartSelectedQuiz() {
-    state_.InQuiz = true;
+    state_.EnterPhase(FormPhase::Loading);
     // A file that cannot be read has already been reported and the window is back to choosing;
     // a window closed during the load wants nothing more done.
     if (!loader_.LoadQuiz()) return;

@@ -42,10 +42,12 @@ std::string RosterLine(const RosterEntry& student);
 // OnOpenFolder (Ctrl+O and the file list's menu), OnMakeQuizFile, OnCheckQuizFile,
 // OnShowResultsSummary and OnShowAbout (the file list's menu) are the window's own additions.
 //
-// One event at a time: while an event is being handled (a message box is open, a file loads and
-// the window runs its event pump, the folder chooser is open), any further event is dropped,
-// however it reached the window (a screen reader or UI automation can press OK through a modal
-// box). Without this an OK pressed in the score box would judge the closing record.
+// Each event decides on the form's phase alone (FormPhase, in the quiz state). One event at a
+// time: while an event is being handled (a message box is open, a file loads and the window runs
+// its event pump, the folder chooser is open), the phase is one of those that last only within an
+// event, and any further event is dropped, however it reached the window (a screen reader or UI
+// automation can press OK through a modal box). Without this an OK pressed in the score box would
+// judge the closing record.
 class MainForm {
 public:
     // `programFolder` is the folder whose quiz files are listed; `clock` times the quizzes that
@@ -98,15 +100,19 @@ private:
     std::string ListFolder(const std::string& folder);
     // False when the window was closed from the box.
     [[nodiscard]] bool TellSettings(const std::string& warning);
-    // Runs one event's handling unless another event is being handled.
+    // Runs one event's handling, given the phase the event found, unless another event is being
+    // handled.
     template <typename Handling>
     void HandleEvent(Handling handling);
-    void Ok();
-    void OpenFolder();
-    bool IsChoosing() const;
-    void MakeQuizFile();
-    void CheckQuizFile();
-    void ShowResultsSummary();
+    void Ok(FormPhase phase);
+    void OpenFolder(FormPhase phase);
+    void MakeQuizFile(FormPhase phase);
+    bool HasFileToCheck(FormPhase phase) const;
+    void CheckQuizFile(FormPhase phase);
+    bool HasResultsToSumUp(FormPhase phase) const;
+    void ShowResultsSummary(FormPhase phase);
+    // Starts the picked quiz, or first asks who is at the computer when the settings want it.
+    void StartOrAskName();
     // Asks for the student's name in the window's own label and answer box.
     void AskName();
     // Shows the prompt over an empty answer box, with OK, for the name or number to be typed.
@@ -132,13 +138,10 @@ private:
     QuizLoader loader_;
     ResultRecorder recorder_;
     QuizPlayer player_;
-    bool handlingEvent_ = false;
-    bool askingName_ = false;
     // From the settings: the name is asked before every quiz (a shared computer).
     bool askEveryQuiz_ = false;
     // The class list of the folder's settings; none where names are typed.
     std::optional<Roster> roster_;
-    bool pickingName_ = false;  // the answer list offers the class list's names
     // The settings warning of the folder listed at load, until the window is on screen.
     std::string settingsWarningAtLoad_;
 };

@@ -64,9 +64,9 @@ void QuizPlayer::ShowNextQuestion() {
     ++state_.CurrentNumber;
     ShowQuestion(RecordOnShow());
     // The closing record takes no answer: showing it ends the quiz. OK stays as the load left it,
-    // enabled, behind the score box too; a press there is dropped with every event that comes
-    // while a box is open, and judging takes no answer for the closing record.
-    if (state_.CurrentNumber == state_.RecordCount) ShowResult();
+    // enabled, behind the score box too; a press there is dropped, the form being in Closing.
+    if (state_.CurrentNumber == state_.RecordCount) return ShowResult();
+    state_.EnterPhase(FormPhase::Asking);
 }
 
 void QuizPlayer::ShowQuestion(QuestionRecord& r) {
@@ -84,10 +84,6 @@ void QuizPlayer::ShowQuestion(QuestionRecord& r) {
 }
 
 void QuizPlayer::CheckAnswer() {
-    if (!state_.RetryOrder.empty()) {
-        CheckRetryAnswer();
-        return;
-    }
     // Only a question takes an answer. The closing record, on show while the score box is open,
     // takes none: judging it would move past the end of the asking order.
     if (state_.CurrentNumber < 1 || state_.CurrentNumber >= state_.RecordCount) return;
@@ -151,6 +147,7 @@ void QuizPlayer::StartRetryRound() {
     }
     state_.RetryPosition = 0;
     ShowQuestion(state_.Questions[state_.RetryOrder[0]]);
+    state_.EnterPhase(FormPhase::Retrying);
 }
 
 void QuizPlayer::CheckRetryAnswer() {
@@ -161,6 +158,7 @@ void QuizPlayer::CheckRetryAnswer() {
     if (!TellJudgement(r, correct)) return;
     if (++state_.RetryPosition < state_.RetryOrder.size()) {
         ShowQuestion(state_.Questions[state_.RetryOrder[state_.RetryPosition]]);
+        state_.EnterPhase(FormPhase::Retrying);
         return;
     }
     EndRetryRound();
@@ -195,6 +193,7 @@ bool QuizPlayer::ShowQuizNotice(const std::string& text) {
 }
 
 void QuizPlayer::ShowResult() {
+    state_.EnterPhase(FormPhase::Closing);
     // Written as the box appears, so that a window closed while it is open loses nothing; the
     // student learns of a failure once the score has been seen.
     const std::string notSaved = recorder_.RecordFinishedQuiz(state_);

@@ -23,7 +23,8 @@ extern const std::string kAllRetriedRightNotice;
 // Asks the questions of a loaded quiz one after another, judges the answers and reports the score.
 // When the folder's settings ask for it, the questions missed are then asked again, round after
 // round in a new order each time, until every one has been answered right; those rounds score
-// nothing.
+// nothing. Each step ends by entering the form's phase it leaves the window in (Asking, Retrying,
+// or Choosing once the file list is back); the score box and what follows it are in Closing.
 class QuizPlayer {
 public:
     QuizPlayer(QuizState& state, WindowOperations& window, RandomSource& random,
@@ -31,8 +32,10 @@ public:
 
     // Begins asking a freshly loaded quiz from zeroed counters.
     void StartQuiz();
-    // Judges the answer entered for the record on show, tells the user, and moves on.
+    // Judges the answer entered for the question on show, tells the user, and moves on: in
+    // Asking, for the quiz's own round; in Retrying, for a round of the missed questions.
     void CheckAnswer();
+    void CheckRetryAnswer();
 
 private:
     // Shows the next record of the asking order; showing the closing record ends the quiz.
@@ -51,7 +54,6 @@ private:
     void EndRetriesWithNothingToAsk(std::size_t leftOut);
     // Puts the window back to choosing a quiz once no round is left.
     void ReturnAfterRetries();
-    void CheckRetryAnswer();
     // After the last question of a round: another round for what was missed again, or the end.
     void EndRetryRound();
     // The box that tells the user a correct answer, titled with the quiz.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "play/form_phase.h"
 #include "quiz/folder_settings.h"
 #include "quiz/one_based_table.h"
 #include "quiz/question_table.h"
@@ -28,7 +29,7 @@ struct QuizState {
     PracticeSettings Practice;
     // Slots of the questions missed in the round being asked, to be asked again after it.
     std::vector<std::int16_t> Missed;
-    // The missed questions asked again, in their asking order; empty outside such a round.
+    // The missed questions asked again, in their asking order.
     std::vector<std::int16_t> RetryOrder;
     std::size_t RetryPosition = 0;  // in RetryOrder, of the question on show
     // The folder each finished quiz is recorded in, resolved from the quiz folder's settings;
@@ -38,6 +39,20 @@ struct QuizState {
     bool AskName = false;
     // The name of the quiz file on hand, without its folder.
     std::string QuizFile;
-    // True from the OK press that starts a load until the results are dismissed.
+    // True from the OK press that starts a load until the results are dismissed: the design's own
+    // state variable, which the tests read. EnterPhase keeps it in step with the phase; nothing
+    // in the program decides on it.
     bool InQuiz = false;
+
+    FormPhase Phase() const { return phase_; }
+    // The one change of the phase. Handling leaves InQuiz as the phase it holds had it.
+    void EnterPhase(FormPhase phase) {
+        phase_ = phase;
+        if (phase == FormPhase::Handling) return;
+        InQuiz = phase == FormPhase::Loading || phase == FormPhase::Asking ||
+                 phase == FormPhase::Retrying || phase == FormPhase::Closing;
+    }
+
+private:
+    FormPhase phase_ = FormPhase::Choosing;
 };
