@@ -49,13 +49,17 @@ MainWindow::~MainWindow() {
 
 void MainWindow::TellAtStart(const std::string& problem, const std::string& path) {
     QTimer::singleShot(0, this, [this, text = WithPathShortened(problem, path)] {
-        if (!closed_) form_->OnStartProblem(text);
+        if (closed_) return;
+        form_->OnStartProblem(text);
+        UpdateCheckItem();
     });
 }
 
 void MainWindow::TellSettingsAtStart() {
     QTimer::singleShot(0, this, [this] {
-        if (!closed_) form_->OnTellSettings();
+        if (closed_) return;
+        form_->OnTellSettings();
+        UpdateCheckItem();
     });
 }
 
@@ -114,7 +118,9 @@ void MainWindow::UpdateCheckItem() {
     if (resultsSummary_) resultsSummary_->setEnabled(!closed_ && form_->CanShowResultsSummary());
 }
 
-// Any event may have listed another folder, whose settings decide the summary.
+// Any event may have listed another folder, whose settings decide the summary; and while one is
+// handled the form offers neither item, so that a refresh made meanwhile (a stray event, a
+// listing) is set right once it ends.
 void MainWindow::Forward(void (MainForm::*handler)()) {
     if (closed_) return;
     (form_.get()->*handler)();
