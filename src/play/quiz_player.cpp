@@ -84,8 +84,8 @@ void QuizPlayer::ShowQuestion(QuestionRecord& r) {
 }
 
 void QuizPlayer::CheckAnswer() {
-    // Only a question takes an answer. The closing record, on show while the score box is open,
-    // takes none: judging it would move past the end of the asking order.
+    // Only a question takes an answer. The form judges only in Asking, never while the closing
+    // record is on show; judging that would move past the end of the asking order.
     if (state_.CurrentNumber < 1 || state_.CurrentNumber >= state_.RecordCount) return;
     const QuestionRecord& r = RecordOnShow();
     const bool correct = IsAnswerRight(r);

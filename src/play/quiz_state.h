@@ -45,7 +45,8 @@ struct QuizState {
     bool InQuiz = false;
 
     FormPhase Phase() const { return phase_; }
-    // The one change of the phase. Handling leaves InQuiz as the phase it holds had it.
+    // The one change of the phase. Handling stands for the resting phase the event found, and
+    // leaves InQuiz as that phase had it.
     void EnterPhase(FormPhase phase) {
         phase_ = phase;
         if (phase == FormPhase::Handling) return;
