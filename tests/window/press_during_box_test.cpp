@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -201,6 +202,21 @@ TEST_P(PressDuringChoosingBoxTest, InTheAboutBox) {
     EXPECT_EQ(strayBoxes, QStringList());
     EXPECT_EQ(BoxTexts(), QStringList({QtText(AboutText())}));
     ExpectChoosingAgain();
+}
+
+// While the box is open the form offers no item of the list's menu, also to the refresh a press
+// in the box makes; once the box is gone the picked file can be checked again.
+TEST_P(PressDuringChoosingBoxTest, TheCheckIsOfferedAgainAfterTheBoxAboutThePathGivenAtStart) {
+    pressInBox = 0;
+    ClickFile("q.tst");
+    window->TellAtStart("「/存在しない」が見つかりません。", "/存在しない");
+    WaitForBoxes(1);
+    const QList<QAction*> actions = FileList()->actions();
+    const auto check = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+        return action->text() == "問題ファイルを確かめる";
+    });
+    ASSERT_NE(check, actions.end());
+    EXPECT_TRUE((*check)->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, PressDuringChoosingBoxTest,
