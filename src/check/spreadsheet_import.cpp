@@ -6,6 +6,7 @@
 
 #include "quiz/ascii_case.h"
 #include "quiz/quiz_format.h"
+#include "results/csv_records.h"
 #include "results/result_csv.h"
 
 namespace {
@@ -14,25 +15,6 @@ struct Row {
     int line = 0;  // where the row starts
     std::vector<std::string> cells;
 };
-
-// The delimiter is the one the first line uses: tab, then semicolon (Excel in much of Europe),
-// then comma. Quoted text does not count.
-char FindDelimiter(std::string_view text) {
-    int tabs = 0;
-    int semicolons = 0;
-    int commas = 0;
-    bool quoted = false;
-    for (const char c : text) {
-        if (c == '"') quoted = !quoted;
-        if (quoted) continue;
-        if (c == '\n') break;
-        tabs += c == '\t';
-        semicolons += c == ';';
-        commas += c == ',';
-    }
-    if (tabs > 0) return '\t';
-    return semicolons > commas ? ';' : ',';
-}
 
 // Rows as RFC 4180 has them: a quoted cell may hold delimiters, line breaks and doubled quotes.
 std::vector<Row> ReadRows(std::string_view text, char delimiter) {
@@ -178,7 +160,7 @@ std::optional<ImportedQuestion> QuestionOfRow(const Row& row, const std::vector<
 
 ImportedQuiz ImportSpreadsheet(const std::string& text) {
     ImportedQuiz quiz;
-    std::vector<Row> rows = ReadRows(text, FindDelimiter(text));
+    std::vector<Row> rows = ReadRows(text, CsvSeparatorOf(text));
     std::vector<Column> header;
     if (!rows.empty()) header = HeaderColumns(rows.front());
     for (std::size_t r = header.empty() ? 0 : 1; r < rows.size(); ++r) {

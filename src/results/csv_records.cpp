@@ -10,8 +10,8 @@ namespace {
 // a record's line is the one a text editor shows.
 class CsvScanner {
 public:
-    CsvScanner(std::string_view text, std::size_t keptFields)
-        : text_(text), keptFields_(keptFields) {}
+    CsvScanner(std::string_view text, std::size_t keptFields, char separator)
+        : text_(text), keptFields_(keptFields), separator_(separator) {}
 
     void Records(const std::function<bool(CsvRecord&)>& take) {
         // One record is filled again and again, so that its fields keep the memory they have
@@ -56,16 +56,16 @@ private:
                 SkipLineEnd();
                 break;
             }
-            ++at_;  // the comma
+            ++at_;  // the separator
         }
         record.fields.resize(kept);
     }
 
-    // Where the unquoted text from `from` ends: at a comma, a line end or the text's end.
+    // Where the unquoted text from `from` ends: at a separator, a line end or the text's end.
     std::size_t PlainEnd(std::size_t from) const {
         for (std::size_t at = from; at < text_.size(); ++at) {
             const char c = text_[at];
-            if (c == ',' || c == '\n' ||
+            if (c == separator_ || c == '\n' ||
                 (c == '\r' && at + 1 < text_.size() && text_[at + 1] == '\n'))
                 return at;
         }
@@ -110,8 +110,8 @@ private:
             }
             break;
         }
-        // Only a comma or the line's end may follow the closing quote.
-        if (at_ < text_.size() && text_[at_] != ',' && !AtLineEnd()) {
+        // Only a separator or the line's end may follow the closing quote.
+        if (at_ < text_.size() && text_[at_] != separator_ && !AtLineEnd()) {
             broken = true;
             PlainText(field, broken);
         }
@@ -120,23 +120,44 @@ private:
     std::string_view text_;
     std::size_t at_ = 0;
     std::size_t keptFields_;
+    char separator_;
     int line_ = 1;
 };
 
 }  // namespace
 
-std::vector<CsvRecord> ReadCsvRecords(std::string_view text) {
+char CsvSeparatorOf(std::string_view text) {
+    int tabs = 0;
+    int semicolons = 0;
+    int commas = 0;
+    bool quoted = false;
+    for (const char c : text) {
+        if (c == '"') quoted = !quoted;
+        if (quoted) continue;
+        if (c == '\n') break;
+        tabs += c == '\t';
+        semicolons += c == ';';
+        commas += c == ',';
+    }
+    if (tabs > 0) return '\t';
+    return semicolons > commas ? ';' : ',';
+}
+
+std::vector<CsvRecord> ReadCsvRecords(std::string_view text, char separator) {
     std::vector<CsvRecord> records;
-    ForEachCsvRecord(text, std::numeric_limits<std::size_t>::max(), [&](CsvRecord& record) {
-        records.push_back(std::move(record));
-        return true;
-    });
+    ForEachCsvRecord(
+        text, std::numeric_limits<std::size_t>::max(),
+        [&](CsvRecord& record) {
+            records.push_back(std::move(record));
+            return true;
+        },
+        separator);
     return records;
 }
 
 void ForEachCsvRecord(std::string_view text, std::size_t keptFields,
-                      const std::function<bool(CsvRecord&)>& take) {
+                      const std::function<bool(CsvRecord&)>& take, char separator) {
     if (text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
         text.remove_prefix(kUtf8ByteOrderMark.size());
-    CsvScanner(text, keptFields).Records(take);
+    CsvScanner(text, keptFields, separator).Records(take);
 }

@@ -107,7 +107,7 @@ RosterReadResult ReadFrom(Bytes& in) {
         std::string text;
         for (QuizTextReader::Item item = reader.ReadLine(); !item.atEnd; item = reader.ReadLine())
             text += item.text + "\n";
-        return RosterOf(ReadCsvRecords(text));
+        return RosterOf(ReadCsvRecords(text, CsvSeparatorOf(text)));
     } catch (const QuizTextReader::ItemTooLong&) {
         return Unusable("名簿の行が長すぎます。名簿の CSV ではないようです。");
     } catch (const QuizTextReader::TextTooLong&) {

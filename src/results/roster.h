@@ -17,10 +17,11 @@ struct RosterEntry {
     std::string className;  // クラス; empty when the list gives none
 };
 
-// A class list a teacher keeps as CSV (from Excel or by hand): 出席番号 and 名前, and optionally
-// クラス, one student a row. A first row of column names (出席番号/番号/number, 名前/氏名/name,
-// クラス/組/class, in any order) says which column is which; without one the columns are number,
-// name and class in that order.
+// A class list a teacher keeps as CSV or as tab-separated text (from Excel, whose "Unicode text"
+// is UTF-16 with tabs, or by hand): 出席番号 and 名前, and optionally クラス, one student a row.
+// The separator is the one the first line uses (CsvSeparatorOf). A first row of column names
+// (出席番号/番号/number, 名前/氏名/name, クラス/組/class, in any order) says which column is
+// which; without one the columns are number, name and class in that order.
 struct Roster {
     std::vector<RosterEntry> entries;
 
