@@ -235,14 +235,27 @@ std::string MainForm::ListFolder(const std::string& folder) {
     return warning + "\r\n" + rosterWarning;
 }
 
-// Read only where results are recorded: elsewhere nobody is asked who they are.
+// A student is kept only while the list they were picked from is in force: the same file, and
+// the same students in it. Another folder's list, or this one saved over with another class, may
+// give their number (and even their name) to someone else; a copy of the list elsewhere costs
+// the student no more than being asked again.
 std::string MainForm::ReadRosterOf(const SettingsReadResult& settings) {
-    roster_.reset();
+    const std::optional<Roster> before = std::exchange(roster_, std::nullopt);
+    const std::filesystem::path pathBefore = std::exchange(rosterPath_, {});
+    std::string warning = ReadRosterFrom(settings);
+    if (!roster_ || rosterPath_ != pathBefore || roster_ != before) recorder_.ForgetRosterStudent();
+    return warning;
+}
+
+// Read only where results are recorded: elsewhere nobody is asked who they are.
+std::string MainForm::ReadRosterFrom(const SettingsReadResult& settings) {
     if (settings.results.roster.empty() || state_.ResultsFolder.empty()) return "";
-    const std::string path = ResultsFolderPath(state_.QuizFolder, settings.results.roster);
-    RosterReadResult read = ReadRosterFile(PathFromUtf8(path));
+    const std::filesystem::path path =
+        PathFromUtf8(ResultsFolderPath(state_.QuizFolder, settings.results.roster));
+    RosterReadResult read = ReadRosterFile(path);
     if (read.roster) {
         roster_ = std::move(read.roster);
+        rosterPath_ = path.lexically_normal();
         return "";
     }
     return "名簿「" + settings.results.roster + "」を使えません：" + read.problem +

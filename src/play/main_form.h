@@ -125,9 +125,11 @@ private:
     void AskPick();
     void TakePick();
     void TakeStudent(const RosterEntry& student);
-    // Reads the class list the settings name, if any; returns what the warning box is to say of
-    // it ("" for nothing).
+    // Reads the class list the settings name, if any, and forgets the student picked from the
+    // list before unless it is the same list; returns what the warning box is to say of it (""
+    // for nothing).
     std::string ReadRosterOf(const SettingsReadResult& settings);
+    std::string ReadRosterFrom(const SettingsReadResult& settings);
     void StartSelectedQuiz();
 
     WindowOperations& window_;
@@ -142,6 +144,8 @@ private:
     bool askEveryQuiz_ = false;
     // The class list of the folder's settings; none where names are typed.
     std::optional<Roster> roster_;
+    // Where roster_ was read from, its dots resolved; empty without one.
+    std::filesystem::path rosterPath_;
     // The settings warning of the folder listed at load, until the window is on screen.
     std::string settingsWarningAtLoad_;
 };

@@ -72,6 +72,13 @@ void ResultRecorder::SetRosterStudent(const RosterEntry& student) {
     rosterStudent_ = student;
 }
 
+void ResultRecorder::ForgetRosterStudent() {
+    if (!HasRosterStudent()) return;
+    studentName_.reset();
+    studentFileName_.clear();
+    rosterStudent_ = {};
+}
+
 void ResultRecorder::NoteStart() {
     started_ = clock_.Now();
     answers_.clear();

@@ -39,6 +39,9 @@ public:
     // list's name, number and class, and its file is named by all three, so that two students of
     // one name in two classes keep two files.
     void SetRosterStudent(const RosterEntry& student);
+    // Forgets the student picked from a class list, once that list is no longer the one in force:
+    // its number may be another student's in the list now used. A typed name stays.
+    void ForgetRosterStudent();
     bool HasRosterStudent() const { return !rosterStudent_.name.empty(); }
     bool HasStudentName() const { return studentName_.has_value(); }
 

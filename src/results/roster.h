@@ -15,6 +15,8 @@ struct RosterEntry {
     std::string number;     // 出席番号, as the list has it
     std::string name;       // 名前
     std::string className;  // クラス; empty when the list gives none
+
+    bool operator==(const RosterEntry&) const = default;
 };
 
 // A class list a teacher keeps as CSV or as tab-separated text (from Excel, whose "Unicode text"
@@ -28,6 +30,8 @@ struct Roster {
     // The students whose number is `typed` (digits compared without their leading zeros, so that
     // 7 is 07); more than one where the list holds several classes.
     std::vector<const RosterEntry*> WithNumber(std::string_view typed) const;
+
+    bool operator==(const Roster&) const = default;
 };
 
 struct RosterReadResult {

@@ -594,6 +594,87 @@ TEST_F(RosterRecordingTest, AListThatCannotBeReadIsToldAndNamesAreTyped) {
     EXPECT_EQ(Records("3年1組_2_井上花子").size(), 2u);
 }
 
+// Another class, where 12 is someone else.
+const std::string kOtherRoster = Cp932("出席番号,名前,クラス\r\n12,佐藤 五郎,3年3組\r\n");
+
+// The folder listed after student 12 of kRoster did a quiz, and what happens there.
+struct RosterChange {
+    const char* name;
+    // Writes what the folder holds; returns the folder to open, `main` being the first one.
+    std::string (*setUp)(const TempFolder& main);
+    const std::string* prompt;  // what the next quiz asks first; none when it starts at once
+    const char* typed;          // the answer given to it
+    const char* recordFile;     // the file the next quiz is recorded in
+    std::size_t records;        // how many records that file holds then
+};
+
+void PrintTo(const RosterChange& c, std::ostream* os) { *os << c.name; }
+
+// A folder of the second class beside the first one's quizzes, its records kept with theirs;
+// `roster` is the class list it holds, if any.
+std::string SubFolder(const TempFolder& main, const std::string& rosterLine,
+                      const std::string& roster = "") {
+    const std::string sub = "二組";
+    std::filesystem::create_directory(main.Path() / PathFromUtf8(sub));
+    main.Write(sub + "/capitals.tst", kQuiz);
+    if (!roster.empty()) main.Write(sub + "/名簿.csv", roster);
+    main.Write(sub + "/burimora.ini",
+               "[results]\r\nfolder = ../結果\r\nask_name = yes\r\n" + rosterLine);
+    return main.WithSeparator() + sub;
+}
+
+const RosterChange kRosterChanges[] = {
+    {"AnotherListWhereTheNumberIsAnotherStudent",
+     [](const TempFolder& main) { return SubFolder(main, "roster = 名簿.csv\r\n", kOtherRoster); },
+     &kNumberPrompt, "12", "3年3組_12_佐藤五郎", 1},
+    {"ACopyOfTheListElsewhere",
+     [](const TempFolder& main) { return SubFolder(main, "roster = 名簿.csv\r\n", kRoster); },
+     &kNumberPrompt, "12", "3年2組_12_江藤四郎", 2},
+    {"NoListThere", [](const TempFolder& main) { return SubFolder(main, ""); }, &kNamePrompt,
+     "山田 花子", "山田花子", 1},
+    {"TheListSavedOverWithAnotherClass",
+     [](const TempFolder& main) {
+         main.Write("名簿.csv", kOtherRoster);
+         return main.WithSeparator();
+     },
+     &kNumberPrompt, "12", "3年3組_12_佐藤五郎", 1},
+    {"TheSameListNamedFromAnotherFolder",
+     [](const TempFolder& main) { return SubFolder(main, "roster = ../名簿.csv\r\n"); }, nullptr,
+     "", "3年2組_12_江藤四郎", 2},
+    {"TheSameFolderAgain", [](const TempFolder& main) { return main.WithSeparator(); }, nullptr, "",
+     "3年2組_12_江藤四郎", 2},
+};
+
+class RosterChangeTest : public RosterRecordingTest,
+                         public testing::WithParamInterface<RosterChange> {};
+
+// With ask_name = yes the student is asked once a session, but only while the list they were
+// picked from is the one in force: the same file, holding the same students.
+TEST_P(RosterChangeTest, AStudentPickedFromAnotherListIsAskedAgain) {
+    const RosterChange& c = GetParam();
+    LoadWithRoster("ask_name = yes\r\n");
+    PickAndOk();
+    Type("12");
+    PlayTwoMissed();
+
+    window.folderToChoose = c.setUp(folder);
+    form->OnOpenFolder();
+    EXPECT_TRUE(window.boxes.empty() || window.boxes.back().text.find("名簿") == std::string::npos);
+    PickAndOk();
+    if (c.prompt) {
+        EXPECT_EQ(window.labelText, *c.prompt);
+        Type(c.typed);
+    }
+    EXPECT_EQ(window.caption, "Capitals");
+    PlayTwoMissed();
+    EXPECT_EQ(Records(c.recordFile).size(), c.records);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, RosterChangeTest, testing::ValuesIn(kRosterChanges),
+                         [](const testing::TestParamInfo<RosterChange>& info) {
+                             return std::string(info.param.name);
+                         });
+
 }  // namespace
 
 namespace {
