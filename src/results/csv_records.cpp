@@ -1,17 +1,37 @@
 #include "results/csv_records.h"
 
-#include <algorithm>
+#include <array>
 
 #include "results/result_csv.h"
 
 namespace {
 
-// Reads the records one character at a time; `line` counts every LF, inside quotes too, so that
-// a record's line is the one a text editor shows.
+// How many LFs `run` holds. Years of records are mostly quoted text of many lines (the questions
+// missed, the answers given), so this is counted a block of bytes at a time, a loop of a fixed
+// length that the compiler turns into a few vector instructions.
+std::size_t LineEndsIn(std::string_view run) {
+    constexpr std::size_t kBlock = 16;  // an unsigned char counts the LFs of a block
+    std::size_t count = 0;
+    std::size_t at = 0;
+    for (; at + kBlock <= run.size(); at += kBlock) {
+        unsigned char inBlock = 0;
+        for (std::size_t i = 0; i < kBlock; ++i) inBlock += run[at + i] == '\n';
+        count += inBlock;
+    }
+    for (; at < run.size(); ++at) count += run[at] == '\n';
+    return count;
+}
+
+// Reads the records a field at a time; `line` counts every LF, inside quotes too, so that a
+// record's line is the one a text editor shows.
 class CsvScanner {
 public:
     CsvScanner(std::string_view text, std::size_t keptFields, char separator)
-        : text_(text), keptFields_(keptFields), separator_(separator) {}
+        : text_(text), keptFields_(keptFields), separator_(separator) {
+        // What may end unquoted text, or break it, looked up at once for every byte.
+        for (const char c : {separator, '\n', '\r', '"'})
+            endsPlain_[static_cast<unsigned char>(c)] = true;
+    }
 
     void Records(const std::function<bool(CsvRecord&)>& take) {
         // One record is filled again and again, so that its fields keep the memory they have
@@ -28,10 +48,11 @@ public:
     }
 
 private:
-    bool AtLineEnd() const {
-        return text_[at_] == '\n' ||
-               (text_[at_] == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n');
+    bool LineEndsAt(std::size_t at) const {
+        return text_[at] == '\n' ||
+               (text_[at] == '\r' && at + 1 < text_.size() && text_[at + 1] == '\n');
     }
+    bool AtLineEnd() const { return LineEndsAt(at_); }
 
     void SkipLineEnd() {
         if (text_[at_] == '\r') ++at_;
@@ -61,24 +82,23 @@ private:
         record.fields.resize(kept);
     }
 
-    // Where the unquoted text from `from` ends: at a separator, a line end or the text's end.
-    std::size_t PlainEnd(std::size_t from) const {
-        for (std::size_t at = from; at < text_.size(); ++at) {
-            const char c = text_[at];
-            if (c == separator_ || c == '\n' ||
-                (c == '\r' && at + 1 < text_.size() && text_[at + 1] == '\n'))
-                return at;
-        }
-        return text_.size();
-    }
-
-    // Unquoted text up to the field's end; a quote in it breaks the record.
+    // Unquoted text up to the field's end (a separator, a line end or the text's end); a quote in
+    // it breaks the record, and a CR alone is part of it.
     void PlainText(std::string& field, bool& broken) {
-        const std::size_t end = PlainEnd(at_);
-        const std::string_view text = text_.substr(at_, end - at_);
-        if (text.find('"') != std::string_view::npos) broken = true;
-        field.append(text);
-        at_ = end;
+        // A local position, which the compiler keeps in a register: this loop is most of the
+        // reading of unquoted text.
+        std::size_t at = at_;
+        for (; at < text_.size(); ++at) {
+            const char c = text_[at];
+            if (!endsPlain_[static_cast<unsigned char>(c)]) continue;
+            if (c == '"') {
+                broken = true;
+            } else if (c != '\r' || LineEndsAt(at)) {
+                break;
+            }
+        }
+        field.append(text_.substr(at_, at - at_));
+        at_ = at;
     }
 
     void Field(std::string& field, bool& broken) {
@@ -95,7 +115,7 @@ private:
             const std::size_t quote = text_.find('"', at_);
             const std::size_t end = quote == std::string_view::npos ? text_.size() : quote;
             const std::string_view run = text_.substr(at_, end - at_);
-            line_ += static_cast<int>(std::count(run.begin(), run.end(), '\n'));
+            line_ += static_cast<int>(LineEndsIn(run));
             field.append(run);
             at_ = end;
             if (quote == std::string_view::npos) {
@@ -121,6 +141,7 @@ private:
     std::size_t at_ = 0;
     std::size_t keptFields_;
     char separator_;
+    std::array<bool, 256> endsPlain_{};
     int line_ = 1;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "results/csv_records.h"
+#include "support/repeated.h"
 
 namespace {
 
@@ -95,6 +96,34 @@ TEST(ResultCsvTest, TextsThatStartLikeFormulasStayText) {
     }
 }
 
+// Each record's line is the one a text editor shows, however many line breaks the quoted texts
+// before it hold: long texts (a quiz's answers) are counted a block at a time.
+TEST(ResultCsvTest, ARecordStartsOnTheLineAnEditorShows) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<int> lines;
+    };
+    const Case cases[] = {
+        {"a long quoted text of many lines",
+         "a,\"" + Repeated("行\n", 50) + "\"\r\nb\r\n",
+         {1, 52}},
+        {"line breaks in every place of a block",
+         "\"" + Repeated("\n", 33) + "x" + Repeated("\n", 17) + "\"\nb",
+         {1, 52}},
+        {"doubled quotes between the lines",
+         "\"x\n\"\"\n" + Repeated("y", 40) + "\n\"\"\"\nz",
+         {1, 5}},
+        {"line ends of both kinds and empty lines", "a\r\n\r\nb\n\nc", {1, 3, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> lines;
+        for (const CsvRecord& record : ReadCsvRecords(c.text)) lines.push_back(record.line);
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
 TEST(ResultCsvTest, MarksRecordsThatAreNotSoundCsv) {
     struct Case {
         const char* text;
@@ -104,6 +133,7 @@ TEST(ResultCsvTest, MarksRecordsThatAreNotSoundCsv) {
     const Case cases[] = {
         {"a,b,c", false, 3},     {"a,\"b\"\"c\",d", false, 3},  {"a,b\"c,d", true, 3},
         {"a,\"b\"c,d", true, 3}, {"a,\"never closed", true, 2}, {",,", false, 3},
+        {"a\rb,c\r", false, 2},  // a CR alone is text
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
