@@ -10,11 +10,13 @@ namespace {
 // missed, the answers given), so this is counted a block of bytes at a time, a loop of a fixed
 // length that the compiler turns into a few vector instructions.
 std::size_t LineEndsIn(std::string_view run) {
-    constexpr std::size_t kBlock = 16;  // an unsigned char counts the LFs of a block
+    constexpr std::size_t kBlock = 16;
     std::size_t count = 0;
     std::size_t at = 0;
     for (; at + kBlock <= run.size(); at += kBlock) {
-        unsigned char inBlock = 0;
+        // Not an unsigned char, which would suit the count as well: GCC 12 at -O3 vectorizes
+        // that into a sum of the comparisons' masks, a count of 255 a line.
+        unsigned inBlock = 0;
         for (std::size_t i = 0; i < kBlock; ++i) inBlock += run[at + i] == '\n';
         count += inBlock;
     }
