@@ -325,8 +325,9 @@ void MainForm::Ok(FormPhase phase) {
 
 void MainForm::StartOrAskName() {
     // A name is asked only where it is recorded; once given it stays for the session, also in
-    // another folder, unless the folder wants it asked before every quiz. Where a class list is
-    // used, a name typed without one does not count.
+    // another folder, unless the folder wants it asked before every quiz (a student of a class
+    // list only while that list is in force: see ReadRosterOf). Where a class list is used, a
+    // name typed without one does not count.
     const bool known = roster_ ? recorder_.HasRosterStudent() : recorder_.HasStudentName();
     if (state_.AskName && !state_.ResultsFolder.empty() && (askEveryQuiz_ || !known)) {
         return AskName();
