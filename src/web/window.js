@@ -386,7 +386,8 @@ var burimoraPage = (function () {
     setOkEnabled, setBusy, beep, dpi: () => dpi, clientWidth, clientHeight, setClientWidth,
     setClientHeight, place, measure, takeLayoutRequest, showBox, shouldYield, yieldToBrowser,
     chooseQuizFiles, started: programStarted,
-    // For tests: whether the program is handling an event.
+    // For tests: whether the program has started, and is handling an event.
+    isStarted: () => started,
     isRunning: () => running,
   };
 })();
