@@ -9,6 +9,8 @@
 // page gives back is in memory it allocated, freed here.
 namespace {
 
+// The scripts are JavaScript, which clang-format would take for C++.
+// clang-format off
 EM_JS(void, JsSetCaption, (const char* text, std::size_t length),
       { burimoraPage.setCaption(burimoraPage.text(text, length)); });
 EM_JS(void, JsSetShown, (int control, bool shown), { burimoraPage.setShown(control, shown); });
@@ -64,6 +66,7 @@ EM_ASYNC_JS(char*, JsChooseQuizFiles, (), {
     const folder = await burimoraPage.chooseQuizFiles();
     return folder === null ? 0 : burimoraPage.newText(folder);
 });
+// clang-format on
 
 struct Freeing {
     void operator()(char* text) const { std::free(text); }

@@ -28,8 +28,11 @@ std::string Base64(const std::string& bytes) {
 }
 
 nlohmann::json StepJson(const WholeQuizStep& step) {
-    return {{"question", step.question}, {"choices", step.choices}, {"answer", step.answer},
-            {"right", step.right},       {"box", step.box}};
+    return {{"question", step.question},
+            {"choices", step.choices},
+            {"answer", step.answer},
+            {"right", step.right},
+            {"box", step.box}};
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ namespace {
 
 // The page has no folder on a disk: its quizzes are files it put in an in-memory folder before
 // the program started (src/web/page_files.js), which it names here.
+// The script is JavaScript, which clang-format would take for C++.
+// clang-format off
 EM_JS(char*, PageFolderPath, (), {
     const folder = Module.burimoraFolder || "/";
     const size = lengthBytesUTF8(folder) + 1;
@@ -16,6 +18,7 @@ EM_JS(char*, PageFolderPath, (), {
     stringToUTF8(folder, out, size);
     return out;
 });
+// clang-format on
 
 struct Freeing {
     void operator()(char* text) const { std::free(text); }

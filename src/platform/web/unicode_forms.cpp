@@ -9,19 +9,26 @@
 
 namespace {
 
-// The browser's own Unicode tables: String.prototype.normalize for NFKC, and for the case, the
-// letters made upper case and then lower case (JavaScript has no case folding of its own; this
-// gives the full folding, "ß" as "ss" among them, for all but the few letters whose lower case
-// depends on their place, such as a final sigma, which the two sides of a comparison still
-// share). The text comes back in memory the page allocates, freed here.
+// The browser's own Unicode tables: String.prototype.normalize for NFKC, and for the case, each
+// character on its own made lower, upper and lower case again (JavaScript has no case folding of
+// its own). That is Unicode's full case folding ("ß" and "ẞ" as "ss", every sigma as "σ") for all
+// but the dotless "ı", which folding keeps, and Cherokee, which folds to its capitals: both are
+// taken apart. So every character folds as ICU folds it on Linux. The text comes back in memory
+// the page allocates, freed here.
+// The script is JavaScript, which clang-format would take for C++.
+// clang-format off
 EM_JS(char*, BrowserForm, (const char* text, std::size_t length, int form), {
     const source = UTF8ArrayToString(HEAPU8.subarray(text, text + length), 0, length);
-    const converted = form == 0 ? source.normalize("NFKC") : source.toUpperCase().toLowerCase();
+    const cherokee = /[\u13A0-\u13FF\uAB70-\uABBF]/;
+    const fold = (c) => c === "\u0131" ? c : cherokee.test(c) ? c.toUpperCase()
+                                                                : c.toLowerCase().toUpperCase().toLowerCase();
+    const converted = form == 0 ? source.normalize("NFKC") : Array.from(source, fold).join("");
     const size = lengthBytesUTF8(converted) + 1;
     const out = _malloc(size);
     stringToUTF8(converted, out, size);
     return out;
 });
+// clang-format on
 
 struct Freeing {
     void operator()(char* text) const { std::free(text); }
@@ -46,12 +53,19 @@ std::string NfkcForm(std::string_view utf8) { return InTheBrowser(utf8, 0); }
 std::string CaseFolded(std::string_view utf8) { return InTheBrowser(utf8, 1); }
 
 // The full-width katakana that have a hiragana, ァ to ヶ and the two iteration marks, as the
-// other systems turn them: each is its hiragana's code point plus 0x60.
+// other systems turn them: each is its hiragana's code point plus 0x60, but for the small ヵ and
+// ヶ, which they turn into the usual か and け.
 std::string HiraganaForm(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (char32_t point : Utf8CodePoints(utf8)) {
-        if ((point >= 0x30A1 && point <= 0x30F6) || point == 0x30FD || point == 0x30FE) point -= 0x60;
+        if (point == 0x30F5) {
+            point = 0x304B;
+        } else if (point == 0x30F6) {
+            point = 0x3051;
+        } else if ((point >= 0x30A1 && point <= 0x30F4) || point == 0x30FD || point == 0x30FE) {
+            point -= 0x60;
+        }
         AppendUtf8(point, out);
     }
     return out;

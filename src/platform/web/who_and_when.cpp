@@ -1,5 +1,5 @@
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 #include "results/who_and_when.h"
