@@ -262,6 +262,17 @@ var burimoraPage = (function () {
     }, 0));
   }
 
+  // A record file, offered as a download under its name.
+  function offerDownload(name, bytes) {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([bytes], { type: "text/csv" }));
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+
   // --- Quiz files in the program's in-memory folder ---
 
   function mustBeName(name) {
@@ -385,7 +396,7 @@ var burimoraPage = (function () {
     addChoice, selectedChoice, clearFileNames, addFileName, selectedFileName, selectFileName,
     setOkEnabled, setBusy, beep, dpi: () => dpi, clientWidth, clientHeight, setClientWidth,
     setClientHeight, place, measure, takeLayoutRequest, showBox, shouldYield, yieldToBrowser,
-    chooseQuizFiles, started: programStarted,
+    chooseQuizFiles, offerDownload, started: programStarted,
     // For tests: whether the program has started, and is handling an event.
     isStarted: () => started,
     isRunning: () => running,

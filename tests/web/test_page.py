@@ -5,8 +5,9 @@ read and answered in order.
 
   test_page.py PAGE WHOLE_QUIZZES_JSON [unittest options]
 
-WHOLE_QUIZZES_JSON is what build/tests/whole-quizzes-json writes: the table of whole quizzes that
-the Qt and Win32 windows' tests play too (support/whole_quizzes.h)."""
+WHOLE_QUIZZES_JSON is what build/tests/web/whole-quizzes-json writes: the table of whole quizzes
+that the Qt and Win32 windows' tests play too (support/whole_quizzes.h), and the header of the
+Linux program's record files."""
 
 import base64
 import json
@@ -21,6 +22,7 @@ import devtools  # noqa: E402
 
 PAGE = None
 WHOLE_QUIZZES = []
+RECORD_HEADER = None
 FOLDER_ELEMENT = '<script type="application/json" id="burimora-folder">{"files":[]}</script>'
 CHOOSING = "問題を選んでください"
 
@@ -323,6 +325,54 @@ class FolderTest(PageTest):
         self.fail(f"no {method}")
 
 
+class RecordTest(PageTest):
+    def test_each_finished_quiz_downloads_the_record_file_as_the_desktop_writes_it(self):
+        downloads = pathlib.Path(self.folder.name) / "downloads"
+        downloads.mkdir()
+        self.browser.send("Browser.setDownloadBehavior", {
+            "behavior": "allow", "downloadPath": str(downloads), "eventsEnabled": True})
+        self.open_files(KeyboardTest.QUIZ, "[results]\nfolder = 結果\nask_name = yes\n")
+        self.pick_file("山.tst")
+        for quizzes in (1, 2):
+            self.page.enter()
+            self.settled()
+            if quizzes == 1:  # the name is asked once a session
+                self.assertEqual(self.element("Label1", "textContent"), "名前を入力してください")
+                self.type("山田花子")
+                self.page.enter()
+                self.settled()
+            self.type("富士山")
+            self.page.enter()
+            self.assertEqual(self.box()["text"], "正解です！")
+            self.assertEqual(self.box()["title"], "ブリモラ")
+            self.no_box()
+            name, record = self.downloaded()
+            self.assertEqual(name, "山田花子@web.csv")
+            # The whole file each time, as it stands: the Linux program's header, then a record
+            # for each quiz finished.
+            lines = record.decode("utf-8").splitlines()
+            self.assertEqual(lines[0], "\ufeff" + RECORD_HEADER.rstrip("\r\n"))
+            self.assertEqual(len(lines), 1 + quizzes)
+            self.assertIn("山田花子", lines[-1])
+            self.assertIn("富士山", lines[-1])
+
+    def downloaded(self):
+        """The next download's suggested name and bytes, once it is complete."""
+        names, done = [], []
+        for _ in range(1000):
+            names += self.browser.take_events("Browser.downloadWillBegin")
+            done += [event for event in self.browser.take_events("Browser.downloadProgress")
+                     if event["params"]["state"] == "completed"]
+            if done:
+                break
+            self.page.evaluate("new Promise(r => setTimeout(r, 10))")
+        self.assertTrue(done, "nothing was downloaded")
+        self.assertEqual(len(names), 1)
+        files = sorted(pathlib.Path(self.folder.name, "downloads").iterdir(),
+                       key=lambda file: file.stat().st_mtime_ns)
+        return names[0]["params"]["suggestedFilename"], files[-1].read_bytes()
+
+
 class SoundAndLayoutTest(PageTest):
     def test_a_question_that_asks_for_a_beep_gives_one_short_tone(self):
         self.open_files({"音.tst": cp932_lines("音", "1,10", "鳴ります\\a", "はい", "[END]")})
@@ -354,11 +404,12 @@ class SoundAndLayoutTest(PageTest):
 
 
 def main():
-    global PAGE, WHOLE_QUIZZES
+    global PAGE, WHOLE_QUIZZES, RECORD_HEADER
     if len(sys.argv) < 3:
         sys.exit(__doc__)
     PAGE = sys.argv[1]
-    WHOLE_QUIZZES = json.loads(pathlib.Path(sys.argv[2]).read_text(encoding="utf-8"))
+    table = json.loads(pathlib.Path(sys.argv[2]).read_text(encoding="utf-8"))
+    WHOLE_QUIZZES, RECORD_HEADER = table["quizzes"], table["recordHeader"]
     unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
 
 

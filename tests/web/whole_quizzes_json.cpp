@@ -1,10 +1,12 @@
 // Writes the table of whole quizzes (support/whole_quizzes.h) as JSON on standard output, each
 // quiz file's bytes as the Linux tests write them (code page 932, CR LF) in base64, so that the
-// page's tests (tests/web/test_page.py) play the same table as the Qt and Win32 windows.
+// page's tests (tests/web/test_page.py) play the same table as the Qt and Win32 windows; and the
+// header the Linux program starts a record file with, which the page's records must start with.
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "results/result_csv.h"
 #include "support/quiz_files.h"
 #include "support/whole_quizzes.h"
 
@@ -50,6 +52,7 @@ int main() {
                            {"steps", steps},
                            {"report", quiz.report}});
     }
-    std::cout << quizzes.dump() << "\n";
+    const nlohmann::json table = {{"quizzes", quizzes}, {"recordHeader", ResultCsvHeader()}};
+    std::cout << table.dump() << "\n";
     return std::cout ? 0 : 1;
 }

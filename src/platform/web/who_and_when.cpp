@@ -4,10 +4,11 @@
 
 #include "results/who_and_when.h"
 
-// A page is told no login and no computer name: the student names themselves.
+// A page is told no login and no computer name: the student names themselves, and the device is
+// the browser, which the record files are named by.
 std::string LoginName() { return {}; }
 
-std::string ComputerName() { return {}; }
+std::string ComputerName() { return "web"; }
 
 // The browser's local time, through the C library's time zone, which emscripten takes from it.
 std::string LocalTimeWithOffset(std::chrono::system_clock::time_point moment) {
