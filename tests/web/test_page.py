@@ -253,6 +253,26 @@ class KeyboardTest(PageTest):
         self.page.enter()
         self.assertEqual(self.box()["text"], "正解です！")
 
+    def test_ok_pressed_through_a_box_is_dropped_as_the_logic_drops_it(self):
+        quiz = {"二問.tst": cp932_lines("二問", "1,10", "一つ目は？", "あ", "1,10", "二つ目は？", "い",
+                                       "[END]")}
+        self.open_files(quiz)
+        self.pick_file("二問.tst")
+        self.page.enter()
+        self.settled()
+        first = self.element("Label1", "textContent")
+        self.type("あ" if first.startswith("一つ目") else "い")
+        self.page.enter()
+        self.settled()
+        self.assertTrue(self.element("box", "open"))
+        # A screen reader or UI automation can press OK behind a modal box; the press is dropped,
+        # and the next question waits for its own answer.
+        self.js("document.getElementById('OKButton').click()")
+        self.assertEqual(self.box()["text"], "正解です！")
+        self.no_box()
+        self.assertNotEqual(self.element("Label1", "textContent"), first)
+        self.assertEqual(self.focused(), "Text1")
+
     def test_a_double_click_starts_the_file(self):
         self.open_files(self.QUIZ)
         self.click("File1", count=2)
@@ -262,6 +282,20 @@ class KeyboardTest(PageTest):
 
 
 class FolderTest(PageTest):
+    def test_the_page_asks_for_nothing_beyond_itself(self):
+        self.page.send("Network.enable")
+        self.open_files(KeyboardTest.QUIZ)
+        self.pick_file("山.tst")
+        self.page.enter()
+        self.settled()
+        asked = [event["params"]["request"]["url"]
+                 for event in self.browser.take_events("Network.requestWillBeSent")]
+        page = (pathlib.Path(self.folder.name) / "page.html").resolve().as_uri()
+        # The page itself, and its WebAssembly, which it holds as a data: address.
+        self.assertIn(page, asked)
+        self.assertEqual([url for url in asked if url != page and not url.startswith("data:")],
+                         [])
+
     def test_a_broken_file_is_refused_and_the_list_stays(self):
         self.open_files({"壊れた.tst": cp932_lines("題", "x,y", "[END]")})
         self.pick_file("壊れた.tst")
