@@ -275,11 +275,12 @@ var burimoraPage = (function () {
 
   // --- Quiz files in the program's in-memory folder ---
 
-  function mustBeName(name) {
+  // The parts of a file's name inside its folder; null for one that would leave the folder or
+  // names nothing.
+  function partsOf(name) {
     const parts = name.split("/");
-    if (parts.some((part) => part === "" || part === "." || part === ".." || part.includes("\0")))
-      throw new Error("no file name: " + name);
-    return parts;
+    const bad = (part) => part === "" || part === "." || part === ".." || part.includes("\0");
+    return parts.some(bad) ? null : parts;
   }
 
   // Writes the files (name, bytes) into a new folder of that name, a number after it where one
@@ -289,13 +290,19 @@ var burimoraPage = (function () {
     for (let n = 2; FS.analyzePath(folder).exists; ++n) folder = folder.replace(/-\d+$/, "") + "-" + n;
     FS.mkdir(folder);
     for (const file of files) {
-      const parts = mustBeName(file.name);
-      let path = folder;
-      for (const part of parts.slice(0, -1)) {
-        path += "/" + part;
-        if (!FS.analyzePath(path).exists) FS.mkdir(path);
+      // A file that cannot be put there is left out, and the others are still listed.
+      const parts = partsOf(file.name);
+      try {
+        if (parts === null) throw new Error("no name inside the folder");
+        let path = folder;
+        for (const part of parts.slice(0, -1)) {
+          path += "/" + part;
+          if (!FS.analyzePath(path).exists) FS.mkdir(path);
+        }
+        FS.writeFile(path + "/" + parts[parts.length - 1], file.bytes);
+      } catch (error) {
+        console.warn("ブリモラ: " + file.name + " is left out:", error);
       }
-      FS.writeFile(path + "/" + parts[parts.length - 1], file.bytes);
     }
     return folder;
   }

@@ -296,6 +296,12 @@ class FolderTest(PageTest):
         self.assertEqual([url for url in asked if url != page and not url.startswith("data:")],
                          [])
 
+    def test_a_name_that_would_leave_the_folder_is_left_out_and_the_rest_is_listed(self):
+        self.open_files({"../外.tst": cp932_lines("外", "[END]"), "": b"x",
+                         "中/下.tst": cp932_lines("下", "[END]"), "上.tst": cp932_lines("上", "[END]")})
+        self.assertEqual(self.js("[...document.getElementById('File1').options].map(o => o.text)"),
+                         ["上.tst"])
+
     def test_a_broken_file_is_refused_and_the_list_stays(self):
         self.open_files({"壊れた.tst": cp932_lines("題", "x,y", "[END]")})
         self.pick_file("壊れた.tst")
