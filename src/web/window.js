@@ -273,6 +273,53 @@ var burimoraPage = (function () {
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }
 
+  // The folder the student picked for the records this session (the File System Access API of
+  // Chrome and Edge), null before it is asked for, false where there is none to pick or the
+  // student picked none: then each record file is offered as a download instead.
+  let recordFolder = window.showDirectoryPicker ? null : false;
+  let recordsWritten = Promise.resolve();
+
+  // Appends a record to the file of its name in the picked folder, as the desktop appends to
+  // the results folder: a file that is not there, or empty, gets the whole file the page holds
+  // (its header first), any other the record alone, at its end.
+  async function appendToFolder(name, whole, appended) {
+    const handle = await recordFolder.getFileHandle(name, { create: true });
+    const size = (await handle.getFile()).size;
+    let bytes = whole;
+    if (size > 0) {
+      // The page's file was new this time: its header line is already in the folder's.
+      bytes = appended.length === whole.length ? appended.slice(appended.indexOf(10) + 1) : appended;
+    }
+    const writable = await handle.createWritable({ keepExistingData: true });
+    await writable.seek(size);
+    await writable.write(bytes);
+    await writable.close();
+  }
+
+  async function keepRecord(name, whole, appended) {
+    if (recordFolder === null) {
+      try {
+        recordFolder = await window.showDirectoryPicker({ id: "burimora-results",
+                                                          mode: "readwrite" });
+      } catch (error) {
+        recordFolder = false;  // none picked: downloads for the rest of the session
+      }
+    }
+    if (recordFolder) {
+      try {
+        return await appendToFolder(name, whole, appended);
+      } catch (error) {
+        console.warn("ブリモラ: the record could not be written to the folder:", error);
+      }
+    }
+    offerDownload(name, whole);
+  }
+
+  // Records are kept one after the other, in the order the quizzes were finished.
+  function offerRecord(name, whole, appended) {
+    recordsWritten = recordsWritten.then(() => keepRecord(name, whole, appended));
+  }
+
   // --- Quiz files in the program's in-memory folder ---
 
   // The parts of a file's name inside its folder; null for one that would leave the folder or
@@ -403,9 +450,10 @@ var burimoraPage = (function () {
     addChoice, selectedChoice, clearFileNames, addFileName, selectedFileName, selectFileName,
     setOkEnabled, setBusy, beep, dpi: () => dpi, clientWidth, clientHeight, setClientWidth,
     setClientHeight, place, measure, takeLayoutRequest, showBox, shouldYield, yieldToBrowser,
-    chooseQuizFiles, offerDownload, started: programStarted,
+    chooseQuizFiles, offerRecord, started: programStarted,
     // For tests: whether the program has started, and is handling an event.
     isStarted: () => started,
     isRunning: () => running,
+    recordsWritten: () => recordsWritten,
   };
 })();

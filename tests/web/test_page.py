@@ -10,11 +10,14 @@ that the Qt and Win32 windows' tests play too (support/whole_quizzes.h), and the
 Linux program's record files."""
 
 import base64
+import functools
+import http.server
 import json
 import os
 import pathlib
 import sys
 import tempfile
+import threading
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
@@ -41,6 +44,11 @@ AudioContext.prototype.createOscillator = function () {
   return tone;
 };
 """
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
 
 
 def cp932_lines(*lines):
@@ -365,18 +373,25 @@ class FolderTest(PageTest):
         self.fail(f"no {method}")
 
 
+# The folder picker answered by the test: the origin's private file system, where the browser
+# keeps what the page writes (it has no picker a test could answer), counted.
+FOLDER_PICKER = """
+window.pickerAsked = 0;
+window.showDirectoryPicker = async () => { ++window.pickerAsked;
+                                           return navigator.storage.getDirectory(); };
+"""
+# A browser without a folder to write to, such as Safari on an iPad.
+NO_FOLDER_PICKER = "window.showDirectoryPicker = undefined;"
+SETTINGS_THAT_RECORD = "[results]\nfolder = 結果\nask_name = yes\n"
+
+
 class RecordTest(PageTest):
-    def test_each_finished_quiz_downloads_the_record_file_as_the_desktop_writes_it(self):
-        downloads = pathlib.Path(self.folder.name) / "downloads"
-        downloads.mkdir()
-        self.browser.send("Browser.setDownloadBehavior", {
-            "behavior": "allow", "downloadPath": str(downloads), "eventsEnabled": True})
-        self.open_files(KeyboardTest.QUIZ, "[results]\nfolder = 結果\nask_name = yes\n")
+    def finish_quizzes(self, count, name_asked=True):
         self.pick_file("山.tst")
-        for quizzes in (1, 2):
+        for quizzes in range(1, count + 1):
             self.page.enter()
             self.settled()
-            if quizzes == 1:  # the name is asked once a session
+            if quizzes == 1 and name_asked:  # the name is asked once a session
                 self.assertEqual(self.element("Label1", "textContent"), "名前を入力してください")
                 self.type("山田花子")
                 self.page.enter()
@@ -386,15 +401,63 @@ class RecordTest(PageTest):
             self.assertEqual(self.box()["text"], "正解です！")
             self.assertEqual(self.box()["title"], "ブリモラ")
             self.no_box()
+            yield quizzes
+
+    def assert_records(self, record, count):
+        """The Linux program's header, then a record for each quiz finished."""
+        lines = record.decode("utf-8").splitlines()
+        self.assertEqual(lines[0], "\ufeff" + RECORD_HEADER.rstrip("\r\n"))
+        self.assertEqual(len(lines), 1 + count)
+        for line in lines[1:]:
+            self.assertIn("山田花子", line)
+            self.assertIn("富士山", line)
+
+    def test_records_are_appended_to_the_folder_picked_once_a_session(self):
+        # The private file system is there only for an address of the web, so the page is served.
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(
+            QuietHandler, directory=self.folder.name))
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        try:
+            self.page.send("Page.addScriptToEvaluateOnNewDocument", {"source": FOLDER_PICKER})
+            page_with_files(self.folder.name, dict(KeyboardTest.QUIZ, **{
+                "burimora.ini": SETTINGS_THAT_RECORD.encode()}))
+            address = f"http://127.0.0.1:{server.server_address[1]}/page.html"
+            read = ("navigator.storage.getDirectory().then(d => d.getFileHandle("
+                    "'山田花子@web.csv')).then(h => h.getFile()).then(f => f.arrayBuffer())"
+                    ".then(b => Array.from(new Uint8Array(b)))")
+            self.page.send("Page.navigate", {"url": address})
+            self.page.wait_for("typeof burimoraPage === 'object' && burimoraPage.isStarted()",
+                               "the window started")
+            self.js("navigator.storage.getDirectory().then(d => d.removeEntry("
+                    "'山田花子@web.csv')).catch(() => null)")
+            for count in self.finish_quizzes(2):
+                self.js("burimoraPage.recordsWritten()")
+                self.assert_records(bytes(self.js(read)), count)
+            self.assertEqual(self.js("window.pickerAsked"), 1)
+            # The next session asks for the folder again and appends to the same file.
+            self.page.send("Page.navigate", {"url": address})
+            self.page.wait_for("typeof burimoraPage === 'object' && burimoraPage.isStarted()",
+                               "the window started again")
+            for _ in self.finish_quizzes(1):
+                self.js("burimoraPage.recordsWritten()")
+            self.assert_records(bytes(self.js(read)), 3)
+            self.assertEqual(self.js("window.pickerAsked"), 1)
+        finally:
+            server.shutdown()
+            server.server_close()
+
+    def test_without_a_folder_each_finished_quiz_downloads_the_record_file(self):
+        downloads = pathlib.Path(self.folder.name) / "downloads"
+        downloads.mkdir()
+        self.browser.send("Browser.setDownloadBehavior", {
+            "behavior": "allow", "downloadPath": str(downloads), "eventsEnabled": True})
+        self.page.send("Page.addScriptToEvaluateOnNewDocument", {"source": NO_FOLDER_PICKER})
+        self.open_files(KeyboardTest.QUIZ, SETTINGS_THAT_RECORD)
+        for quizzes in self.finish_quizzes(2):
             name, record = self.downloaded()
             self.assertEqual(name, "山田花子@web.csv")
-            # The whole file each time, as it stands: the Linux program's header, then a record
-            # for each quiz finished.
-            lines = record.decode("utf-8").splitlines()
-            self.assertEqual(lines[0], "\ufeff" + RECORD_HEADER.rstrip("\r\n"))
-            self.assertEqual(len(lines), 1 + quizzes)
-            self.assertIn("山田花子", lines[-1])
-            self.assertIn("富士山", lines[-1])
+            # The whole file each time, as it stands.
+            self.assert_records(record, quizzes)
 
     def downloaded(self):
         """The next download's suggested name and bytes, once it is complete."""

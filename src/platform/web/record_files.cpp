@@ -6,24 +6,27 @@
 #include <memory>
 #include <string>
 
-// The page can write to no folder of the student's: each record file is kept in the page's memory
-// for the session, written exactly as on the desktop, and handed to the browser as a download
-// under its own name whenever a record has been added, so that what the student finished is in
-// the downloads folder, for the teacher's results folder.
+// Each record file is kept in the page's memory for the session, written exactly as on the
+// desktop, and handed to the page whenever a record has been added: the page appends it to the
+// file of that name in a folder the student picked once a session, where the browser can write to
+// one (window.js), and offers the whole file as a download elsewhere, so that what the student
+// finished is kept for the teacher's results folder.
 namespace {
 
 // clang-format off
 // The script is JavaScript, which clang-format would take for C++.
-EM_JS(void, OfferDownload, (const char* name, std::size_t nameLength, const char* bytes,
-                            std::size_t length), {
-    burimoraPage.offerDownload(burimoraPage.text(name, nameLength),
-                               HEAPU8.slice(bytes, bytes + length));
+EM_JS(void, OfferRecord, (const char* name, std::size_t nameLength, const char* bytes,
+                          std::size_t length, std::size_t appendedFrom), {
+    burimoraPage.offerRecord(burimoraPage.text(name, nameLength),
+                             HEAPU8.slice(bytes, bytes + length),
+                             HEAPU8.slice(bytes + appendedFrom, bytes + length));
 });
 // clang-format on
 
 class PageRecordFile : public RecordFile {
 public:
-    PageRecordFile(std::string name, std::string& bytes) : name_(std::move(name)), bytes_(bytes) {}
+    PageRecordFile(std::string name, std::string& bytes)
+        : name_(std::move(name)), bytes_(bytes), openedAt_(bytes.size()) {}
 
     void TakeTurn() override {}
     void EndTurn() override {}
@@ -47,8 +50,10 @@ public:
     std::string Flush() override { return ""; }
 
     std::string Close() override {
-        if (appended_) OfferDownload(name_.data(), name_.size(), bytes_.data(), bytes_.size());
+        if (appended_)
+            OfferRecord(name_.data(), name_.size(), bytes_.data(), bytes_.size(), openedAt_);
         appended_ = false;
+        openedAt_ = bytes_.size();
         return "";
     }
 
@@ -57,6 +62,7 @@ public:
 private:
     std::string name_;
     std::string& bytes_;
+    std::size_t openedAt_;  // where what this opening appends begins
     bool appended_ = false;
 };
 
