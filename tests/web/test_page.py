@@ -332,6 +332,27 @@ class FolderTest(PageTest):
         self.page.enter()
         self.assertEqual(self.box()["text"], "正解です！")
 
+    def test_practice_asks_a_missed_question_again_until_it_is_right(self):
+        self.open_files(KeyboardTest.QUIZ, "[practice]\nretry_missed = yes\n")
+        self.pick_file("山.tst")
+        self.page.enter()
+        self.settled()
+        self.type("浅間山")
+        self.page.enter()
+        self.assertEqual(self.box()["icon"], "stop")
+        self.assertEqual(self.box()["title"], "ブリモラ")  # the score, counted once
+        self.assertEqual(self.box(), {"title": "山", "text": "間違えた 1 問を、もう一度出題します。",
+                                      "icon": "information", "role": "alertdialog"})
+        self.assertEqual(self.element("Label1", "textContent"), "日本でいちばん高い山は？(10点)")
+        self.assertEqual(self.focused(), "Text1")
+        self.assertEqual(self.element("Text1", "value"), "")
+        self.type("富士山")
+        self.page.enter()
+        self.assertEqual(self.box()["text"], "正解です！")
+        self.assertEqual(self.box()["text"], "間違えた問題に、全部正解しました。")
+        self.no_box()
+        self.assertEqual(self.js("document.title"), CHOOSING)
+
     def test_only_quiz_files_are_listed_in_order_and_no_opening_is_offered(self):
         self.open_files({"b.qz": cp932_lines("b", "[END]"), "a.tst": cp932_lines("a", "[END]"),
                          "c.txt": b"x"}, "[practice]\n")
