@@ -509,6 +509,17 @@ class SoundAndLayoutTest(PageTest):
         self.assertLess(tones[0]["length"], 0.5)
         self.assertEqual(self.element("Label1", "textContent"), "鳴ります(10点)")
 
+    def test_a_file_loads_under_the_busy_pointer(self):
+        self.open_files(KeyboardTest.QUIZ)
+        # Every change of the page's pointer while the file loads, and what it shows over the form.
+        self.js("window.pointers = []; new MutationObserver(() => window.pointers.push("
+                "getComputedStyle(document.getElementById('OKButton')).cursor)).observe("
+                "document.documentElement, { attributes: true, attributeFilter: ['class'] })")
+        self.pick_file("山.tst")
+        self.page.enter()
+        self.settled()
+        self.assertEqual(self.js("window.pointers"), ["progress", "default"])
+
     def test_the_form_is_laid_out_by_the_program_at_any_size(self):
         self.open_files(KeyboardTest.QUIZ)
         # 120 twips of margin are 8 CSS pixels: OK in the bottom-left corner, the file list over
