@@ -199,16 +199,25 @@ SettingsReadResult TakeSettingsFile(FolderForPage& page, std::ostream& out) {
     return settings;
 }
 
+// The path made absolute, with "." and ".." taken out and no separator at its end; the same for
+// two paths to the same file as written (links and letter case aside), without asking the
+// system, which does not answer alike everywhere.
+std::filesystem::path Normal(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::path normal = std::filesystem::absolute(path, error).lexically_normal();
+    if (!normal.has_filename()) normal = normal.parent_path();
+    return normal;
+}
+
 // The class list the settings name, when it lies in the folder itself: the page holds the
 // folder's files by their names, and a file elsewhere is not the folder's to hand out.
 void TakeRoster(FolderForPage& page, const ResultsSettings& results, std::ostream& out) {
     if (results.roster.empty()) return;
     const std::filesystem::path roster =
-        PathFromUtf8(ResultsFolderPath(page.folder, results.roster));
+        Normal(PathFromUtf8(ResultsFolderPath(page.folder, results.roster)));
     std::error_code error;
-    const bool inFolder =
-        std::filesystem::is_regular_file(roster, error) &&
-        std::filesystem::equivalent(roster.parent_path(), PathFromUtf8(page.folder), error);
+    const bool inFolder = std::filesystem::is_regular_file(roster, error) &&
+                          roster.parent_path() == Normal(PathFromUtf8(page.folder));
     const std::string name = Utf8FromPath(roster.filename());
     if (!inFolder) {
         page.told = true;
@@ -230,11 +239,7 @@ void TakeRoster(FolderForPage& page, const ResultsSettings& results, std::ostrea
 // The folder's own name, as the page shows it: its last part, also when it was given as "." or
 // with a separator at its end.
 std::string FolderName(const std::string& folder) {
-    std::error_code error;
-    std::filesystem::path path = std::filesystem::absolute(PathFromUtf8(folder), error);
-    path = path.lexically_normal();
-    if (!path.has_filename()) path = path.parent_path();
-    return ValidUtf8(Utf8FromPath(path.filename()));
+    return ValidUtf8(Utf8FromPath(Normal(PathFromUtf8(folder)).filename()));
 }
 
 std::string FolderProblem(const std::string& folder) {

@@ -45,7 +45,7 @@ protected:
         Put("日本の地理.tst", GoodQuiz());
         Put("READING.QZ", "\xEF\xBB\xBF題\r\n1,1\r\n問\r\n答\r\n[end]\r\n");
         Put("notes.txt", "先生のメモ");
-        std::filesystem::create_directory(quizzes_ / "結果");
+        std::filesystem::create_directory(quizzes_ / PathFromUtf8("結果"));
     }
 
     void Put(const std::string& name, const std::string& bytes) {
@@ -62,7 +62,7 @@ protected:
     }
 
     TempFolder folder_;
-    std::filesystem::path quizzes_ = folder_.Path() / "3年2組";
+    std::filesystem::path quizzes_ = folder_.Path() / PathFromUtf8("3年2組");
     std::filesystem::path page_;
     std::filesystem::path output_ = folder_.Path() / "quizzes.html";
     std::map<std::string, std::string> expected_;
@@ -122,7 +122,8 @@ TEST_P(WebPageToldTest, IsWrittenWithStatusOne) {
     const UnusableCase& c = GetParam();
     Put("burimora.ini", c.settings);
     if (!c.rosterKept) expected_.erase("名簿.csv");
-    TempFolder::WriteFile(folder_.Path() / "外の名簿.csv", "出席番号,名前\r\n1,山田\r\n");
+    TempFolder::WriteFile(folder_.Path() / PathFromUtf8("外の名簿.csv"),
+                          "出席番号,名前\r\n1,山田\r\n");
     const CheckerRun run = Web();
     EXPECT_EQ(run.status, 1) << run.out << run.err;
     EXPECT_NE(run.out.find(c.told), std::string::npos) << run.out;
@@ -176,12 +177,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WebPageTest, AFolderWithoutQuizzesOrMissingWritesNothing) {
-    const std::filesystem::path empty = folder_.Path() / "空";
+    const std::filesystem::path empty = folder_.Path() / PathFromUtf8("空");
     std::filesystem::create_directory(empty);
     TempFolder::WriteFile(empty / "burimora.ini", "");
     for (const auto& [folder, told] : std::vector<std::pair<std::filesystem::path, std::string>>{
              {empty, "問題ファイル（.tst か .qz）がない"},
-             {folder_.Path() / "無いフォルダー", "フォルダーがありません"},
+             {folder_.Path() / PathFromUtf8("無いフォルダー"), "フォルダーがありません"},
              {page_, "フォルダーではありません"}}) {
         SCOPED_TRACE(Utf8FromPath(folder));
         const CheckerRun run =
