@@ -98,6 +98,19 @@ native_configure() {
         >/dev/null
 }
 
+# The browser page the packages ship beside the programs, for `burimora-check --web`: made by
+# tools/build-web when that is there, and printed as an absolute path when build-web/burimora.html
+# exists then; nothing is printed without one, and the packages are made without the page.
+# Output of the build goes to standard error.
+web_page() {
+    if [[ -x tools/build-web ]]; then
+        tools/build-web >&2 || fail "tools/build-web failed"
+    fi
+    if [[ -f build-web/burimora.html ]]; then
+        echo "$PWD/build-web/burimora.html"
+    fi
+}
+
 # Runs a command on a virtual X server of its own (xvfb-run picks a free display) with one screen
 # of the size given (WIDTHxHEIGHTxDEPTH) and the further server options given as one word.
 # -noreset always: a server that resets when its last client leaves turns the next one away

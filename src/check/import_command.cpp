@@ -18,6 +18,7 @@
 #include "check/safe_file_write.h"
 #include "check/source_text.h"
 #include "check/spreadsheet_import.h"
+#include "check/whole_file_read.h"
 #include "quiz/ascii_case.h"
 #include "quiz/native_path.h"
 #include "quiz/unicode_decoder.h"
@@ -158,20 +159,9 @@ const char* KindName(SourceKind kind) {
 constexpr std::size_t kMaxSourceBytes = 64 * 1024 * 1024;
 
 std::optional<std::string> ReadBytes(const std::filesystem::path& path, std::string& fault) {
-    std::ifstream in(path, std::ios::binary);
-    fault = "ファイルを読めません。";
-    if (!in) return std::nullopt;
-    std::string bytes;
-    char chunk[64 * 1024];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > kMaxSourceBytes) {
-            fault = "ファイルが大きすぎます（64MB までです）。";
-            return std::nullopt;
-        }
-    }
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    WholeFile read = ReadWholeFile(path, kMaxSourceBytes);
+    fault = read.tooBig ? "ファイルが大きすぎます（64MB までです）。" : "ファイルを読めません。";
+    return std::move(read.bytes);
 }
 
 ImportedQuiz ImportOf(SourceKind kind, const std::string& bytes) {

@@ -18,6 +18,7 @@
 #include "check/results_roster.h"
 #include "check/results_summary.h"
 #include "check/system_arguments.h"
+#include "check/web_command.h"
 #include "quiz/answer_box.h"
 #include "quiz/ascii_case.h"
 #include "quiz/quiz_folder.h"
@@ -37,7 +38,7 @@ const std::string kSynopsis = std::string(
                                   "使い方: burimora-check [--json] [--] ファイル...\n"
                                   "       burimora-check --results フォルダー [--json] [--html "
                                   "ファイル] [--csv ファイル] [--roster ファイル]\n") +
-                              kImportExportSynopsis +
+                              kImportExportSynopsis + kWebPageSynopsis +
                               "       burimora-check -h | --help\n"
                               "       burimora-check -v | --version\n";
 
@@ -69,7 +70,7 @@ std::string HelpText() {
            "  --roster ファイル\n"
            "                 --results のまとめを名簿（出席番号、名前、クラスの CSV）と比べ、"
            "生徒ごとにまだしていない問題と、名簿にない名前も示します\n" +
-           kImportExportHelp +
+           kImportExportHelp + kWebPageHelp +
            "  -h, --help     この説明を表示して終わります\n"
            "  -v, --version  版を表示して終わります（ファイルは読みません）\n"
            "  --             ここから後ろは、- で始まっていてもファイルの名前です\n"
@@ -84,7 +85,7 @@ std::string HelpText() {
            "行がありました）\n"
            "  2  使い方の誤り、開けないファイルか最後まで読めないファイル（読み取りのエラー、"
            "メモリ不足）、読めない結果のフォルダーか名簿、または結果を書き出せなかったとき\n" +
-           kImportExportStatus;
+           kImportExportStatus + kWebPageStatus;
 }
 
 // A usage error: what is wrong, and how the checker is used.
@@ -433,8 +434,8 @@ QuizFileReport ReportOnQuizFile(const std::string& file, const std::string& show
     const CheckedQuiz checked = CheckQuizFile(file);
     QuizFileReport report;
     report.text = QuizReportText(shownName, checked.result, checked.hints);
-    report.clean = checked.result.outcome == ReadOutcome::Loaded &&
-                   checked.result.problems.empty() && checked.hints.empty();
+    report.loaded = checked.result.outcome == ReadOutcome::Loaded;
+    report.clean = report.loaded && checked.result.problems.empty() && checked.hints.empty();
     if (checked.result.outcome == ReadOutcome::Loaded)
         report.questionCount = checked.result.recordCount - 1;
     return report;
@@ -621,6 +622,7 @@ int RunQuizCheck(const std::vector<std::string>& args, std::ostream& out, std::o
         out << "burimora-check " << kBurimoraVersion << "\n";
         return Finished(0, out, err);
     }
+    if (AsksForWebPage(args)) return Finished(RunWebPage(args, out, err), out, err);
     if (AsksForImportOrExport(args)) return Finished(RunImportOrExport(args, out, err), out, err);
     if (read.resultsFolder && read.fault.empty()) {
         return Finished(SummarizeResultsFolder(read, out, err), out, err);

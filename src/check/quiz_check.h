@@ -21,8 +21,9 @@ std::string QuizReportText(const std::string& file, const QuizReadResult& result
 
 // What the checker reports of one quiz file, for the window.
 struct QuizFileReport {
-    std::string text;    // the whole report, as QuizReportText gives it
-    bool clean = false;  // read with no error, warning or hint
+    std::string text;     // the whole report, as QuizReportText gives it
+    bool loaded = false;  // the program would play it
+    bool clean = false;   // read with no error, warning or hint
     int questionCount = 0;
 };
 

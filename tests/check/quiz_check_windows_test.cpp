@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include "support/quiz_files.h"
 #include "support/windows_names.h"
 #include "tests/check/json_lines.h"
+#include "tests/check/page_folder.h"
 
 // The real burimora-check.exe: its arguments in UTF-16 and its writing to files and pipes;
 // quiz_check_posix_test.cpp has what is Linux's own.
@@ -30,9 +32,10 @@ struct CheckerRun {
     std::string err;
 };
 
-// Runs the checker with the arguments (no quote in them), its output going to files.
-CheckerRun RunChecker(const std::vector<std::wstring>& args, const std::filesystem::path& folder) {
-    const std::filesystem::path program = std::filesystem::path(BURIMORA_CHECK_PROGRAM);
+// Runs the checker (or a copy of it) with the arguments (no quote in them), its output going to
+// files.
+CheckerRun RunChecker(const std::vector<std::wstring>& args, const std::filesystem::path& folder,
+                      const std::filesystem::path& program = BURIMORA_CHECK_PROGRAM) {
     std::wstring command = Quoted(program.wstring());
     for (const std::wstring& arg : args) command += L" " + Quoted(arg);
 
@@ -238,6 +241,34 @@ TEST(QuizCheckProgram, ExitStatusesAreLinuxs) {
     const CheckerRun usage = RunChecker({}, folder.Path());
     EXPECT_EQ(usage.status, 2u);
     EXPECT_NE(usage.err.find("使い方"), std::string::npos);
+}
+
+// The packages put the browser page beside burimora-check.exe, where --web finds it without
+// --template; without it the checker says where to give one.
+TEST(QuizCheckProgram, TheWebPageIsFoundBesideTheChecker) {
+    TempFolder folder;
+    const std::filesystem::path programs = folder.Path() / L"ブリモラ";
+    std::filesystem::create_directory(programs);
+    const std::filesystem::path checker = programs / L"burimora-check.exe";
+    std::filesystem::copy_file(std::filesystem::path(BURIMORA_CHECK_PROGRAM), checker);
+    const std::filesystem::path quizzes = folder.Path() / L"3年2組";
+    std::filesystem::create_directory(quizzes);
+    TempFolder::WriteFile(quizzes / L"日本の地理.tst", kQuiz);
+    const std::filesystem::path output = folder.Path() / L"問題.html";
+    const std::vector<std::wstring> args = {L"--web", quizzes.wstring(), L"-o", output.wstring()};
+
+    const CheckerRun missing = RunChecker(args, folder.Path(), checker);
+    EXPECT_EQ(missing.status, 2u) << missing.out;
+    EXPECT_NE(missing.err.find("--template"), std::string::npos) << missing.err;
+
+    TempFolder::WriteFile(
+        programs / L"burimora.html",
+        "<script type=\"application/json\" id=\"burimora-folder\">{\"files\":[]}</script>");
+    const CheckerRun run = RunChecker(args, folder.Path(), checker);
+    EXPECT_EQ(run.status, 0u) << run.out << run.err;
+    const PageFolder read = ReadPageFolder(output);
+    EXPECT_EQ(read.folder, "3年2組");
+    EXPECT_EQ(read.files, (std::map<std::string, std::string>{{"日本の地理.tst", kQuiz}}));
 }
 
 }  // namespace

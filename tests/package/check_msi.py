@@ -74,6 +74,11 @@ class Package:
         # The folder package-windows packed (its stage), beside the MSI.
         self.stage = self.msi.parent / f"burimora-{self.version}-windows-x64"
         self.names = sorted(os.listdir(self.stage), key=os.fsencode)
+        # Whether package-windows had a browser page to put beside the programs (see
+        # check_package_windows.web_page_given).
+        given = os.environ.get("BURIMORA_WEB_PAGE")
+        self.web_page = bool(given) if given is not None else (
+            SOURCE_DIR / "build-web/burimora.html").is_file()
 
 
 def check_tables(package, older_msi):
@@ -106,6 +111,8 @@ def check_tables(package, older_msi):
            "the older version is removed before anything of the new one is written")
     expect([row["FileName"] for row in msi_table(msi, "File")] == package.names,
            "the File table holds the staged files, Japanese names whole", msi_table(msi, "File"))
+    if package.web_page:
+        expect("burimora.html" in package.names, "the browser page is among them")
     directories = {row["Directory"]: row for row in msi_table(msi, "Directory")}
     # Windows Installer takes ProgramMenuFolder as the Start menu of all users when ALLUSERS=1.
     expect(directories["ProgramMenuDir"]["Directory_Parent"] == "ProgramMenuFolder" and

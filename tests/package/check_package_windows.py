@@ -4,7 +4,8 @@
 tools/check-package-windows builds the packages and the helper programs, and runs this in a Wine
 prefix of its own (WINEPREFIX, DISPLAY and the wineserver set up), with nothing installed:
 - the zip: exactly the expected files, the README, the licence and the template as Notepad reads
-  them, the same bytes when packed again, and its checker reading the examples under Wine;
+  them, the same bytes when packed again, and its checker reading the examples under Wine (and,
+  with the browser page, writing them into it);
 - the installer: installed silently twice, its files, shortcut and registry keys (the quiz files'
   open and edit verbs), a quiz file opened through its association, the uninstallation leaving
   the user's registry and folders as they were, and the examples a teacher deleted or edited
@@ -17,6 +18,7 @@ prefix of its own (WINEPREFIX, DISPLAY and the wineserver set up), with nothing 
 Any failure ends it with status 1 and says why.
 """
 import argparse
+import os
 import subprocess
 import sys
 import tempfile
@@ -41,6 +43,16 @@ class Package:
         values = [line.split("=", 1) for line in info.splitlines() if "=" in line]
         self.version = next(value for name, value in values if name == "version")
         self.examples = [Path(value) for name, value in values if name == "example"]
+        # Whether the packages must hold the browser page beside the programs.
+        self.web_page = web_page_given()
+
+
+def web_page_given():
+    """True when package-windows has a browser page to pack: BURIMORA_WEB_PAGE, or the page of
+    tools/build-web, which it makes first when that is there."""
+    if "BURIMORA_WEB_PAGE" in os.environ:
+        return bool(os.environ["BURIMORA_WEB_PAGE"])
+    return (SOURCE_DIR / "build-web/burimora.html").is_file()
 
 
 def run(args, work):

@@ -1,5 +1,7 @@
 """The zip: exactly the expected files, packed reproducibly; the programs of the right kind; the
 README and the licence as Notepad reads them; and its checker reading the examples under Wine."""
+import base64
+import json
 import os
 import re
 import struct
@@ -15,9 +17,15 @@ README = "お読みください.txt"
 TEMPLATE = "ひな形_UTF-8.tst"
 
 
+# The browser page that burimora-check.exe --web copies, beside it when the packages were given one.
+WEB_PAGE = "burimora.html"
+
+
 def expected_files(package):
     """The files both packages hold, by name."""
     names = ["burimora.exe", "burimora-check.exe", "LICENSE.txt", README]
+    if package.web_page:
+        names.append(WEB_PAGE)
     return sorted(names + [example.name for example in package.examples], key=os.fsencode)
 
 
@@ -149,3 +157,24 @@ def check_checker(package):
     examples = [package.unpacked / example.name for example in package.examples]
     status, out = wine_text(package.unpacked / "burimora-check.exe", *examples)
     expect(status == 0, f"burimora-check.exe reads the {len(examples)} examples", out)
+    if package.web_page:
+        check_web_page(package, examples)
+
+
+def check_web_page(package, examples):
+    """The zip's checker finds the page beside itself and writes the examples into a copy, which
+    Python's own base64 reads back to exactly their bytes."""
+    folder = package.unpacked.parent / "web"
+    folder.mkdir()
+    for example in examples:
+        (folder / example.name).write_bytes(example.read_bytes())
+    page = package.unpacked.parent / "examples.html"
+    status, out = wine_text(package.unpacked / "burimora-check.exe", "--web", folder, "-o", page)
+    expect(status == 0, "burimora-check.exe --web writes the examples into the page beside it", out)
+    element = re.findall(r'<script type="application/json" id="burimora-folder">(.*?)</script>',
+                         page.read_text(encoding="utf-8"), re.S)
+    expect(len(element) == 1, "the written page holds one folder element")
+    held = {file["name"]: base64.b64decode(file["data"], validate=True)
+            for file in json.loads(element[0])["files"]}
+    expect(held == {example.name: example.read_bytes() for example in examples},
+           "the page holds exactly the examples", sorted(held))
