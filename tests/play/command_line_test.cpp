@@ -75,7 +75,9 @@ TEST(CommandLineTest, TheResultsSummaryIsReadWhereTheWindowOffersIt) {
         std::string shown;
         for (const std::string& arg : c.args) shown += arg + " ";
         EXPECT_EQ(command.action, c.action) << shown;
-        if (c.action != Action::Refuse) EXPECT_EQ(command.path, c.path) << shown;
+        if (c.action != Action::Refuse) {
+            EXPECT_EQ(command.path, c.path) << shown;
+        }
         EXPECT_EQ(command.error, c.error) << shown;
     }
     const CommandLine elsewhere = ReadCommandLine({"--results-summary"});
