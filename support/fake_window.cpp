@@ -136,6 +136,11 @@ std::optional<std::string> FakeWindow::ChooseFolder(const std::string& startFold
     return folderToChoose;
 }
 
+std::optional<std::string> FakeWindow::ChooseResultsFolder(const std::string& startFolder) {
+    log.push_back("ChooseResultsFolder " + startFolder);
+    return folderToChoose;
+}
+
 bool FakeWindow::OpenInBrowser(const std::string& path) {
     log.push_back("OpenInBrowser " + path);
     pagesOpened.push_back(path);

@@ -43,6 +43,8 @@ public:
     void SelectFileName(const std::string& name) override;
     void SetOkEnabled(bool enabled) override;
     std::optional<std::string> ChooseFolder(const std::string& startFolder) override;
+    // Answered with folderToChoose, as ChooseFolder is.
+    std::optional<std::string> ChooseResultsFolder(const std::string& startFolder) override;
     std::optional<std::string> ChooseQuizSource(const std::string& startFolder) override;
     bool OpenInBrowser(const std::string& path) override;
     void SetBusyPointer(bool busy) override;

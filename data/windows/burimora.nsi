@@ -1,9 +1,10 @@
 ; The Windows installer: a 64-bit, per-user installation without administrator rights into
-; %LOCALAPPDATA%\Programs\Burimora, Start-menu shortcuts to the program and to its folder, quiz
-; files (.tst, .qz) opening in ブリモラ, and an entry in Settings > Apps whose uninstaller takes
-; away exactly what was written, and reports truly whether it did. The example quizzes are the
-; teacher's once installed: installing again (an update) neither brings back one they deleted nor
-; overwrites one they changed, and uninstalling takes away only those still as installed.
+; %LOCALAPPDATA%\Programs\Burimora, Start-menu shortcuts to the program, to its folder and to the
+; results summary, quiz files (.tst, .qz) opening in ブリモラ, and an entry in Settings > Apps
+; whose uninstaller takes away exactly what was written, and reports truly whether it did. The
+; example quizzes are the teacher's once installed: installing again (an update) neither brings
+; back one they deleted nor overwrites one they changed, and uninstalling takes away only those
+; still as installed.
 ;
 ; Built by tools/package-windows, which defines:
 ;   VERSION       the program's version, as in project(VERSION)
@@ -42,6 +43,7 @@ SetCompressor /SOLID lzma
 !define SHORTCUT_FOLDER "$SMPROGRAMS\${PRODUCT}"
 !define SHORTCUT "${SHORTCUT_FOLDER}\${PRODUCT}.lnk"
 !define FOLDER_SHORTCUT "${SHORTCUT_FOLDER}\問題フォルダーを開く.lnk"
+!define SUMMARY_SHORTCUT "${SHORTCUT_FOLDER}\結果のまとめ.lnk"
 ; What a running ブリモラ shows of itself (src/win32/running_instance.h and control_ids.h).
 !define RUNNING_MUTEX "Local\Burimora.Running"
 !define WINDOW_CLASS "BurimoraQuizWindow"
@@ -431,6 +433,12 @@ Section
     ; lie in the hidden AppData, where nobody finds them otherwise.
     CreateShortcut "${FOLDER_SHORTCUT}" "$INSTDIR" "" "" 0 SW_SHOWNORMAL "" \
         "ブリモラが一覧にする問題ファイルを置くフォルダー"
+    ; The class's results page for a teacher who never opens a command prompt: the program asks
+    ; for the results folder, starting where the settings of its own folder record, and opens the
+    ; page in the browser, with no quiz window.
+    CreateShortcut "${SUMMARY_SHORTCUT}" "$INSTDIR\${PROGRAM}" "--results-summary" \
+        "$INSTDIR\${PROGRAM}" 0 SW_SHOWNORMAL "" \
+        "結果のフォルダーを選んで、結果のまとめをブラウザーで開きます"
 
     WriteRegStr HKCU "${CLASSES}\${PROGID}" "" "${PRODUCT}の問題ファイル"
     WriteRegStr HKCU "${CLASSES}\${PROGID}\DefaultIcon" "" "$INSTDIR\${PROGRAM},0"
@@ -526,6 +534,7 @@ Section Uninstall
     Delete "$INSTDIR\${UNINSTALLER}"
     Delete "${SHORTCUT}"
     Delete "${FOLDER_SHORTCUT}"
+    Delete "${SUMMARY_SHORTCUT}"
     RMDir "${SHORTCUT_FOLDER}"
 
     !insertmacro Unassociate ".tst"

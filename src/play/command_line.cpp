@@ -6,6 +6,13 @@
 
 namespace {
 
+constexpr char kResultsSummaryOption[] = "--results-summary";
+constexpr char kResultsSummaryHelp[] =
+    "  --results-summary\n"
+    "                 クイズの画面は出さずに、結果のフォルダーを選ぶ画面を開き、選んだ\n"
+    "                 フォルダーの結果のまとめをブラウザーで開いて終わります。フォルダーも\n"
+    "                 渡すと、その設定ファイルが記録する結果のフォルダーから選び始めます\n";
+
 CommandLine Asking(CommandLine::Action action, std::string error = {}) {
     CommandLine command;
     command.action = action;
@@ -15,9 +22,10 @@ CommandLine Asking(CommandLine::Action action, std::string error = {}) {
 
 }  // namespace
 
-CommandLine ReadCommandLine(const std::vector<std::string>& args) {
+CommandLine ReadCommandLine(const std::vector<std::string>& args, OfferedOptions offered) {
     CommandLine command;
     bool optionsEnded = false;
+    bool resultsSummary = false;
     for (const std::string& arg : args) {
         if (!optionsEnded && (arg == "--help" || arg == "-h"))
             return Asking(CommandLine::Action::ShowHelp);
@@ -37,6 +45,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
             command = Asking(CommandLine::Action::Refuse,
                              "「-」（標準入力）からは問題を読めません。「-」という名前のフォルダー"
                              "かファイルは、-- の後ろに書いてください。");
+        } else if (!optionsEnded && offered.resultsSummary && arg == kResultsSummaryOption) {
+            resultsSummary = true;
         } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
             command = Asking(CommandLine::Action::Refuse, "知らないオプションです: " + arg);
         } else if (command.path) {
@@ -46,10 +56,12 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
             command.path = arg;
         }
     }
+    if (resultsSummary && command.action == CommandLine::Action::Run)
+        command.action = CommandLine::Action::ShowResultsSummary;
     return command;
 }
 
-std::string HelpText() {
+std::string HelpText(OfferedOptions offered) {
     return "使い方: burimora [フォルダー | 問題ファイル]\n"
            "\n"
            "問題ファイル（名前が .tst か .qz "
@@ -62,7 +74,8 @@ std::string HelpText() {
            "\n"
            "  -h, --help     この説明を表示して終わります\n"
            "  -v, --version  版を表示して終わります\n"
-           "  --             ここから後ろは、- で始まっていてもフォルダーかファイルの名前です\n"
+           "  --             ここから後ろは、- で始まっていてもフォルダーかファイルの名前です\n" +
+           std::string(offered.resultsSummary ? kResultsSummaryHelp : "") +
            "\n"
            "「-」だけの引数は使えません（標準入力からは読みません）。\n";
 }

@@ -6,9 +6,9 @@
 
 #include "check/import_command.h"
 #include "check/quiz_check.h"
-#include "check/results_page_file.h"
 #include "play/about_text.h"
 #include "play/form_design.h"
+#include "play/results_page_showing.h"
 #include "quiz/excerpt.h"
 #include "quiz/native_path.h"
 #include "quiz/quiz_folder.h"
@@ -190,28 +190,10 @@ bool MainForm::HasResultsToSumUp(FormPhase phase) const {
     return phase == FormPhase::Choosing && !state_.ResultsFolder.empty();
 }
 
-// The page is left for the browser, which reads it after this returns; the system empties the
-// temporary folder in its own time.
 void MainForm::ShowResultsSummary(FormPhase phase) {
     if (!HasResultsToSumUp(phase)) return;
-    window_.SetBusyPointer(true);
-    std::error_code error;
-    const std::filesystem::path into =
-        pageFolder_.empty() ? std::filesystem::temp_directory_path(error) : pageFolder_;
-    const ResultsPageFile page =
-        error ? ResultsPageFile{{}, "一時フォルダーが見つかりません（" + error.message() + "）。"}
-              : MakeResultsPageFile(state_.ResultsFolder, into, clock_.Now(),
-                                    roster_ ? &*roster_ : nullptr);
-    window_.SetBusyPointer(false);
-    if (page.path.empty()) {
-        static_cast<void>(
-            window_.ShowMessage(page.problem, kResultsSummaryTitle, MessageIcon::Stop));
-        return;
-    }
-    if (window_.OpenInBrowser(page.path)) return;
-    std::filesystem::remove(PathFromUtf8(page.path), error);
-    static_cast<void>(window_.ShowMessage("まとめのページをブラウザーで開けませんでした。",
-                                          kResultsSummaryTitle, MessageIcon::Stop));
+    static_cast<void>(ShowResultsPage(window_, state_.ResultsFolder, roster_ ? &*roster_ : nullptr,
+                                      pageFolder_, clock_.Now()));
 }
 
 std::string MainForm::ListFolder(const std::string& folder) {

@@ -9,6 +9,7 @@
 #include "play/quiz_state.h"
 #include "play/random_source.h"
 #include "play/result_recorder.h"
+#include "play/results_page_showing.h"
 #include "play/shortened_text.h"
 #include "play/wall_clock.h"
 #include "play/window_operations.h"
@@ -20,7 +21,6 @@ inline const std::string kEmptyNameNotice = "名前が入っていません。�
 // The titles of the boxes that tell of a quiz file made or checked from the file list's menu.
 inline const std::string kMakeQuizTitle = "問題ファイルを作る";
 inline const std::string kCheckQuizTitle = "問題ファイルを確かめる";
-inline const std::string kResultsSummaryTitle = "結果のまとめ";
 // The most of a quiz file's report a message box is given; a longer one goes to a scrolling view.
 inline constexpr ShownLength kReportBoxLength{1'500, 25};
 // With a class list: the number is typed in the answer box, or, after OK on an empty box, the

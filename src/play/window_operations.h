@@ -81,6 +81,14 @@ public:
         return std::nullopt;
     }
 
+    // Asks the user for a folder of results to sum up, in the system's folder chooser with a title
+    // of its own, starting in `startFolder`; returns it as ChooseFolder does.
+    [[nodiscard]] virtual std::optional<std::string> ChooseResultsFolder(
+        const std::string& startFolder) {
+        (void)startFolder;
+        return std::nullopt;
+    }
+
     // Asks the user, in the system's modal file chooser starting in `startFolder`, for a
     // spreadsheet, GIFT or Moodle XML file to make a quiz file of, and returns the file chosen
     // (as ChooseFolder does); nothing when none was chosen or the window offers no way.

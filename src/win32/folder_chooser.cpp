@@ -10,6 +10,8 @@ namespace {
 // The choosers' titles, as the menu items that open them say.
 constexpr wchar_t kFolderTitle[] = L"フォルダーを開く";
 constexpr wchar_t kSourceTitle[] = L"問題ファイルを作る";
+// Says what to pick, as nothing else on screen does when the Start menu opens it.
+constexpr wchar_t kResultsTitle[] = L"結果のまとめ：結果のフォルダーを選んでください";
 
 // The kinds of file a quiz is made from. Excel's "Unicode テキスト" and a GIFT file may both end
 // in .txt; the checker tells them apart by their contents.
@@ -54,6 +56,7 @@ std::wstring AsTheShellWritesIt(std::wstring_view path) {
 // Opens the chooser at the folder, as the listed folder is the one the user is likely to go
 // from; the system's memory of the last folder does not override it.
 void StartAt(IFileOpenDialog& dialog, const std::wstring& startFolder) {
+    if (startFolder.empty()) return;
     Held<IShellItem> folder;
     if (SUCCEEDED(SHCreateItemFromParsingName(AsTheShellWritesIt(startFolder).c_str(), nullptr,
                                               IID_PPV_ARGS(folder.Out()))))
@@ -97,6 +100,11 @@ std::optional<std::wstring> ChooseBySystem(HWND owner, const std::wstring& start
 
 std::optional<std::wstring> ChooseFolderBySystem(HWND owner, const std::wstring& startFolder) {
     return ChooseBySystem(owner, startFolder, FOS_PICKFOLDERS, kFolderTitle, {});
+}
+
+std::optional<std::wstring> ChooseResultsFolderBySystem(HWND owner,
+                                                        const std::wstring& startFolder) {
+    return ChooseBySystem(owner, startFolder, FOS_PICKFOLDERS, kResultsTitle, {});
 }
 
 std::optional<std::wstring> ChooseQuizSourceBySystem(HWND owner, const std::wstring& startFolder) {

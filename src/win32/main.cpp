@@ -14,11 +14,13 @@
 #include "play/form_design.h"
 #include "play/program_folder.h"
 #include "play/quiz_location.h"
+#include "play/results_summary_start.h"
 #include "play/start_up.h"
 #include "win32/com_apartment.h"
 #include "win32/console_output.h"
 #include "win32/main_window.h"
 #include "win32/running_instance.h"
+#include "win32/summary_dialogs.h"
 
 namespace {
 
@@ -40,6 +42,24 @@ void TellWindowNotCreated(unsigned long error) {
                 MB_OK | MB_ICONSTOP);
 }
 
+// What the Windows program offers beyond the Qt window's options.
+constexpr OfferedOptions kOffered{.resultsSummary = true};
+
+// 「結果のまとめ」 of the Start menu: the chooser and the page, with no quiz window. The running
+// mutex is held all the same, so that an installer waits for this to end rather than replace the
+// program under it.
+int ShowResultsSummaryAlone(const std::optional<std::string>& path) {
+    const RunningInstance running;
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    // The chooser is a COM object of the thread's apartment.
+    const ComApartment apartment;
+    SummaryDialogs dialogs;
+    const ResultsSummaryStart start{
+        LocateQuizzes(ProgramFolder(), path).folder, DocumentsFolder(), {}};
+    return ShowChosenResultsSummary(dialogs, start) ? 0 : 1;
+}
+
 int RunMessageLoop(MainWindow& window) {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -54,15 +74,17 @@ int RunMessageLoop(MainWindow& window) {
 
 // The show command reaches the window through the system (SW_SHOWDEFAULT, see ShowOnScreen).
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-    const CommandLine command = ReadCommandLine(Arguments());
+    const CommandLine command = ReadCommandLine(Arguments(), kOffered);
     switch (command.action) {
         case CommandLine::Action::ShowHelp:
-            return PrintToUser(HelpText(), false) ? 0 : 2;
+            return PrintToUser(HelpText(kOffered), false) ? 0 : 2;
         case CommandLine::Action::ShowVersion:
             return PrintToUser(VersionText(), false) ? 0 : 2;
         case CommandLine::Action::Refuse:
-            PrintToUser("burimora: " + command.error + "\n" + HelpText(), true);
+            PrintToUser("burimora: " + command.error + "\n" + HelpText(kOffered), true);
             return 2;
+        case CommandLine::Action::ShowResultsSummary:
+            return ShowResultsSummaryAlone(command.path);
         case CommandLine::Action::Run:
             break;
     }

@@ -10,6 +10,7 @@
 #include "quiz/native_path.h"
 #include "win32/control_ids.h"
 #include "win32/folder_chooser.h"
+#include "win32/message_box_style.h"
 #include "win32/report_view.h"
 #include "win32/resource_ids.h"
 #include "win32/shown_text.h"
@@ -26,18 +27,6 @@ constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
 // The system menu's item for the about box; Alt+Space, A chooses it.
 constexpr wchar_t kAboutMenuItem[] = L"バージョン情報(&A)";
-
-UINT IconStyle(MessageIcon icon) {
-    switch (icon) {
-        case MessageIcon::Exclamation:
-            return MB_ICONEXCLAMATION;
-        case MessageIcon::Stop:
-            return MB_ICONHAND;
-        case MessageIcon::Information:
-            return MB_ICONINFORMATION;
-    }
-    return 0;
-}
 
 // A key held down repeats its WM_KEYDOWN with bit 30 of lParam, the key's previous state, set.
 bool IsRepeatOfEnter(const MSG& message) {
@@ -475,7 +464,7 @@ bool MainWindow::ShowMessage(const std::string& text, const std::string& title, 
     if (closed_) return false;  // the program is ending
     // Owned by the window, which stays disabled while the box is open.
     MessageBoxW(window_, ShownBoxText(text, window_).c_str(), ShownTitle(title).c_str(),
-                MB_OK | IconStyle(icon));
+                MB_OK | MessageBoxIconStyle(icon));
     return !closed_;
 }
 

@@ -23,11 +23,14 @@ SIZE LaidOutSize(const std::wstring& text, HFONT font, int width) {
     return {bounds.right - bounds.left, bounds.bottom - bounds.top};
 }
 
-// Where a message box on the owner's screen may lie, and what it puts around its text.
+// Where a message box on the owner's screen may lie, and what it puts around its text. A box
+// owned by no window stands at the system's DPI, on the main screen.
 class ScreenRoom {
 public:
     explicit ScreenRoom(HWND owner)
-        : dpi_(std::max<UINT>(GetDpiForWindow(owner), USER_DEFAULT_SCREEN_DPI)), font_(dpi_) {
+        : dpi_(std::max<UINT>(owner ? GetDpiForWindow(owner) : GetDpiForSystem(),
+                              USER_DEFAULT_SCREEN_DPI)),
+          font_(dpi_) {
         MONITORINFO monitor{};
         monitor.cbSize = sizeof monitor;
         GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor);

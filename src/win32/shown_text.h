@@ -13,8 +13,8 @@
 std::wstring ShownLabelText(const std::string& utf8);
 // A window title, or a line of the answer list.
 std::wstring ShownTitle(const std::string& utf8);
-// The text of a message box owned by `owner`: as much as a box fits on the owner's screen, its
-// frame, icon and OK button included.
+// The text of a message box owned by `owner` (nullptr: by no window): as much as a box fits on
+// the owner's screen, its frame, icon and OK button included.
 std::wstring ShownBoxText(const std::string& utf8, HWND owner);
 
 // The message with the path, where it first stands in it, shortened to kPathShownLength and

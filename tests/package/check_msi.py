@@ -6,8 +6,9 @@ own (WINEPREFIX, DISPLAY and the wineserver set up), with nothing installed:
 - the tables, as msitools reads them: per machine, 64-bit, the fixed UpgradeCode and a new
   ProductCode each build, the major upgrade, the Japanese names, the keys in HKLM;
 - installed silently by Wine's msiexec without QUIZFOLDER and with one: the files in Program
-  Files, the Start-menu shortcuts as the installed .lnk files hold them, the association and the
-  uninstall entry in HKLM, nothing in the user's registry or folders; the program started as the
+  Files, the Start-menu shortcuts (the program, its folder, the results summary) as the installed
+  .lnk files hold them, the association and the uninstall entry in HKLM, nothing in the user's
+  registry or folders; the program started as the
   shortcut starts it, listing its own folder, or playing a whole quiz of the quiz folder;
 - an older MSI (built here with a lower version and a file the newer one has not) upgraded in
   place: one uninstall entry, the newer files only, the quiz folder kept; and refused over it;
@@ -200,6 +201,11 @@ def check_installed(package, computer, quiz_folder):
     expect(link.target == PROGRAM and link.arguments == arguments,
            f"the Start-menu shortcut starts {PROGRAM} {arguments}",
            f"{link.target} {link.arguments}")
+    summary = read_shell_link(computer.start_menu / "結果のまとめ.lnk")
+    summary_arguments = " ".join(["--results-summary", arguments]).strip()
+    expect(summary.target == PROGRAM and summary.arguments == summary_arguments,
+           f"結果のまとめ starts {PROGRAM} {summary_arguments}",
+           f"{summary.target} {summary.arguments}")
     folder_link = read_shell_link(computer.start_menu / "問題フォルダーを開く.lnk")
     opened = quiz_folder or INSTALL_DIR
     expect(folder_link.target.rstrip("\\") == shortcut_target(opened),
@@ -235,6 +241,11 @@ def close(program):
     expect(wait_until(lambda: program.poll() is not None, 10), "burimora.exe closed")
 
 
+def expect_shortcuts_gone(computer):
+    for name in ("ブリモラ.lnk", "問題フォルダーを開く.lnk", "結果のまとめ.lnk"):
+        expect(not (computer.start_menu / name).exists(), f"the Start menu's {name} is gone")
+
+
 def check_without_quiz_folder(package, computer, helpers):
     expect(msiexec("/i", w.windows_path(package.msi)) == 0, "msiexec /i /qn installs")
     link = check_installed(package, computer, "")
@@ -246,6 +257,7 @@ def check_without_quiz_folder(package, computer, helpers):
     quizzes = [name for name in package.names if name.lower().endswith((".tst", ".qz"))]
     expect(shown == quizzes, "it lists the quizzes of its own folder", listed)
     expect(msiexec("/x", w.windows_path(package.msi)) == 0, "msiexec /x /qn removes it")
+    expect_shortcuts_gone(computer)
     computer.expect_unchanged("(msiexec /x)")
 
 
@@ -268,6 +280,7 @@ def check_with_quiz_folder(package, computer, helpers):
            "every answer counted: 15 of 15 points")
     expect(msiexec("/x", w.windows_path(package.msi)) == 0, "msiexec /x /qn removes it")
     expect((folder / QUIZ_NAME).is_file(), "the school's quiz folder stays")
+    expect_shortcuts_gone(computer)
     computer.expect_unchanged("(msiexec /x)")
     shutil.rmtree(w.unix_path(r"C:\School quizzes"))
     computer.files = files_of_drive_c()
@@ -283,6 +296,7 @@ def check_upgrade(package, older_msi, computer):
     expect(msiexec("/i", w.windows_path(older_msi)) != 0, "the older MSI refuses to downgrade it")
     check_installed(package, computer, share)
     expect(msiexec("/x", w.windows_path(package.msi)) == 0, "msiexec /x /qn removes it")
+    expect_shortcuts_gone(computer)
     computer.expect_unchanged("(after the upgrade, msiexec /x)")
 
 

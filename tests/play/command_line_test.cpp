@@ -58,6 +58,35 @@ TEST(CommandLineTest, ReadsAPathHelpVersionAndRefusesTheRest) {
     }
 }
 
+// Offered by the Windows program only: elsewhere it is an unknown option, as before.
+TEST(CommandLineTest, TheResultsSummaryIsReadWhereTheWindowOffersIt) {
+    const OfferedOptions windows{.resultsSummary = true};
+    const std::vector<CommandCase> cases = {
+        {{"--results-summary"}, Action::ShowResultsSummary, std::nullopt},
+        {{"--results-summary", "C:\\クイズ"}, Action::ShowResultsSummary, "C:\\クイズ"},
+        {{"C:\\クイズ", "--results-summary"}, Action::ShowResultsSummary, "C:\\クイズ"},
+        {{"--results-summary", "--help"}, Action::ShowHelp, std::nullopt},
+        {{"--results-summary", "a", "b"}, Action::Refuse, std::nullopt, kOnlyOnePath},
+        {{"--results-summary", "--x"}, Action::Refuse, std::nullopt, "知らないオプションです: --x"},
+        {{"--", "--results-summary"}, Action::Run, "--results-summary"},
+    };
+    for (const CommandCase& c : cases) {
+        const CommandLine command = ReadCommandLine(c.args, windows);
+        std::string shown;
+        for (const std::string& arg : c.args) shown += arg + " ";
+        EXPECT_EQ(command.action, c.action) << shown;
+        if (c.action != Action::Refuse) {
+            EXPECT_EQ(command.path, c.path) << shown;
+        }
+        EXPECT_EQ(command.error, c.error) << shown;
+    }
+    const CommandLine elsewhere = ReadCommandLine({"--results-summary"});
+    EXPECT_EQ(elsewhere.action, Action::Refuse);
+    EXPECT_EQ(elsewhere.error, "知らないオプションです: --results-summary");
+    EXPECT_EQ(HelpText().find("--results-summary"), std::string::npos);
+    EXPECT_NE(HelpText(windows).find("\n  --results-summary\n"), std::string::npos);
+}
+
 TEST(CommandLineTest, HelpNamesTheUsageAndVersionTheProgram) {
     EXPECT_EQ(HelpText().rfind("使い方: burimora [フォルダー | 問題ファイル]\n", 0), 0u);
     for (const char* line : {

@@ -155,6 +155,31 @@ HWND ProgramUnderTest::Window() {
     return window_;
 }
 
+HWND ProgramUnderTest::WaitForWindowTitled(const std::string& title) {
+    if (!process_.hProcess) return nullptr;
+    Found found{process_.dwProcessId, title};
+    WaitUntil([&] {
+        EnumWindows(
+            [](HWND window, LPARAM data) -> BOOL {
+                auto& found = *reinterpret_cast<Found*>(data);
+                DWORD process = 0;
+                GetWindowThreadProcessId(window, &process);
+                if (process != found.process || !IsWindowVisible(window) ||
+                    WindowText(window) != found.title)
+                    return TRUE;
+                found.window = window;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&found));
+        return found.window != nullptr;
+    });
+    return found.window;
+}
+
+bool ProgramUnderTest::ShowsWindowOfClass(const wchar_t* className) const {
+    return FindTopWindow(process_.dwProcessId, className) != nullptr;
+}
+
 HWND ProgramUnderTest::Control(int id) { return GetDlgItem(Window(), id); }
 
 HWND ProgramUnderTest::Focus() const {

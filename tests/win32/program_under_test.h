@@ -43,6 +43,11 @@ public:
     // The quiz window once it is shown; nullptr if it did not show.
     HWND Window();
     HWND Control(int id);
+    // A visible top-level window of the program with the title, once one is shown; nullptr if
+    // none showed.
+    HWND WaitForWindowTitled(const std::string& title);
+    // Whether the program shows a window of the class now.
+    bool ShowsWindowOfClass(const wchar_t* className) const;
     // The control with the keyboard focus in the program.
     HWND Focus() const;
 

@@ -15,6 +15,7 @@ from pathlib import Path
 
 from . import wine as w
 from .around_user import UNINSTALL_KEY
+from .shell_link import read_shell_link
 from .wine import expect, reg_value, wait_until
 from .zip_contents import TEMPLATE, expected_files
 
@@ -85,6 +86,7 @@ class Installation:
         self.dir = w.unix_path(self.dir_win)
         self.program_win = self.dir_win + r"\burimora.exe"
         self.shortcut = setup.start_menu / "ブリモラ.lnk"
+        self.summary_shortcut = setup.start_menu / "結果のまとめ.lnk"
 
     def install(self, when):
         expect(self.setup.install() == 0, f"the {when} silent installation succeeds")
@@ -125,6 +127,12 @@ def check_installed(installation):
     # A shortcut keeps its target's path in UTF-16.
     expect(installation.program_win.encode("utf-16-le") in installation.shortcut.read_bytes(),
            f"the shortcut starts {installation.program_win}")
+    summary = installation.summary_shortcut
+    expect(summary.is_file(), f"the Start menu has {summary.name}")
+    link = read_shell_link(summary)
+    expect(installation.program_win.encode("utf-16-le") in summary.read_bytes() and
+           link.arguments == "--results-summary",
+           f"{summary.name} starts {installation.program_win} --results-summary", link.arguments)
 
 
 def check_registry(installation):
@@ -286,6 +294,7 @@ def check_keeps_users_own(installation, examples):
     for key in (rf"{CLASSES}\{PROGID}", UNINSTALL_KEY, r"HKCU\Software\Burimora"):
         expect(not w.key_exists(key), f"{key} is gone")
     expect(not installation.shortcut.exists(), "the shortcut is gone")
+    expect(not installation.summary_shortcut.exists(), "the summary's shortcut is gone")
     user_quiz.unlink()
     installation.dir.rmdir()
     w.reg_delete(CLASSES + r"\.tst")
