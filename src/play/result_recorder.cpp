@@ -5,6 +5,7 @@
 
 #include "play/shortened_text.h"
 #include "quiz/escape_expansion.h"
+#include "results/local_time.h"
 #include "results/quiz_result.h"
 #include "results/result_file_name.h"
 #include "results/result_folder.h"

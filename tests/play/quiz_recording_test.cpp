@@ -16,6 +16,7 @@
 #include "play/shortened_text.h"
 #include "quiz/native_path.h"
 #include "results/csv_records.h"
+#include "results/local_time.h"
 #include "results/result_csv.h"
 #include "results/result_file_name.h"
 #include "results/result_folder.h"

@@ -15,6 +15,7 @@
 #include <iterator>
 
 #include "quiz/native_path.h"
+#include "results/local_time.h"
 #include "results/result_file_name.h"
 #include "results/result_folder.h"
 #include "results/who_and_when.h"

@@ -12,6 +12,7 @@
 
 #include "quiz/native_path.h"
 #include "results/csv_records.h"
+#include "results/local_time.h"
 #include "results/record_files.h"
 #include "results/result_csv.h"
 #include "results/result_file_name.h"
