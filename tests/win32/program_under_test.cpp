@@ -96,11 +96,9 @@ struct Found {
     HWND window = nullptr;
 };
 
-}  // namespace
-
-HWND ShownWindowTitled(HWND programWindow, const std::string& title) {
-    Found found{0, title};
-    GetWindowThreadProcessId(programWindow, &found.process);
+// The shown top-level window of that process and title, or nullptr.
+HWND ShownWindowOfProcessTitled(DWORD process, const std::string& title) {
+    Found found{process, title};
     EnumWindows(
         [](HWND window, LPARAM data) -> BOOL {
             auto& found = *reinterpret_cast<Found*>(data);
@@ -114,6 +112,14 @@ HWND ShownWindowTitled(HWND programWindow, const std::string& title) {
         },
         reinterpret_cast<LPARAM>(&found));
     return found.window;
+}
+
+}  // namespace
+
+HWND ShownWindowTitled(HWND programWindow, const std::string& title) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(programWindow, &process);
+    return ShownWindowOfProcessTitled(process, title);
 }
 
 std::string ClassName(HWND window) {
@@ -157,23 +163,12 @@ HWND ProgramUnderTest::Window() {
 
 HWND ProgramUnderTest::WaitForWindowTitled(const std::string& title) {
     if (!process_.hProcess) return nullptr;
-    Found found{process_.dwProcessId, title};
+    HWND window = nullptr;
     WaitUntil([&] {
-        EnumWindows(
-            [](HWND window, LPARAM data) -> BOOL {
-                auto& found = *reinterpret_cast<Found*>(data);
-                DWORD process = 0;
-                GetWindowThreadProcessId(window, &process);
-                if (process != found.process || !IsWindowVisible(window) ||
-                    WindowText(window) != found.title)
-                    return TRUE;
-                found.window = window;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&found));
-        return found.window != nullptr;
+        window = ShownWindowOfProcessTitled(process_.dwProcessId, title);
+        return window != nullptr;
     });
-    return found.window;
+    return window;
 }
 
 bool ProgramUnderTest::ShowsWindowOfClass(const wchar_t* className) const {
