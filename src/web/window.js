@@ -457,3 +457,17 @@ var burimoraPage = (function () {
     recordsWritten: () => recordsWritten,
   };
 })();
+
+// The program is held in the page gzip-compressed (src/web/compress_program.py), a third of the
+// bytes the browser must read before it can start; the browser's own DecompressionStream opens
+// it, and the program compiles while it is being opened.
+Module["instantiateWasm"] = function (imports, receive) {
+  const held = document.getElementById("burimora-program").textContent;
+  fetch("data:application/gzip;base64," + held)
+    .then((response) => new Response(response.body.pipeThrough(new DecompressionStream("gzip")),
+                                     { headers: { "Content-Type": "application/wasm" } }))
+    .then((program) => WebAssembly.instantiateStreaming(program, imports))
+    .then((result) => receive(result.instance, result.module),
+          (error) => abort("the program in the page cannot be started: " + error));
+  return {};
+};

@@ -3,11 +3,12 @@
 protocol, as a student plays it: the keyboard and the mouse as the browser's own input, every box
 read and answered in order.
 
-  test_page.py PAGE WHOLE_QUIZZES_JSON [unittest options]
+  test_page.py PAGE WHOLE_QUIZZES_JSON CHECKER [unittest options]
 
 WHOLE_QUIZZES_JSON is what build/tests/web/whole-quizzes-json writes: the table of whole quizzes
-that the Qt and Win32 windows' tests play too (support/whole_quizzes.h), and the header of the
-Linux program's record files."""
+that the Qt and Win32 windows' tests play too (support/whole_quizzes.h), the header of the Linux
+program's record files, and a folder's quizzes as the program reads them (the example folder).
+CHECKER is the Linux burimora-check, which puts that folder into a copy of PAGE (--web)."""
 
 import base64
 import functools
@@ -15,6 +16,7 @@ import http.server
 import json
 import os
 import pathlib
+import subprocess
 import sys
 import tempfile
 import threading
@@ -26,6 +28,8 @@ import devtools  # noqa: E402
 PAGE = None
 WHOLE_QUIZZES = []
 RECORD_HEADER = None
+FOLDER = None
+CHECKER = None
 FOLDER_ELEMENT = '<script type="application/json" id="burimora-folder">{"files":[]}</script>'
 CHOOSING = "問題を選んでください"
 
@@ -163,8 +167,9 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.element("File1", "value"), name)
 
 
-class WholeQuizTest(PageTest):
-    """The table of whole quizzes, played as in the Qt and Win32 windows."""
+class QuizPlayingTest(PageTest):
+    """A whole quiz played as the Qt and Win32 windows' tests play one: every question read and
+    answered as the quiz says, every box read, and the file list back at the end."""
 
     def press(self, quiz, where):
         if quiz["enter"]:
@@ -221,6 +226,10 @@ class WholeQuizTest(PageTest):
         self.assertEqual(self.focused(), "File1")
         self.assertEqual(self.element("File1", "value"), quiz["file"])
 
+
+class WholeQuizTest(QuizPlayingTest):
+    """The table of whole quizzes, played as in the Qt and Win32 windows."""
+
     def test_every_box_says_what_it_should_and_the_list_comes_back(self):
         self.assertTrue(WHOLE_QUIZZES)
         for quiz in WHOLE_QUIZZES:
@@ -228,6 +237,25 @@ class WholeQuizTest(PageTest):
                 self.open_files({quiz["file"]: base64.b64decode(quiz["data"])})
                 self.play(quiz)
                 # The next round of the same quiz starts afresh.
+                self.play(quiz)
+
+
+class CheckerPageTest(QuizPlayingTest):
+    """The page burimora-check --web makes of a folder, as a teacher hands it out."""
+
+    def test_the_checkers_page_alone_lists_the_folders_quizzes_and_plays_each(self):
+        page = pathlib.Path(self.folder.name) / "quizzes.html"
+        subprocess.run([CHECKER, "--web", FOLDER["path"], "-o", str(page), "--template", PAGE],
+                       check=True, stdout=subprocess.DEVNULL)
+        self.assertEqual(list(pathlib.Path(self.folder.name).iterdir()), [page])
+        self.open(page)
+        self.assertTrue(FOLDER["files"])
+        self.assertEqual(self.js("[...document.getElementById('File1').options].map(o => o.text)"),
+                         FOLDER["files"])
+        self.assertTrue(self.element("opening", "hidden"))
+        for name, quiz in zip(FOLDER["files"], FOLDER["quizzes"]):
+            with self.subTest(name):
+                self.assertIsNotNone(quiz, "the program refuses the quiz")
                 self.play(quiz)
 
 
@@ -539,13 +567,13 @@ class SoundAndLayoutTest(PageTest):
 
 
 def main():
-    global PAGE, WHOLE_QUIZZES, RECORD_HEADER
-    if len(sys.argv) < 3:
+    global PAGE, WHOLE_QUIZZES, RECORD_HEADER, FOLDER, CHECKER
+    if len(sys.argv) < 4:
         sys.exit(__doc__)
-    PAGE = sys.argv[1]
+    PAGE, CHECKER = sys.argv[1], sys.argv[3]
     table = json.loads(pathlib.Path(sys.argv[2]).read_text(encoding="utf-8"))
-    WHOLE_QUIZZES, RECORD_HEADER = table["quizzes"], table["recordHeader"]
-    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
+    WHOLE_QUIZZES, RECORD_HEADER, FOLDER = table["quizzes"], table["recordHeader"], table["folder"]
+    unittest.main(argv=[sys.argv[0]] + sys.argv[4:], verbosity=2)
 
 
 if __name__ == "__main__":
