@@ -461,13 +461,24 @@ var burimoraPage = (function () {
 // The program is held in the page gzip-compressed (src/web/compress_program.py), a third of the
 // bytes the browser must read before it can start; the browser's own DecompressionStream opens
 // it, and the program compiles while it is being opened.
+// A browser too old to open it (Safari before iPadOS 16.4) is told so in the page, in place of the
+// window, rather than leaving the pupil an empty page.
 Module["instantiateWasm"] = function (imports, receive) {
+  const cannotStart = (error) => {
+    document.getElementById("form").hidden = true;
+    document.getElementById("cannot-start").hidden = false;
+    abort("the program in the page cannot be started: " + error);
+  };
+  if (typeof DecompressionStream !== "function" ||
+      typeof WebAssembly.instantiateStreaming !== "function") {
+    cannotStart("the browser has no DecompressionStream or streaming WebAssembly");
+    return {};
+  }
   const held = document.getElementById("burimora-program").textContent;
   fetch("data:application/gzip;base64," + held)
     .then((response) => new Response(response.body.pipeThrough(new DecompressionStream("gzip")),
                                      { headers: { "Content-Type": "application/wasm" } }))
     .then((program) => WebAssembly.instantiateStreaming(program, imports))
-    .then((result) => receive(result.instance, result.module),
-          (error) => abort("the program in the page cannot be started: " + error));
+    .then((result) => receive(result.instance, result.module), cannotStart);
   return {};
 };

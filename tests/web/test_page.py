@@ -332,6 +332,15 @@ class FolderTest(PageTest):
         self.assertEqual([url for url in asked if url != page and not url.startswith("data:")],
                          [])
 
+    def test_a_browser_that_cannot_open_the_program_says_so_in_the_page(self):
+        self.page.send("Page.addScriptToEvaluateOnNewDocument",
+                       {"source": "delete window.DecompressionStream;"})
+        copy = page_with_files(self.folder.name, KeyboardTest.QUIZ)
+        self.page.send("Page.navigate", {"url": copy.resolve().as_uri()})
+        self.page.wait_for("!document.getElementById('cannot-start').hidden", "the page told it")
+        self.assertIn("iPadOS 16.4", self.element("cannot-start", "textContent"))
+        self.assertTrue(self.element("form", "hidden"))
+
     def test_a_name_that_would_leave_the_folder_is_left_out_and_the_rest_is_listed(self):
         self.open_files({"../外.tst": cp932_lines("外", "[END]"), "": b"x",
                          "中/下.tst": cp932_lines("下", "[END]"), "上.tst": cp932_lines("上", "[END]")})
