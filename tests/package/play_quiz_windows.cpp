@@ -12,29 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "outside_window.h"
 #include "platform/windows/wide_text.h"
 #include "win32/control_ids.h"
 
 namespace {
 
 constexpr DWORD kLimitMs = 60000;
-
-std::wstring WindowText(HWND window) {
-    wchar_t text[4096] = L"";
-    DWORD_PTR copied = 0;
-    SendMessageTimeoutW(window, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text),
-                        SMTO_ABORTIFHUNG, 2000, &copied);
-    return text;
-}
-
-HWND WaitForQuizWindow() {
-    for (int tries = 0; tries < 600; ++tries) {
-        HWND window = FindWindowW(kMainWindowClass, nullptr);
-        if (window && IsWindowVisible(window)) return window;
-        Sleep(100);
-    }
-    return nullptr;
-}
 
 struct BoxSearch {
     DWORD processId;

@@ -8,18 +8,10 @@
 #include <cstdio>
 #include <string>
 
+#include "outside_window.h"
 #include "platform/windows/wide_text.h"
 
 namespace {
-
-std::wstring WindowText(HWND window) {
-    wchar_t text[4096] = L"";
-    // Through a message with a time limit: the dialog may belong to a program that hangs.
-    DWORD_PTR copied = 0;
-    SendMessageTimeoutW(window, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text),
-                        SMTO_ABORTIFHUNG, 2000, &copied);
-    return text;
-}
 
 struct Search {
     int id;

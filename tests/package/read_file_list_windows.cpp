@@ -8,20 +8,11 @@
 #include <cstdio>
 #include <string>
 
+#include "outside_window.h"
 #include "platform/windows/wide_text.h"
 #include "win32/control_ids.h"
 
 namespace {
-
-// The quiz window once shown. The limit only keeps a missing window from holding the check.
-HWND WaitForQuizWindow() {
-    for (int tries = 0; tries < 600; ++tries) {
-        HWND window = FindWindowW(kMainWindowClass, nullptr);
-        if (window && IsWindowVisible(window)) return window;
-        Sleep(100);
-    }
-    return nullptr;
-}
 
 std::wstring ItemText(HWND list, LRESULT index) {
     const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, index, 0);
