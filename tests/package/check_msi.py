@@ -23,14 +23,13 @@ import re
 import shutil
 import subprocess
 import sys
-import tempfile
 import zipfile
 from pathlib import Path
 
 from windows_package import wine as w
 from windows_package.installation import expect_nothing_machine_wide, expect_same, files_of_drive_c
 from windows_package.shell_link import read_shell_link
-from windows_package.wine import CheckFailed, expect, reg_value, wait_until
+from windows_package.wine import CheckFailed, expect, reg_value, run_check, wait_until
 
 SOURCE_DIR = Path(__file__).resolve().parents[2]
 INSTALL_DIR = r"C:\Program Files\Burimora"
@@ -379,14 +378,7 @@ def main():
     parser.add_argument("read_file_list")
     parser.add_argument("play_quiz")
     args = parser.parse_args()
-    try:
-        with tempfile.TemporaryDirectory() as work:
-            run(args, Path(work))
-    except (CheckFailed, subprocess.TimeoutExpired, subprocess.CalledProcessError) as failure:
-        print(f"check_msi: {failure}", file=sys.stderr)
-        return 1
-    print("The MSI passed every check")
-    return 0
+    return run_check("check_msi", run, args, "The MSI passed every check")
 
 
 if __name__ == "__main__":

@@ -19,15 +19,13 @@ Any failure ends it with status 1 and says why.
 """
 import argparse
 import os
-import subprocess
 import sys
-import tempfile
 from pathlib import Path
 
 from windows_package import zip_contents
 from windows_package.around_user import Setup, check_around_user
 from windows_package.installation import check_installation, check_update_from_earlier
-from windows_package.wine import CheckFailed
+from windows_package.wine import run_check
 
 SOURCE_DIR = Path(__file__).resolve().parents[2]
 
@@ -89,14 +87,7 @@ def main():
     parser.add_argument("press_button_exe")
     parser.add_argument("earlier_setup")
     args = parser.parse_args()
-    try:
-        with tempfile.TemporaryDirectory() as work:
-            run(args, Path(work))
-    except (CheckFailed, subprocess.TimeoutExpired) as failure:
-        print(f"check_package_windows: {failure}", file=sys.stderr)
-        return 1
-    print("The Windows packages passed every check")
-    return 0
+    return run_check("check_package_windows", run, args, "The Windows packages passed every check")
 
 
 if __name__ == "__main__":
