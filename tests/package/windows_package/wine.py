@@ -5,6 +5,7 @@ already set up by the caller)."""
 import os
 import re
 import subprocess
+import sys
 import tempfile
 import time
 from pathlib import Path
@@ -16,6 +17,19 @@ LIMIT = 300
 
 class CheckFailed(Exception):
     pass
+
+
+def run_check(name, run, args, passed):
+    """Runs a whole check, run(args, work), in a temporary folder of its own; its exit status, with
+    the first failure told on stderr under the check's name, or passed printed."""
+    try:
+        with tempfile.TemporaryDirectory() as work:
+            run(args, Path(work))
+    except (CheckFailed, subprocess.TimeoutExpired, subprocess.CalledProcessError) as failure:
+        print(f"{name}: {failure}", file=sys.stderr)
+        return 1
+    print(passed)
+    return 0
 
 
 def expect(condition, message, detail=""):
@@ -101,9 +115,13 @@ def reg_export(key):
     would print in the console's code page come out whole), with LF line ends."""
     with tempfile.TemporaryDirectory() as folder:
         file = Path(folder) / "export.reg"
-        if wine("regedit", "/E", windows_path(file), key).returncode != 0 or not file.exists():
-            raise CheckFailed(f"regedit could not export {key}")
-        return file.read_bytes().decode("utf-16").replace("\r", "")
+        # Under load Wine's regedit now and then ends having written nothing (seen once in a
+        # CI run, with other Wine prefixes busy); an export only reads, so it is asked again.
+        for _ in range(3):
+            if wine("regedit", "/E", windows_path(file), key).returncode == 0 and file.exists():
+                return file.read_bytes().decode("utf-16").replace("\r", "")
+            time.sleep(1)
+        raise CheckFailed(f"regedit could not export {key}")
 
 
 def reg_import(text):
