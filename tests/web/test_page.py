@@ -337,7 +337,9 @@ class FolderTest(PageTest):
                        {"source": "delete window.DecompressionStream;"})
         copy = page_with_files(self.folder.name, KeyboardTest.QUIZ)
         self.page.send("Page.navigate", {"url": copy.resolve().as_uri()})
-        self.page.wait_for("!document.getElementById('cannot-start').hidden", "the page told it")
+        # Until the navigation is done the old, empty document is still the one asked.
+        self.page.wait_for("document.getElementById('cannot-start')?.hidden === false",
+                           "the page told it")
         self.assertIn("iPadOS 16.4", self.element("cannot-start", "textContent"))
         self.assertTrue(self.element("form", "hidden"))
 
