@@ -6,7 +6,11 @@ controls, in the same headless Chromium (pairs taken in turn, medians).
   page_start.py PAGE [PAIRS]
 
 "Drawn" is the first animation frame after the window is up: the program's start for the page,
-the document's load for the bare one. The page is opened from a file, as a student would."""
+the document's load for the bare one. The page is opened from a file, as a student would.
+
+Where the page's time goes is printed beside it, each a median from the page's opening: its
+markup and script read and run (DOMContentLoaded), its WebAssembly opened, compiled and
+instantiated, the program started (its first window made) and the frame drawn."""
 
 import base64
 import json
@@ -30,15 +34,35 @@ BARE = """<!doctype html><html lang="ja"><head><meta charset="utf-8"><title>ÂïèÈ
 <script>addEventListener("load", () => requestAnimationFrame(() => {
   window.drawnAt = performance.now(); }));</script></body></html>"""
 
-# Installed before the page's script: the first frame once the program has started.
-DRAWN = """addEventListener("DOMContentLoaded", () => {
+# Installed before the page's script: the first frame once the program has started, and when
+# each step before it ended (the program's instantiation seen from outside, so that the page is
+# measured as it is).
+DRAWN = """window.stepsAt = {};
+addEventListener("DOMContentLoaded", () => {
+  stepsAt.read = performance.now();
   const started = setInterval(() => {
     if (window.burimoraPage && burimoraPage.isStarted()) {
       clearInterval(started);
+      stepsAt.started = performance.now();
       requestAnimationFrame(() => { window.drawnAt = performance.now(); });
     }
   }, 0);
-});"""
+});
+for (const name of ["instantiate", "instantiateStreaming"]) {
+  const instantiate = WebAssembly[name];
+  WebAssembly[name] = function (...args) {
+    return instantiate.apply(this, args).then((made) => {
+      stepsAt.instantiated = performance.now();
+      return made;
+    });
+  };
+}"""
+
+# The steps of the page's start, in their order, as printed.
+STEPS = [("read", "markup and script read and run"),
+         ("instantiated", "WebAssembly opened, compiled, instantiated"),
+         ("started", "program started, its window made"),
+         ("drawn", "first frame drawn")]
 
 
 def page_with_examples(page, folder):
@@ -56,10 +80,15 @@ def time_to_drawn(browser, path):
     page.send("Page.addScriptToEvaluateOnNewDocument", {"source": DRAWN})
     page.send("Page.navigate", {"url": path.resolve().as_uri()})
     page.wait_for("typeof window.drawnAt === 'number'", "the first window drawn", guard=60)
-    drawn = page.evaluate("window.drawnAt")
+    steps = page.evaluate("Object.assign({drawn: window.drawnAt}, window.stepsAt)")
     target = page.send("Target.getTargetInfo")["targetInfo"]["targetId"]
     browser.send("Target.closeTarget", {"targetId": target})
-    return drawn
+    return steps
+
+
+def step_median(openings, step):
+    at = [steps[step] for steps in openings if step in steps]
+    return f"{statistics.median(at):.1f} ms" if at else "-"
 
 
 def main():
@@ -80,11 +109,15 @@ def main():
                 theirs.append(time_to_drawn(browser, bare))
         finally:
             browser.close()
-        ours_ms, bare_ms = statistics.median(ours), statistics.median(theirs)
+        ours_ms = statistics.median(steps["drawn"] for steps in ours)
+        bare_ms = statistics.median(steps["drawn"] for steps in theirs)
         print(f"page with the example quizzes: {quizzes.stat().st_size / 1e6:.3f} MB "
               f"(the page alone {len(page.encode()) / 1e6:.3f} MB)")
         print(f"opened to first window drawn, median of {pairs}: {ours_ms:.0f} ms, beside a bare "
               f"page with the same five controls: {bare_ms:.0f} ms (x{ours_ms / bare_ms:.1f})")
+        print("where the time goes, medians from the opening: the page, the bare page")
+        for step, what in STEPS:
+            print(f"  {what:45} {step_median(ours, step):>8} {step_median(theirs, step):>8}")
 
 
 if __name__ == "__main__":
