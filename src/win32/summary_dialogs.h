@@ -6,14 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "play/window_operations.h"
+#include "play/window_without_controls.h"
 #include "win32/windows_api.h"
 
 // The system's folder chooser, message boxes and browser with no quiz window, for 「結果のまとめ」
 // of the Start menu. Each is owned by no window, so that it has its own button on the taskbar
-// and cannot be lost behind another program. The quiz window's controls are not there: what the
-// logic does to them does nothing, and what it reads of them is empty.
-class SummaryDialogs : public WindowOperations {
+// and cannot be lost behind another program. The quiz window's controls are not there.
+class SummaryDialogs : public WindowWithoutControls {
 public:
     // Takes the place of the system's browser, as MainWindow::SetPageOpener does.
     using PageOpener = std::function<bool(const std::wstring& page)>;
@@ -27,20 +26,6 @@ public:
     bool ProcessPendingEvents() override { return true; }
     // The pointer stands over no window of the program's.
     void SetBusyPointer(bool) override {}
-
-    void SetCaption(const std::string&) override {}
-    void Show(Control) override {}
-    void Hide(Control) override {}
-    void SetFocus(Control) override {}
-    void SetLabelText(const std::string&) override {}
-    void SetAnswerText(const std::string&) override {}
-    std::string AnswerText() const override { return {}; }
-    void ClearChoices() override {}
-    void AddChoice(const std::string&) override {}
-    std::string SelectedChoice() const override { return {}; }
-    void SetFileNames(const std::vector<std::string>&) override {}
-    std::string SelectedFileName() const override { return {}; }
-    void SetOkEnabled(bool) override {}
 
 private:
     PageOpener pageOpener_;
