@@ -79,7 +79,7 @@ RosterReadResult RosterOf(const std::vector<CsvRecord>& records) {
         const CsvRecord& record = records[i];
         if (record.broken) {
             return Unusable("名簿の " + std::to_string(record.line) +
-                            " 行目は、CSV として読めません（引用符「\"」の使い方が違います）。");
+                            " 行目は、引用符「\"」の使い方が違うため読めません。");
         }
         RosterEntry entry{Cell(record, columns[kNumber]), Cell(record, columns[kName]),
                           Cell(record, columns[kClass])};

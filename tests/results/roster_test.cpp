@@ -52,7 +52,10 @@ const RosterCase kCases[] = {
      ""},
     {"AHeaderWithoutANameColumn", "出席番号,クラス\r\n1,1組\r\n", {}, "名簿の見出しの行に"},
     {"NoStudent", "出席番号,名前\r\n,\r\n", {}, "名簿に生徒が 1 人もいません"},
-    {"AQuoteNeverClosed", "1,加藤\r\n2,\"木村\r\n", {}, "名簿の 2 行目は、CSV として読めません"},
+    {"AQuoteNeverClosed",
+     "1,加藤\r\n2,\"木村\r\n",
+     {},
+     "名簿の 2 行目は、引用符「\"」の使い方が違うため読めません"},
 };
 
 class RosterTest : public testing::TestWithParam<std::tuple<RosterCase, Written>> {};
