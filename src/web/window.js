@@ -279,24 +279,9 @@ var burimoraPage = (function () {
   let recordFolder = window.showDirectoryPicker ? null : false;
   let recordsWritten = Promise.resolve();
 
-  // Appends a record to the file of its name in the picked folder, as the desktop appends to
-  // the results folder: a file that is not there, or empty, gets the whole file the page holds
-  // (its header first), any other the record alone, at its end.
-  async function appendToFolder(name, whole, appended) {
-    const handle = await recordFolder.getFileHandle(name, { create: true });
-    const size = (await handle.getFile()).size;
-    let bytes = whole;
-    if (size > 0) {
-      // The page's file was new this time: its header line is already in the folder's.
-      bytes = appended.length === whole.length ? appended.slice(appended.indexOf(10) + 1) : appended;
-    }
-    const writable = await handle.createWritable({ keepExistingData: true });
-    await writable.seek(size);
-    await writable.write(bytes);
-    await writable.close();
-  }
-
-  async function keepRecord(name, whole, appended) {
+  // Asked for once a session, when the first record is written: within the OK press that
+  // finished the quiz, since the browser shows its picker only in answer to the student.
+  async function pickedRecordFolder() {
     if (recordFolder === null) {
       try {
         recordFolder = await window.showDirectoryPicker({ id: "burimora-results",
@@ -305,19 +290,45 @@ var burimoraPage = (function () {
         recordFolder = false;  // none picked: downloads for the rest of the session
       }
     }
-    if (recordFolder) {
-      try {
-        return await appendToFolder(name, whole, appended);
-      } catch (error) {
-        console.warn("ブリモラ: the record could not be written to the folder:", error);
-      }
-    }
-    offerDownload(name, whole);
+    return recordFolder;
   }
 
-  // Records are kept one after the other, in the order the quizzes were finished.
-  function offerRecord(name, whole, appended) {
-    recordsWritten = recordsWritten.then(() => keepRecord(name, whole, appended));
+  // The bytes of the record file of that name in the picked folder, for the program's record
+  // writer to judge and append to as the desktop's does; or what stands there instead: 1 nothing,
+  // 2 a folder, 3 no folder picked (or one that cannot be read), and the page's memory is used.
+  async function readRecordFile(name) {
+    const folder = await pickedRecordFolder();
+    if (!folder) return 3;
+    try {
+      const handle = await folder.getFileHandle(name);
+      return new Uint8Array(await (await handle.getFile()).arrayBuffer());
+    } catch (error) {
+      if (error.name === "NotFoundError") return 1;
+      if (error.name === "TypeMismatchError") return 2;
+      console.warn("ブリモラ: the record file could not be read from the folder:", error);
+      return 3;
+    }
+  }
+
+  // Writes what the program appended at the size the file had when it was read; false when it
+  // could not, and the program offers the whole file as a download instead.
+  async function writeRecordFile(name, at, bytes) {
+    try {
+      const handle = await recordFolder.getFileHandle(name, { create: true });
+      const writable = await handle.createWritable({ keepExistingData: true });
+      await writable.seek(at);
+      await writable.write(bytes);
+      await writable.close();
+      return true;
+    } catch (error) {
+      console.warn("ブリモラ: the record could not be written to the folder:", error);
+      return false;
+    }
+  }
+
+  // Record files are offered one after the other, in the order the quizzes were finished.
+  function offerRecord(name, whole) {
+    recordsWritten = recordsWritten.then(() => offerDownload(name, whole));
   }
 
   // --- Quiz files in the program's in-memory folder ---
@@ -450,7 +461,7 @@ var burimoraPage = (function () {
     addChoice, selectedChoice, clearFileNames, addFileName, selectedFileName, selectFileName,
     setOkEnabled, setBusy, beep, dpi: () => dpi, clientWidth, clientHeight, setClientWidth,
     setClientHeight, place, measure, takeLayoutRequest, showBox, shouldYield, yieldToBrowser,
-    chooseQuizFiles, offerRecord, started: programStarted,
+    chooseQuizFiles, offerRecord, readRecordFile, writeRecordFile, started: programStarted,
     // For tests: whether the program has started, and is handling an event.
     isStarted: () => started,
     isRunning: () => running,

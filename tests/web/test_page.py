@@ -440,9 +440,25 @@ window.pickerAsked = 0;
 window.showDirectoryPicker = async () => { ++window.pickerAsked;
                                            return navigator.storage.getDirectory(); };
 """
+# A picked folder whose files can be read but not written, as a full disk.
+UNWRITABLE_FOLDER_PICKER = """
+window.showDirectoryPicker = async () => {
+  const folder = await navigator.storage.getDirectory();
+  return { getFileHandle: async (name, options) => {
+    const file = await folder.getFileHandle(name, options);
+    return { getFile: () => file.getFile(),
+             createWritable: async () => { throw new DOMException("full", "QuotaExceededError"); } };
+  } };
+};
+"""
 # A browser without a folder to write to, such as Safari on an iPad.
 NO_FOLDER_PICKER = "window.showDirectoryPicker = undefined;"
 SETTINGS_THAT_RECORD = "[results]\nfolder = 結果\nask_name = yes\n"
+# The desktop's box for a record it could not write to the folder above (in the page's own
+# folder), with the reason.
+RECORD_NOT_SAVED = ("結果を保存できませんでした。次の問題を終えたときに、もう一度保存します"
+                    "（ブリモラを閉じると、保存できていない結果はなくなります）。\n"
+                    "先生に知らせてください。\n\n保存先：/quizzes/結果\n理由：{}")
 
 
 class RecordTest(PageTest):
@@ -472,45 +488,114 @@ class RecordTest(PageTest):
             self.assertIn("山田花子", line)
             self.assertIn("富士山", line)
 
-    def test_records_are_appended_to_the_folder_picked_once_a_session(self):
+    READ_RECORD = ("navigator.storage.getDirectory().then(d => d.getFileHandle("
+                   "'山田花子@web.csv')).then(h => h.getFile()).then(f => f.arrayBuffer())"
+                   ".then(b => Array.from(new Uint8Array(b)))")
+
+    def serve_with_folder_picker(self, picker=FOLDER_PICKER):
+        """The page served, whose folder picker answers with the browser's private file system;
+        returns its address."""
         # The private file system is there only for an address of the web, so the page is served.
         server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(
             QuietHandler, directory=self.folder.name))
         threading.Thread(target=server.serve_forever, daemon=True).start()
-        try:
-            self.page.send("Page.addScriptToEvaluateOnNewDocument", {"source": FOLDER_PICKER})
-            page_with_files(self.folder.name, dict(KeyboardTest.QUIZ, **{
-                "burimora.ini": SETTINGS_THAT_RECORD.encode()}))
-            address = f"http://127.0.0.1:{server.server_address[1]}/page.html"
-            read = ("navigator.storage.getDirectory().then(d => d.getFileHandle("
-                    "'山田花子@web.csv')).then(h => h.getFile()).then(f => f.arrayBuffer())"
-                    ".then(b => Array.from(new Uint8Array(b)))")
-            self.page.send("Page.navigate", {"url": address})
-            self.page.wait_for("typeof burimoraPage === 'object' && burimoraPage.isStarted()",
-                               "the window started")
-            self.js("navigator.storage.getDirectory().then(d => d.removeEntry("
-                    "'山田花子@web.csv')).catch(() => null)")
-            for count in self.finish_quizzes(2):
-                self.js("burimoraPage.recordsWritten()")
-                self.assert_records(bytes(self.js(read)), count)
-            self.assertEqual(self.js("window.pickerAsked"), 1)
-            # The next session asks for the folder again and appends to the same file.
-            self.page.send("Page.navigate", {"url": address})
-            self.page.wait_for("typeof burimoraPage === 'object' && burimoraPage.isStarted()",
-                               "the window started again")
-            for _ in self.finish_quizzes(1):
-                self.js("burimoraPage.recordsWritten()")
-            self.assert_records(bytes(self.js(read)), 3)
-            self.assertEqual(self.js("window.pickerAsked"), 1)
-        finally:
-            server.shutdown()
-            server.server_close()
+        self.addCleanup(server.server_close)
+        self.addCleanup(server.shutdown)
+        self.page.send("Page.addScriptToEvaluateOnNewDocument", {"source": picker})
+        page_with_files(self.folder.name, dict(KeyboardTest.QUIZ, **{
+            "burimora.ini": SETTINGS_THAT_RECORD.encode()}))
+        address = f"http://127.0.0.1:{server.server_address[1]}/page.html"
+        self.navigate(address)
+        return address
 
-    def test_without_a_folder_each_finished_quiz_downloads_the_record_file(self):
+    def navigate(self, address):
+        self.page.send("Page.navigate", {"url": address})
+        self.page.wait_for("typeof burimoraPage === 'object' && burimoraPage.isStarted()",
+                           "the window started")
+
+    def put_record_file(self, contents):
+        """The record file in the folder the picker gives, with those bytes; none for None."""
+        self.js("navigator.storage.getDirectory().then(d => d.removeEntry("
+                "'山田花子@web.csv')).catch(() => null)")
+        if contents is not None:
+            self.js("navigator.storage.getDirectory().then(d => d.getFileHandle('山田花子@web.csv',"
+                    " { create: true })).then(h => h.createWritable()).then(async w => {"
+                    f" await w.write(new Uint8Array({list(contents)})); await w.close(); }})")
+
+    def test_records_are_appended_to_the_folder_picked_once_a_session(self):
+        address = self.serve_with_folder_picker()
+        self.put_record_file(None)
+        for count in self.finish_quizzes(2):
+            self.assert_records(bytes(self.js(self.READ_RECORD)), count)
+        self.assertEqual(self.js("window.pickerAsked"), 1)
+        # The next session asks for the folder again and appends to the same file.
+        self.navigate(address)
+        for _ in self.finish_quizzes(1):
+            pass
+        self.assert_records(bytes(self.js(self.READ_RECORD)), 3)
+        self.assertEqual(self.js("window.pickerAsked"), 1)
+
+    def test_a_record_after_a_line_cut_inside_a_field_starts_on_a_line_of_its_own(self):
+        # A write that failed midway left the last line inside a quoted field: the record writer
+        # closes the field and the line, as the desktop's does, so the cut line stays one line.
+        cut = ("\ufeff" + RECORD_HEADER + '2027-01-04T10:00:00+09:00,"山田').encode()
+        self.serve_with_folder_picker()
+        self.put_record_file(cut)
+        for _ in self.finish_quizzes(1):
+            pass
+        written = bytes(self.js(self.READ_RECORD))
+        self.assertEqual(written[:len(cut) + 3], cut + b'"\r\n')
+        record = written[len(cut) + 3:].decode("utf-8")
+        self.assertTrue(record.endswith("\r\n"))
+        self.assertEqual(record.count("\r\n"), 1)
+        self.assertIn("山田花子", record)
+        self.assertIn("富士山", record)
+
+    def test_a_file_of_that_name_that_is_no_record_file_is_left_alone_and_told(self):
+        # As on the desktop: the file is not appended to, a box says why, and the record waits
+        # to be written before the next one.
+        foreign = "名前,点\r\n山田花子,100\r\n".encode()
+        self.serve_with_folder_picker()
+        self.put_record_file(foreign)
+        self.pick_file("山.tst")
+        self.page.enter()
+        self.settled()
+        self.type("山田花子")
+        self.page.enter()
+        self.settled()
+        self.type("富士山")
+        self.page.enter()
+        self.assertEqual(self.box()["text"], "正解です！")
+        self.assertIn("あなたの得点は", self.box()["text"])
+        notice = self.box()
+        self.assertEqual(notice["title"], "ブリモラ")
+        self.assertEqual(notice["text"], RECORD_NOT_SAVED.format(
+            "「山田花子@web.csv」は、ブリモラの結果のファイルではありません（見出しの行で始まって"
+            "いません）"))
+        self.no_box()
+        self.assertEqual(bytes(self.js(self.READ_RECORD)), foreign)
+        self.assertEqual(self.js("window.pickerAsked"), 1)
+
+    def test_a_folder_that_cannot_be_written_to_gives_the_whole_file_as_a_download(self):
+        begun = ("\ufeff" + RECORD_HEADER).encode()
+        self.allow_downloads()
+        self.serve_with_folder_picker(UNWRITABLE_FOLDER_PICKER)
+        self.put_record_file(begun)
+        for _ in self.finish_quizzes(1):
+            name, record = self.downloaded()
+            self.assertEqual(name, "山田花子@web.csv")
+            self.assertTrue(record.startswith(begun))
+            self.assert_records(record, 1)
+        self.assertEqual(bytes(self.js(self.READ_RECORD)), begun)
+
+    def allow_downloads(self):
         downloads = pathlib.Path(self.folder.name) / "downloads"
         downloads.mkdir()
         self.browser.send("Browser.setDownloadBehavior", {
             "behavior": "allow", "downloadPath": str(downloads), "eventsEnabled": True})
+
+    def test_without_a_folder_each_finished_quiz_downloads_the_record_file(self):
+        self.allow_downloads()
         self.page.send("Page.addScriptToEvaluateOnNewDocument", {"source": NO_FOLDER_PICKER})
         self.open_files(KeyboardTest.QUIZ, SETTINGS_THAT_RECORD)
         for quizzes in self.finish_quizzes(2):
