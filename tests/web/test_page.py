@@ -465,19 +465,25 @@ class RecordTest(PageTest):
     def finish_quizzes(self, count, name_asked=True):
         self.pick_file("山.tst")
         for quizzes in range(1, count + 1):
-            self.page.enter()
-            self.settled()
-            if quizzes == 1 and name_asked:  # the name is asked once a session
-                self.assertEqual(self.element("Label1", "textContent"), "名前を入力してください")
-                self.type("山田花子")
-                self.page.enter()
-                self.settled()
-            self.type("富士山")
-            self.page.enter()
-            self.assertEqual(self.box()["text"], "正解です！")
-            self.assertEqual(self.box()["title"], "ブリモラ")
+            # the name is asked once a session
+            self.answer_the_question(name="山田花子" if quizzes == 1 and name_asked else None)
+            self.assertEqual(self.box()["title"], "ブリモラ")  # the score
             self.no_box()
             yield quizzes
+
+    def answer_the_question(self, name=None):
+        """Starts the picked quiz, gives the name when one is asked, answers its question right
+        and reads the box that says so; the score's box is left for the caller."""
+        self.page.enter()
+        self.settled()
+        if name is not None:
+            self.assertEqual(self.element("Label1", "textContent"), "名前を入力してください")
+            self.type(name)
+            self.page.enter()
+            self.settled()
+        self.type("富士山")
+        self.page.enter()
+        self.assertEqual(self.box()["text"], "正解です！")
 
     def assert_records(self, record, count):
         """The Linux program's header, then a record for each quiz finished."""
@@ -558,14 +564,7 @@ class RecordTest(PageTest):
         self.serve_with_folder_picker()
         self.put_record_file(foreign)
         self.pick_file("山.tst")
-        self.page.enter()
-        self.settled()
-        self.type("山田花子")
-        self.page.enter()
-        self.settled()
-        self.type("富士山")
-        self.page.enter()
-        self.assertEqual(self.box()["text"], "正解です！")
+        self.answer_the_question(name="山田花子")
         self.assertIn("あなたの得点は", self.box()["text"])
         notice = self.box()
         self.assertEqual(notice["title"], "ブリモラ")
