@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 // A record file lives in the folder the student picked once a session, where the browser can
@@ -105,6 +106,15 @@ struct Freeing {
     void operator()(char* bytes) const { std::free(bytes); }
 };
 
+// The answer to an opening that the file's being there or not refuses, as the desktop gives it.
+std::optional<OpenedRecordFile> Refused(OpenMode mode, bool there) {
+    if (mode == OpenMode::CreateNew && there)
+        return OpenedRecordFile{OpenAnswer::AlreadyThere, {}, {}, {}};
+    if (mode == OpenMode::Existing && !there)
+        return OpenedRecordFile{OpenAnswer::Missing, {}, {}, {}};
+    return std::nullopt;
+}
+
 class PageRecordFiles : public RecordFiles {
 public:
     // Whatever the settings name, the records go to the picked folder or the page's downloads.
@@ -121,8 +131,8 @@ public:
         if (found == kNoPickedFolder) return OpenInMemory(fileName, mode);
         if (found == kFolderThere) return {OpenAnswer::NotAFile, {}, NotAFileKind::Folder, {}};
         const bool there = found == kFileRead;
-        if (mode == OpenMode::CreateNew && there) return {OpenAnswer::AlreadyThere, {}, {}, {}};
-        if (mode == OpenMode::Existing && !there) return {OpenAnswer::Missing, {}, {}, {}};
+        if (std::optional<OpenedRecordFile> refused = Refused(mode, there))
+            return std::move(*refused);
         std::string read = there ? std::string(owned.get(), length) : std::string();
         return {OpenAnswer::Opened,
                 std::make_unique<PageRecordFile>(fileName, std::move(read)),
@@ -132,9 +142,8 @@ public:
 
 private:
     OpenedRecordFile OpenInMemory(const std::string& fileName, OpenMode mode) {
-        const bool there = files_.count(fileName) > 0;
-        if (mode == OpenMode::CreateNew && there) return {OpenAnswer::AlreadyThere, {}, {}, {}};
-        if (mode == OpenMode::Existing && !there) return {OpenAnswer::Missing, {}, {}, {}};
+        if (std::optional<OpenedRecordFile> refused = Refused(mode, files_.count(fileName) > 0))
+            return std::move(*refused);
         return {OpenAnswer::Opened,
                 std::make_unique<PageRecordFile>(fileName, files_[fileName]),
                 {},
