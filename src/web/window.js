@@ -277,7 +277,6 @@ var burimoraPage = (function () {
   // Chrome and Edge), null before it is asked for, false where there is none to pick or the
   // student picked none: then each record file is offered as a download instead.
   let recordFolder = window.showDirectoryPicker ? null : false;
-  let recordsWritten = Promise.resolve();
 
   // Asked for once a session, when the first record is written: within the OK press that
   // finished the quiz, since the browser shows its picker only in answer to the student.
@@ -324,11 +323,6 @@ var burimoraPage = (function () {
       console.warn("ブリモラ: the record could not be written to the folder:", error);
       return false;
     }
-  }
-
-  // Record files are offered one after the other, in the order the quizzes were finished.
-  function offerRecord(name, whole) {
-    recordsWritten = recordsWritten.then(() => offerDownload(name, whole));
   }
 
   // --- Quiz files in the program's in-memory folder ---
@@ -461,11 +455,11 @@ var burimoraPage = (function () {
     addChoice, selectedChoice, clearFileNames, addFileName, selectedFileName, selectFileName,
     setOkEnabled, setBusy, beep, dpi: () => dpi, clientWidth, clientHeight, setClientWidth,
     setClientHeight, place, measure, takeLayoutRequest, showBox, shouldYield, yieldToBrowser,
-    chooseQuizFiles, offerRecord, readRecordFile, writeRecordFile, started: programStarted,
+    chooseQuizFiles, offerRecord: offerDownload, readRecordFile, writeRecordFile,
+    started: programStarted,
     // For tests: whether the program has started, and is handling an event.
     isStarted: () => started,
     isRunning: () => running,
-    recordsWritten: () => recordsWritten,
   };
 })();
 
