@@ -19,6 +19,8 @@ public:
     std::filesystem::path Write(const std::string& name, std::string_view bytes) const;
     // Writes the bytes to a file anywhere, replacing what it held.
     static void WriteFile(const std::filesystem::path& file, std::string_view bytes);
+    // The bytes of a file anywhere; empty when it cannot be read.
+    static std::string ReadFile(const std::filesystem::path& file);
 
 private:
     std::filesystem::path path_;

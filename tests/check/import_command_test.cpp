@@ -14,11 +14,6 @@
 
 namespace {
 
-std::string Contents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // A quiz with what each format must carry through: escapes, a line break and a backslash in a
 // question text, commas, quotes and the format's own signs in answers, several accepted answers,
 // negative points, text beyond code page 932 (which the program reads as UTF-8 without a mark too),
@@ -90,7 +85,7 @@ TEST(ExportCsv, IsUtf8WithMarkAndCrLfAsExcelReadsIt) {
     TempFolder folder;
     const auto quiz = folder.Write("q.tst", kQuiz);
     ASSERT_EQ(RunChecker({"--export", "csv", Utf8FromPath(quiz)}).status, 0);
-    const std::string csv = Contents(folder.Path() / "q.csv");
+    const std::string csv = TempFolder::ReadFile(folder.Path() / "q.csv");
     EXPECT_EQ(csv.rfind("\xEF\xBB\xBF問題,正解,", 0), 0u);
     // CR LF ends the header and both rows; the question's line break, inside its quoted cell,
     // is the one bare LF, as Excel writes a line break in a cell.
@@ -112,7 +107,7 @@ TEST(Import, NeverOverwritesWithoutForce) {
     const CheckerRun refused = RunChecker({"--import", Utf8FromPath(source)});
     EXPECT_EQ(refused.status, 2);
     EXPECT_NE(refused.err.find("--force"), std::string::npos) << refused.err;
-    EXPECT_EQ(Contents(existing), "先生のファイル");
+    EXPECT_EQ(TempFolder::ReadFile(existing), "先生のファイル");
 
     EXPECT_EQ(RunChecker({"--import", Utf8FromPath(source), "--force"}).status, 0);
     EXPECT_EQ(ReadBack(existing).questions, (std::vector<ReadBackQuestion>{{"犬", {"dog"}, 10}}));

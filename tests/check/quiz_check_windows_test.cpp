@@ -11,6 +11,7 @@
 
 #include "quiz/native_path.h"
 #include "support/quiz_files.h"
+#include "support/temp_folder.h"
 #include "support/windows_names.h"
 #include "tests/check/json_lines.h"
 #include "tests/check/page_folder.h"
@@ -18,11 +19,6 @@
 // The real burimora-check.exe: its arguments in UTF-16 and its writing to files and pipes;
 // quiz_check_posix_test.cpp has what is Linux's own.
 namespace {
-
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::wstring Quoted(const std::wstring& argument) { return L"\"" + argument + L"\""; }
 
@@ -64,8 +60,8 @@ CheckerRun RunChecker(const std::vector<std::wstring>& args, const std::filesyst
     }
     CloseHandle(out);
     CloseHandle(err);
-    run.out = ReadAll(outPath);
-    run.err = ReadAll(errPath);
+    run.out = TempFolder::ReadFile(outPath);
+    run.err = TempFolder::ReadFile(errPath);
     return run;
 }
 

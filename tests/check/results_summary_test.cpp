@@ -272,11 +272,6 @@ TEST(ResultsSummaryTest, CsvTableIsTextASpreadsheetOpens) {
                   ",,\"'=HYPERLINK(\"\"x\"\")\",50,100,100,2\r\n");
 }
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // --csv writes the table beside the report; a table that cannot be written fails the run.
 TEST(ResultsSummaryTest, CsvOptionWritesTheTable) {
     TempFolder temp;
@@ -285,7 +280,8 @@ TEST(ResultsSummaryTest, CsvOptionWritesTheTable) {
     const Summary written = Check({"--results", folder, "--csv", table});
     EXPECT_EQ(written.status, 0);
     std::error_code error;
-    EXPECT_EQ(ReadAll(PathFromUtf8(table)), ResultsReportCsv(ReadResultsFolder(folder, error)));
+    EXPECT_EQ(TempFolder::ReadFile(PathFromUtf8(table)),
+              ResultsReportCsv(ReadResultsFolder(folder, error)));
     const Summary unwritable =
         Check({"--results", folder, "--csv", Utf8FromPath(temp.Path() / "no" / "表.csv")});
     EXPECT_EQ(unwritable.status, 2);
@@ -544,13 +540,14 @@ TEST(ResultsSummaryTest, RosterCsvHasARowForEveryListedStudent) {
     const std::string header =
         "クラス,出席番号,名前,題A（a.txt） 最初,題A（a.txt） 最高,題A（a.txt） 最後,題A（a.txt） "
         "回数,題B（b.txt） 最初,題B（b.txt） 最高,題B（b.txt） 最後,題B（b.txt） 回数\r\n";
-    EXPECT_EQ(ReadAll(PathFromUtf8(table)), std::string(kUtf8ByteOrderMark) + header +
-                                                "1組,1,青木 一郎,100,100,100,1,0,0,0,1\r\n"
-                                                "1組,2,井上 花,100,100,100,1,,,,\r\n"
-                                                "1組,3,上田 三郎,,,,,,,,\r\n"
-                                                "1組,4,<b>&,,,,,,,,\r\n"
-                                                "2組,1,別組,100,100,100,1,,,,\r\n"
-                                                ",,部外者,,,,,100,100,100,1\r\n");
+    EXPECT_EQ(TempFolder::ReadFile(PathFromUtf8(table)),
+              std::string(kUtf8ByteOrderMark) + header +
+                  "1組,1,青木 一郎,100,100,100,1,0,0,0,1\r\n"
+                  "1組,2,井上 花,100,100,100,1,,,,\r\n"
+                  "1組,3,上田 三郎,,,,,,,,\r\n"
+                  "1組,4,<b>&,,,,,,,,\r\n"
+                  "2組,1,別組,100,100,100,1,,,,\r\n"
+                  ",,部外者,,,,,100,100,100,1\r\n");
 }
 
 TEST(ResultsSummaryTest, AnHtmlFileThatCannotBeWrittenIsAnError) {

@@ -26,11 +26,6 @@ const std::string kElement =
 const std::string kStandIn =
     "<!DOCTYPE html>\n<title>ブリモラ</title>\n" + kElement + "\n<script>/* the page */</script>\n";
 
-std::string Contents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string GoodQuiz() { return QuizLines({"地理", "1,5", "首都は？", "東京", "[END]"}); }
 
 // A folder as a teacher has it: quizzes in two spellings of the extensions, a settings file
@@ -86,7 +81,7 @@ TEST_F(WebPageTest, NeverOverwritesWithoutForce) {
     const CheckerRun refused = Web();
     EXPECT_EQ(refused.status, 2);
     EXPECT_NE(refused.err.find("--force"), std::string::npos) << refused.err;
-    EXPECT_EQ(Contents(output_), "先生のページ");
+    EXPECT_EQ(TempFolder::ReadFile(output_), "先生のページ");
 
     ASSERT_EQ(Web({"--force"}).status, 0);
     EXPECT_EQ(ReadPageFolder(output_).files, expected_);

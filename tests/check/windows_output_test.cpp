@@ -35,11 +35,6 @@ TEST(WindowsOutput, WaitsForAKeyOnlyInAConsoleOfItsOwn) {
     EXPECT_FALSE(ShouldWaitForAKey(false, 1)) << "the report goes to a file or a pipe";
 }
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // Files and pipes get the very bytes written, as on Linux: UTF-8, line ends unchanged.
 TEST(WindowsOutput, AFileGetsTheBytesAsTheyAre) {
     TempFolder folder;
@@ -60,7 +55,7 @@ TEST(WindowsOutput, AFileGetsTheBytesAsTheyAre) {
         EXPECT_TRUE(out);
     }
     CloseHandle(file);
-    EXPECT_EQ(ReadAll(path), expected);
+    EXPECT_EQ(TempFolder::ReadFile(path), expected);
 }
 
 // A pipe whose reader has gone, as when the output is piped into a program that stopped.

@@ -14,13 +14,9 @@
 #include "quiz/native_path.h"
 #include "support/form_fixture.h"
 #include "support/quiz_files.h"
+#include "support/temp_folder.h"
 
 namespace {
-
-std::string Contents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -82,8 +78,8 @@ TEST_F(QuizFileMenuTest, ANameTakenGetsTheFirstFreeNumber) {
         other.OnMakeQuizFile();
         EXPECT_EQ(window.selectedFile, c.made);
         for (const std::string& name : c.taken)
-            EXPECT_EQ(Contents(folder.Path() / PathFromUtf8(name)), "先生のファイル");
-        EXPECT_TRUE(Contains(Contents(folder.Path() / PathFromUtf8(c.made)), "dog"));
+            EXPECT_EQ(TempFolder::ReadFile(folder.Path() / PathFromUtf8(name)), "先生のファイル");
+        EXPECT_TRUE(Contains(TempFolder::ReadFile(folder.Path() / PathFromUtf8(c.made)), "dog"));
     }
 }
 

@@ -24,6 +24,7 @@
 #include "support/fake_window.h"
 #include "support/fixed_random.h"
 #include "support/quiz_files.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -43,11 +44,6 @@ public:
     std::chrono::system_clock::time_point Now() const override { return now; }
     std::chrono::system_clock::time_point now = std::chrono::system_clock::time_point{} + 20000h;
 };
-
-std::string FileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
@@ -99,7 +95,7 @@ protected:
     }
 
     std::vector<CsvRecord> Records(const std::string& name) const {
-        const std::string bytes = FileBytes(RecordFile(name));
+        const std::string bytes = TempFolder::ReadFile(RecordFile(name));
         EXPECT_EQ(bytes.rfind(std::string(kUtf8ByteOrderMark) + ResultCsvHeader(), 0), 0u);
         std::vector<CsvRecord> records = ReadCsvRecords(bytes);
         if (!records.empty()) records.erase(records.begin());  // the header
@@ -232,10 +228,10 @@ TEST_F(QuizRecordingTest, AnAbsoluteFolderAwayIsToldAndNeverMade) {
     PickAndOk();
     PlayTwoMissed();
     EXPECT_EQ(BoxesWith("保存できません").size(), 1u);
-    EXPECT_EQ(
-        ReadCsvRecords(FileBytes(away / PathFromUtf8(ResultFileName(LoginName(), ComputerName()))))
-            .size(),
-        3u);
+    EXPECT_EQ(ReadCsvRecords(TempFolder::ReadFile(
+                                 away / PathFromUtf8(ResultFileName(LoginName(), ComputerName()))))
+                  .size(),
+              3u);
 }
 
 class RecordsWaitingTest : public QuizRecordingTest {
@@ -358,7 +354,7 @@ TEST_F(QuizRecordingTest, TheNameIsAskedOnceAndAnEmptyOneRefused) {
     const std::filesystem::path otherFile =
         other.Path() / PathFromUtf8("結果") /
         PathFromUtf8(ResultFileName("山田,\"花子\"", ComputerName()));
-    EXPECT_EQ(ReadCsvRecords(FileBytes(otherFile)).size(), 2u);
+    EXPECT_EQ(ReadCsvRecords(TempFolder::ReadFile(otherFile)).size(), 2u);
 }
 
 TEST_F(QuizRecordingTest, ClosingTheWindowWhileTheNameIsAskedEndsEverything) {

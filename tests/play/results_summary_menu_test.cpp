@@ -19,11 +19,6 @@ namespace {
 const std::string kQuiz = QuizLines({"題", "1,10", "Q1", "A1", "[end]"});
 const std::string kResultsSettings = "[results]\r\nfolder = 結果\r\nask_name = yes\r\n";
 
-std::string FileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -66,7 +61,7 @@ TEST_F(ResultsSummaryMenuTest, ARecordedQuizIsSummedUpInAPageHandedToTheBrowser)
     const std::string name = Utf8FromPath(page.filename());
     EXPECT_EQ(name.rfind("burimora-結果-", 0), 0u) << name;
     EXPECT_EQ(page.extension(), ".html");
-    EXPECT_NE(FileBytes(page).find("山田花子"), std::string::npos);
+    EXPECT_NE(TempFolder::ReadFile(page).find("山田花子"), std::string::npos);
     EXPECT_EQ(window.log, (std::vector<std::string>{"BusyPointer", "NormalPointer",
                                                     "OpenInBrowser " + window.pagesOpened[0]}));
 
@@ -89,7 +84,8 @@ TEST_F(ResultsSummaryMenuTest, ThePageHoldsTheClassListOfTheFolder) {
     form->OnShowResultsSummary();
     ASSERT_EQ(window.pagesOpened.size(), 1u) << "boxes: " << window.boxes.size();
     // 佐藤太郎 did no quiz: only the class list can name him.
-    EXPECT_NE(FileBytes(PathFromUtf8(window.pagesOpened[0])).find("佐藤太郎"), std::string::npos);
+    EXPECT_NE(TempFolder::ReadFile(PathFromUtf8(window.pagesOpened[0])).find("佐藤太郎"),
+              std::string::npos);
 }
 
 // A results folder that cannot be read (here a file stands where it should be) is told with the

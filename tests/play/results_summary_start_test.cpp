@@ -27,11 +27,6 @@ const std::string kRecordFile =
 const std::string kRoster = "出席番号,名前\r\n1,山田花子\r\n2,佐藤太郎\r\n";
 const std::string kSettings = "[results]\r\nfolder = 結果\r\nroster = 名簿.csv\r\n";
 
-std::string FileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 bool IsEmptyFolder(const std::filesystem::path& folder) {
     return std::filesystem::directory_iterator(folder) == std::filesystem::directory_iterator();
 }
@@ -61,7 +56,7 @@ protected:
         if (window.pagesOpened.size() != 1) return "";
         const std::filesystem::path page = PathFromUtf8(window.pagesOpened[0]);
         EXPECT_EQ(page.parent_path(), pages.Path());
-        return FileBytes(page);
+        return TempFolder::ReadFile(page);
     }
 
     TempFolder quizzes;

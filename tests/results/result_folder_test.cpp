@@ -36,11 +36,6 @@ QuizResult ResultOf(const std::string& name, int try_) {
     return result;
 }
 
-std::string FileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::filesystem::path StudentFile(const std::filesystem::path& folder, const std::string& name) {
     return folder / PathFromUtf8(ResultFileName(name, "PC,01"));
 }
@@ -107,7 +102,7 @@ TEST(ResultFolderTest, ANewFileGetsTheHeaderOnceThenOnlyRecords) {
     const ResultFolder folder(Utf8FromPath(temp.Path()), MissingFolder::MustExist);
     ASSERT_EQ(folder.Append(ResultOf("花子", 1)), "");
     ASSERT_EQ(folder.Append(ResultOf("花子", 2)), "");
-    EXPECT_EQ(FileBytes(StudentFile(temp.Path(), "花子")),
+    EXPECT_EQ(TempFolder::ReadFile(StudentFile(temp.Path(), "花子")),
               kStart + ResultCsvLine(ResultOf("花子", 1)) + ResultCsvLine(ResultOf("花子", 2)));
 }
 
@@ -145,7 +140,7 @@ TEST(ResultFolderTest, ARecordStartsOnALineOfItsOwnAndNothingThereChanges) {
         ASSERT_EQ(ResultFolder(Utf8FromPath(temp.Path()), MissingFolder::MustExist)
                       .Append(ResultOf("花子", 3)),
                   "");
-        EXPECT_EQ(FileBytes(StudentFile(temp.Path(), "花子")), c.after);
+        EXPECT_EQ(TempFolder::ReadFile(StudentFile(temp.Path(), "花子")), c.after);
     }
 }
 
@@ -161,7 +156,7 @@ TEST(ResultFolderTest, AFileNotStartedByTheProgramIsLeftAlone) {
         EXPECT_EQ(ResultFolder(Utf8FromPath(temp.Path()), MissingFolder::MustExist)
                       .Append(ResultOf("花子", 1)),
                   NotAResultsFileReason(ResultFileName("花子", "PC,01")));
-        EXPECT_EQ(FileBytes(StudentFile(temp.Path(), "花子")), foreign);
+        EXPECT_EQ(TempFolder::ReadFile(StudentFile(temp.Path(), "花子")), foreign);
     }
 }
 
@@ -188,7 +183,7 @@ TEST(ResultFolderTest, AFileWhereTheFolderShouldBeIsTold) {
     for (const MissingFolder missing : {MissingFolder::MakeLastPart, MissingFolder::MustExist}) {
         EXPECT_EQ(ResultFolder(Utf8FromPath(file), missing).Append(ResultOf("a", 1)),
                   NotAFolderReason());
-        EXPECT_EQ(FileBytes(file), "kept");
+        EXPECT_EQ(TempFolder::ReadFile(file), "kept");
     }
 }
 
@@ -206,7 +201,7 @@ TEST(ResultFolderTest, AFolderAwayIsToldAndNeverMadeInItsPlace) {
     EXPECT_FALSE(std::filesystem::exists(share / "結果"));
     std::filesystem::create_directory(share / "結果");
     EXPECT_EQ(folder.Append(ResultOf("花子", 3)), "");
-    EXPECT_EQ(FileBytes(StudentFile(share / "結果", "花子")),
+    EXPECT_EQ(TempFolder::ReadFile(StudentFile(share / "結果", "花子")),
               kStart + ResultCsvLine(ResultOf("花子", 3)));
 }
 
@@ -234,7 +229,7 @@ TEST(ResultFolderTest, AWriteOrFlushThatFailsIsToldAndTheNextRecordStandsApart) 
     files.fault = Fault::None;
     ASSERT_EQ(folder.Append(ResultOf("花子", 4)), "");
     const std::string second = ResultCsvLine(ResultOf("花子", 2));
-    const std::string bytes = FileBytes(StudentFile(temp.Path(), "花子"));
+    const std::string bytes = TempFolder::ReadFile(StudentFile(temp.Path(), "花子"));
     EXPECT_EQ(bytes, kStart + ResultCsvLine(ResultOf("花子", 1)) +
                          second.substr(0, second.size() / 2) + "\"\r\n" +
                          ResultCsvLine(ResultOf("花子", 3)) + ResultCsvLine(ResultOf("花子", 4)));
@@ -266,7 +261,7 @@ TEST(ResultFolderTest, ANewFileMadeByManyAtOnceHasOneHeader) {
         go = true;
         for (std::thread& writer : writers) writer.join();
         EXPECT_EQ(reasons, std::vector<std::string>(kWriters));
-        const std::string bytes = FileBytes(StudentFile(temp.Path(), "花子"));
+        const std::string bytes = TempFolder::ReadFile(StudentFile(temp.Path(), "花子"));
         EXPECT_EQ(bytes.rfind(kStart, 0), 0u);
         ASSERT_EQ(CountOf(bytes, ResultCsvHeader()), 1u) << "round " << round;
         EXPECT_EQ(ReadCsvRecords(bytes).size(), 1u + kWriters);
@@ -297,10 +292,10 @@ TEST(ResultFolderTest, StudentsWritingAtOnceKeepEveryRecordWhole) {
         const std::string name = "生徒" + std::to_string(s);
         std::string expected = kStart;
         for (int t = 0; t < kTries; ++t) expected += ResultCsvLine(ResultOf(name, t));
-        EXPECT_EQ(FileBytes(StudentFile(temp.Path() / "結果", name)), expected) << name;
+        EXPECT_EQ(TempFolder::ReadFile(StudentFile(temp.Path() / "結果", name)), expected) << name;
     }
     const std::vector<CsvRecord> shared =
-        ReadCsvRecords(FileBytes(StudentFile(temp.Path() / "結果", twice)));
+        ReadCsvRecords(TempFolder::ReadFile(StudentFile(temp.Path() / "結果", twice)));
     ASSERT_EQ(shared.size(), 2u + 2 * kTries);
     std::vector<int> triesSeen(kTries, 0);
     for (std::size_t r = 2; r < shared.size(); ++r) {

@@ -13,14 +13,10 @@
 #include "results/who_and_when.h"
 #include "support/box_answerer.h"
 #include "support/cp932_text.h"
+#include "support/temp_folder.h"
 #include "window_fixture.h"
 
 namespace {
-
-std::string FileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class ResultsWindowTest : public WindowTest {
 protected:
@@ -71,7 +67,7 @@ TEST_F(ResultsWindowTest, TheNameIsAskedAndTheRecordWritten) {
     EXPECT_TRUE(FileList()->isVisible());
 
     const std::string bytes =
-        FileBytes(Results() / PathFromUtf8(ResultFileName("山田花子", ComputerName())));
+        TempFolder::ReadFile(Results() / PathFromUtf8(ResultFileName("山田花子", ComputerName())));
     ASSERT_EQ(bytes.rfind("\xEF\xBB\xBF", 0), 0u) << "a byte-order mark first";
     const std::vector<CsvRecord> records = ReadCsvRecords(bytes);
     ASSERT_EQ(records.size(), 2u);
@@ -106,8 +102,8 @@ TEST_F(ResultsWindowTest, TheNameIsAskedAndTheRecordWritten) {
     ClickFile("地理.tst");
     ClickOk();
     PlayOneMissed();
-    EXPECT_EQ(ReadCsvRecords(
-                  FileBytes(Results() / PathFromUtf8(ResultFileName("山田花子", ComputerName()))))
+    EXPECT_EQ(ReadCsvRecords(TempFolder::ReadFile(Results() / PathFromUtf8(ResultFileName(
+                                                                  "山田花子", ComputerName()))))
                   .size(),
               3u);
 }
@@ -130,7 +126,8 @@ TEST_F(ResultsWindowTest, ARecordThatCannotBeWrittenIsToldAfterTheScore) {
         << answerer.boxes[3].text.toStdString();
     EXPECT_TRUE(FileList()->isVisible());
     EXPECT_FALSE(window->Form().State().InQuiz);
-    EXPECT_EQ(FileBytes(folder.Path() / PathFromUtf8("結果")), "a file where the folder should be");
+    EXPECT_EQ(TempFolder::ReadFile(folder.Path() / PathFromUtf8("結果")),
+              "a file where the folder should be");
 }
 
 // A shared computer with a class list: every quiz asks who is there, by number in the answer box
@@ -183,7 +180,7 @@ TEST_F(ResultsWindowTest, AClassListOnASharedComputerAsksEveryStudent) {
                                              {"3年1組_1_青木一郎", "青木 一郎", "1"}}) {
         SCOPED_TRACE(file);
         const std::vector<CsvRecord> records = ReadCsvRecords(
-            FileBytes(Results() / PathFromUtf8(ResultFileName(file, ComputerName()))));
+            TempFolder::ReadFile(Results() / PathFromUtf8(ResultFileName(file, ComputerName()))));
         ASSERT_EQ(records.size(), 2u);
         ASSERT_EQ(records[1].fields.size(), 16u);
         EXPECT_EQ(records[1].fields[1], name);

@@ -31,11 +31,6 @@ const std::string kRecordFile =
     "問題数,間違えた問題の番号,間違えた問題\r\n"
     "2026-04-06T10:00:00+09:00,山田花子,PC-01,q.tst,題,10,10,100,30,1,,\r\n";
 
-std::string FileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // A visible window of this thread that `wanted` takes, or nullptr.
 template <typename Wanted>
 HWND ShownWindowOfThisThread(Wanted wanted) {
@@ -163,7 +158,7 @@ TEST_F(SummaryDialogsTest, TheFolderChosenWhereTheChooserOpenedGoesToTheBrowser)
     const std::filesystem::path page(pages_[0]);
     EXPECT_EQ(page.parent_path(), pageFolder_.Path());
     EXPECT_EQ(page.extension(), L".html");
-    EXPECT_NE(FileBytes(page).find("山田花子"), std::string::npos);
+    EXPECT_NE(TempFolder::ReadFile(page).find("山田花子"), std::string::npos);
     EXPECT_EQ(user.boxes, std::vector<User::Box>{});
 }
 
