@@ -13,7 +13,9 @@
 #include "check/quiz_check.h"
 #include "quiz/unicode_decoder.h"
 #include "support/quiz_files.h"
+#include "support/temp_folder.h"
 #include "tests/check/json_lines.h"
+#include "tests/check/shell_run.h"
 
 // Names of any bytes, and the real checker under the shell's limits and on Linux devices;
 // quiz_check_windows_test.cpp has what is Windows' own.
@@ -72,17 +74,6 @@ TEST(QuizCheck, NamesThatAreNotUtf8) {
     }
 }
 
-// Runs the real checker through the shell and gives its exit status, or -1 when it did not exit.
-int RunProgram(const std::string& shellCommand) {
-    const int status = std::system(shellCommand.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 TEST(QuizCheck, RunningOutOfMemoryIsAnErrorNotAnAbort) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
@@ -105,9 +96,10 @@ TEST(QuizCheck, RunningOutOfMemoryIsAnErrorNotAnAbort) {
         RunProgram("ulimit -v 150000; exec '" BURIMORA_CHECK_PROGRAM "' --json '" + big.string() +
                    "' '" + good + "' >'" + out.string() + "' 2>'" + err.string() + "'");
     EXPECT_EQ(status, 2);
-    EXPECT_NE(ReadAll(err).find("big.tst: メモリが足りない"), std::string::npos) << ReadAll(err);
+    EXPECT_NE(TempFolder::ReadFile(err).find("big.tst: メモリが足りない"), std::string::npos)
+        << TempFolder::ReadFile(err);
     // The report of the file after it is still there, and whole.
-    const auto reports = JsonLines(ReadAll(out));
+    const auto reports = JsonLines(TempFolder::ReadFile(out));
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0]["title"], "World capitals");
 }
@@ -121,7 +113,8 @@ TEST(QuizCheck, TheProgramWritingToAFullDeviceFails) {
         EXPECT_EQ(RunProgram("exec '" BURIMORA_CHECK_PROGRAM "' " + std::string(option) + " '" +
                              file + "' >/dev/full 2>'" + err.string() + "'"),
                   2);
-        EXPECT_NE(ReadAll(err).find("書き出せません"), std::string::npos) << ReadAll(err);
+        EXPECT_NE(TempFolder::ReadFile(err).find("書き出せません"), std::string::npos)
+            << TempFolder::ReadFile(err);
     }
 }
 
@@ -139,7 +132,7 @@ TEST(QuizCheck, AReadErrorIsReportedAndTheOtherFilesKeepTheirReports) {
                                       " '" + good + "' '" + broken.string() + "' '" + good +
                                       "' >'" + out.string() + "' 2>/dev/null");
         EXPECT_EQ(status, 2);
-        const std::string written = ReadAll(out);
+        const std::string written = TempFolder::ReadFile(out);
         if (*option != '\0') {
             const auto reports = JsonLines(written);
             ASSERT_EQ(reports.size(), 3u);

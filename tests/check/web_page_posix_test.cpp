@@ -13,6 +13,7 @@
 #include "support/temp_folder.h"
 #include "tests/check/checker_run.h"
 #include "tests/check/page_folder.h"
+#include "tests/check/shell_run.h"
 
 // What only Linux has for --web: names of any bytes, and the page found beside an installed
 // checker; web_page_test.cpp has the rest.
@@ -20,11 +21,6 @@ namespace {
 
 const std::string kStandIn =
     "<p><script type=\"application/json\" id=\"burimora-folder\">{\"files\":[]}</script></p>\n";
-
-int RunProgram(const std::string& shellCommand) {
-    const int status = std::system(shellCommand.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 const std::string kQuiz = QuizLines({"題", "1,5", "問", "答", "[END]"});
 
